@@ -1,0 +1,108 @@
+#include "platform/Ui.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QtGlobal>
+
+namespace kv::ui {
+
+namespace {
+
+// With KV_NO_MODAL set (the test runner sets it) a dialog that no recorder answers fails loudly
+// instead of waiting for a click that never comes.
+bool modalForbidden() { return qEnvironmentVariableIsSet("KV_NO_MODAL"); }
+
+void refuseModal(const QString& what) {
+    qFatal("unanswered modal dialog in a test: %s", qPrintable(what));
+}
+
+class RealBackend final : public Backend {
+public:
+    QMessageBox::StandardButton message(const MessageRequest& r) override {
+        if (modalForbidden())
+            refuseModal(r.text);
+        QMessageBox box(r.icon, r.title.isEmpty() ? applicationTitle() : r.title, r.text, r.buttons, r.parent);
+        if (r.defaultButton != QMessageBox::NoButton)
+            box.setDefaultButton(r.defaultButton);
+        return static_cast<QMessageBox::StandardButton>(box.exec());
+    }
+    std::optional<QString> input(QWidget* parent, const QString& title, const QString& prompt,
+                                 const QString& defaultText) override {
+        if (modalForbidden())
+            refuseModal(prompt);
+        bool ok = false;
+        const QString text = QInputDialog::getText(parent, title.isEmpty() ? applicationTitle() : title, prompt,
+                                                   QLineEdit::Normal, defaultText, &ok);
+        if (!ok)
+            return std::nullopt;
+        return text;
+    }
+    QString openFile(const FileRequest& r) override {
+        if (modalForbidden())
+            refuseModal(r.caption);
+        return QFileDialog::getOpenFileName(r.parent, r.caption, r.directory, r.filter);
+    }
+    QString saveFile(const FileRequest& r) override {
+        if (modalForbidden())
+            refuseModal(r.caption);
+        return QFileDialog::getSaveFileName(r.parent, r.caption, r.directory, r.filter);
+    }
+    bool printer(QWidget* parent, QPrinter* printer) override {
+        if (modalForbidden())
+            refuseModal(QStringLiteral("printer dialog"));
+        QPrintDialog dialog(printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    }
+};
+
+RealBackend& realBackend() {
+    static RealBackend instance;
+    return instance;
+}
+
+Backend* g_backend = nullptr;
+
+} // namespace
+
+QString applicationTitle() { return QStringLiteral("Kestrova Vuduzur"); }
+
+void setBackend(Backend* b) { g_backend = b; }
+
+Backend& backend() { return g_backend ? *g_backend : realBackend(); }
+
+QMessageBox::StandardButton MsgBox(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
+                                   QMessageBox::Icon icon, const QString& title,
+                                   QMessageBox::StandardButton defaultButton) {
+    MessageRequest r;
+    r.parent = parent;
+    r.text = text;
+    r.title = title.isEmpty() ? applicationTitle() : title;
+    r.icon = icon;
+    r.buttons = buttons;
+    r.defaultButton = defaultButton;
+    return backend().message(r);
+}
+
+bool Confirm(QWidget* parent, const QString& text, const QString& title) {
+    return MsgBox(parent, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, title,
+                  QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<QString> InputBox(QWidget* parent, const QString& prompt, const QString& title,
+                                const QString& defaultText) {
+    return backend().input(parent, title.isEmpty() ? applicationTitle() : title, prompt, defaultText);
+}
+
+QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& directory, const QString& filter) {
+    return backend().openFile({parent, caption, directory, filter});
+}
+
+QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& directory, const QString& filter) {
+    return backend().saveFile({parent, caption, directory, filter});
+}
+
+bool PrintDialog(QWidget* parent, QPrinter* printer) { return backend().printer(parent, printer); }
+
+} // namespace kv::ui

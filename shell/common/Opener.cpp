@@ -1,0 +1,30 @@
+#include "shell/common/Opener.h"
+
+#include "platform/UrlOpener.h"
+#include "shell/common/AppFolder.h"
+#include "shell/common/Settings.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+namespace kv {
+
+bool OpenWebPage(QWidget* /*owner*/, WebSite site, const QString& path) {
+    const QString base = site == WebSite::Maker ? Settings::makerSite() : Settings::documentationSite();
+    if (base.trimmed().isEmpty())
+        return false;
+    const QUrl url(base.trimmed() + path, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
+        url.host().isEmpty())
+        return false;
+    return platform::urlOpener().open(url);
+}
+
+bool OpenLocalFile(const QString& path) {
+    if (!AppFolder::isInside(path, AppFolder::root()) || !QFileInfo(path).isFile())
+        return false;
+    return platform::urlOpener().open(QUrl::fromLocalFile(QFileInfo(path).canonicalFilePath()));
+}
+
+} // namespace kv

@@ -1,0 +1,73 @@
+#pragma once
+
+// The single instance of every working window, by window name, in the order of opening. Windows are
+// created on first show and destroyed when closed; a closed window leaves the registry at once.
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class QMdiArea;
+class QWidget;
+
+namespace kv {
+
+class WindowRegistry final : public QObject {
+    Q_OBJECT
+public:
+    using Factory = std::function<QWidget*()>;
+
+    static WindowRegistry& instance();
+
+    // Windows of other subsystems are made through factories that the application registers.
+    void registerFactory(const QString& name, Factory factory);
+    bool hasFactory(const QString& name) const;
+
+    // Where working windows are shown; without an area they are top-level windows.
+    void setMdiArea(QMdiArea* area);
+    QMdiArea* mdiArea() const;
+
+    // The open window of that name, or nullptr.
+    QWidget* find(const QString& name) const;
+    template <class T> T* find(const QString& name) const { return qobject_cast<T*>(find(name)); }
+
+    // Shows the single instance, creating it with its registered factory (or `factory`) first;
+    // brings it to the front. Returns nullptr when no factory exists. Exceptions of the factory pass.
+    QWidget* open(const QString& name);
+    QWidget* open(const QString& name, const Factory& factory);
+    template <class T> T* open(const QString& name) { return qobject_cast<T*>(open(name)); }
+
+    // Registers a window created elsewhere (the main window, a splash).
+    void add(QWidget* window, const QString& name);
+
+    // Open windows, oldest first.
+    QList<QWidget*> windows() const;
+    QStringList names() const;
+
+    // Closes every registered window but `except`, newest first. The list is read again after each
+    // close, so a window that closes another cannot break the walk.
+    void closeAllExcept(QWidget* except);
+
+    // Closes one window (its MDI frame too).
+    static void closeWindow(QWidget* window);
+
+Q_SIGNALS:
+    void windowsChanged();
+
+private:
+    WindowRegistry() = default;
+    void show(QWidget* window);
+
+    struct Entry {
+        QString name;
+        QPointer<QWidget> window;
+    };
+    QList<Entry> m_entries;
+    QHash<QString, Factory> m_factories;
+    QPointer<QMdiArea> m_area;
+};
+
+} // namespace kv
