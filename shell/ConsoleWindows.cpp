@@ -1,0 +1,12 @@
+#include "shell/ConsoleWindows.h"
+
+#include "shell/common/WindowRegistry.h"
+
+namespace kv {
+
+void RegisterConsoleWindows() {
+    [[maybe_unused]] WindowRegistry& registry = WindowRegistry::instance();
+    // One line per window: registry.registerFactory("ViewAlerts", [] { return new ViewAlerts; });
+}
+
+} // namespace kv
