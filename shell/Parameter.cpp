@@ -1,0 +1,110 @@
+#include "shell/Parameter.h"
+
+#include "shell/common/WindowRegistry.h"
+
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kv {
+
+namespace {
+
+struct Line {
+    const char* label;
+    const char* caption;
+    QLineEdit** box;
+    const char* boxName;
+};
+
+QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& title,
+                     std::initializer_list<Line> lines) {
+    auto* frame = new QGroupBox(title, parent);
+    frame->setObjectName(QLatin1String(name));
+    auto* form = new QFormLayout(frame);
+    for (const Line& l : lines) {
+        auto* box = new QLineEdit(frame);
+        box->setObjectName(QLatin1String(l.boxName));
+        box->setReadOnly(true);
+        *l.box = box;
+        auto* label = new QLabel(QLatin1String(l.caption), frame);
+        label->setObjectName(QLatin1String(l.label));
+        label->setBuddy(box);
+        form->addRow(label, box);
+    }
+    return frame;
+}
+
+} // namespace
+
+Parameter::Parameter(QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("Parameter"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral(" Details for this alert"));
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+
+    xpPanelH = new QFrame(this);
+    xpPanelH->setObjectName(QStringLiteral("xpPanelH"));
+    auto* header = new QHBoxLayout(xpPanelH);
+    auto* image5 = new QLabel(xpPanelH);
+    image5->setObjectName(QStringLiteral("Image5"));
+    auto* title = new QLabel(QStringLiteral("Details alert"), xpPanelH);
+    title->setObjectName(QStringLiteral("Label6"));
+    header->addWidget(image5);
+    header->addWidget(title);
+    header->addStretch();
+    outer->addWidget(xpPanelH);
+
+    auto* frames = new QGridLayout;
+    frames->addWidget(
+        makeFrame(this, "xpFrame1", QStringLiteral("Transfert infos"),
+                  {{"Label1", "Send to", &Text5, "Text5"}, {"Label3", "Subject", &Text8, "Text8"}}),
+        0, 0);
+    frames->addWidget(
+        makeFrame(this, "xpFrame2", QStringLiteral("Actiont infos"),
+                  {{"Label2", "Source", &Text6, "Text6"}, {"Label4", "Target", &Text7, "Text7"}}),
+        1, 0);
+    frames->addWidget(makeFrame(this, "xpFrame3", QStringLiteral("Schedule"),
+                                {{"Label12", "Month", &Text12, "Text12"},
+                                 {"Label13", "Day", &Text19, "Text19"},
+                                 {"Label10", "Hour", &Text16, "Text16"},
+                                 {"Label11", "Minute", &Text17, "Text17"}}),
+                      0, 1, 2, 1);
+    outer->addLayout(frames, 1);
+
+    xpPanelB = new QFrame(this);
+    xpPanelB->setObjectName(QStringLiteral("xpPanelB"));
+    auto* buttons = new QHBoxLayout(xpPanelB);
+    buttons->addStretch();
+    auto* close = new QPushButton(QStringLiteral("Close"), xpPanelB);
+    close->setObjectName(QStringLiteral("Command1"));
+    connect(close, &QPushButton::clicked, this, &Parameter::Command1_Click);
+    buttons->addWidget(close);
+    outer->addWidget(xpPanelB);
+
+    Form_Load();
+}
+
+void Parameter::Form_Load() {
+    xpPanelH->setAutoFillBackground(true);
+    QPalette p = xpPanelH->palette();
+    p.setColor(QPalette::Window, p.color(QPalette::Inactive, QPalette::Highlight));
+    p.setColor(QPalette::WindowText, p.color(QPalette::Inactive, QPalette::HighlightedText));
+    xpPanelH->setPalette(p);
+    xpPanelB->setToolTip(QStringLiteral("Select action "));
+}
+
+void Parameter::Command1_Click() {
+    WindowRegistry::closeWindow(this);
+}
+
+} // namespace kv
