@@ -3,19 +3,16 @@
 namespace kv {
 
 ValueCheckBox::ValueCheckBox(const QString& caption, QWidget* parent)
-    : QCheckBox(caption, parent)
-{
+    : QCheckBox(caption, parent) {
     // clicked() comes from the mouse or the keyboard only, never from setChecked().
     connect(this, &QCheckBox::clicked, this, &ValueCheckBox::valueClicked);
 }
 
-int ValueCheckBox::value() const
-{
+int ValueCheckBox::value() const {
     return isChecked() ? 1 : 0;
 }
 
-void ValueCheckBox::setValue(int value)
-{
+void ValueCheckBox::setValue(int value) {
     setChecked(value == 1);
 }
 
