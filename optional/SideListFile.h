@@ -1,0 +1,34 @@
+#pragma once
+
+// One side list on disk: a plain text file of the application folder, one value per line. The file is
+// only ever appended to; a missing file is an empty list and comes into being with the first value.
+
+#include "shell/common/AppFolder.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace kv {
+
+class SideListFile final {
+public:
+    explicit SideListFile(Known file);
+
+    QString path() const;
+
+    // Every line in file order, empty lines and repeats included. A missing or unreadable file gives
+    // what could be read (nothing when it does not open); no file is created.
+    QStringList load() const;
+
+    enum class AppendResult { Appended, NothingToSave, Failed };
+
+    // Appends `value` as one UTF-8 line ended by CR LF. A last line left without a line end gets one
+    // first, so the new value never runs into it. An empty value writes nothing. On failure `error`
+    // names the file and the cause.
+    AppendResult append(const QString& value, QString* error = nullptr) const;
+
+private:
+    Known m_file;
+};
+
+} // namespace kv
