@@ -1,0 +1,136 @@
+// import_bench KIND DATABASE [FILE]: imports an engine file of KIND into `Export` of DATABASE through
+// the console's own import and prints the lines, the seconds and the lines per second. Without FILE a
+// file of 1,000,000 lines of the kind is generated next to the database first.
+
+#include "importers/ReportImporter.h"
+#include "shell/common/Schema.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTextStream>
+#include <cstdio>
+
+using namespace kv;
+
+namespace {
+
+constexpr int GeneratedLines = 1000000;
+
+// As the start-up creates a report database: the table of the kind, journal in WAL.
+bool createDatabase(const QString& path, schema::ReportKind kind, QString* error) {
+    const QString name = QStringLiteral("bench-create");
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery q(db);
+            ok = q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) &&
+                 q.exec(schema::exportTable(kind).createStatement());
+            if (!ok)
+                *error = q.lastError().text();
+            db.close();
+        } else {
+            *error = db.lastError().text();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+bool generate(const QString& path, schema::ReportKind kind, int lines) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    static const char* states[] = {"Running", "Stopped", "Paused", "Unknown", "NotChecked"};
+    static const char* resources[] = {"Spooler",      "W32Time",  "Dnscache",
+                                      "LanmanServer", "EventLog", "Schedule"};
+    QByteArray line;
+    QByteArray chunk;
+    for (int i = 0; i < lines; ++i) {
+        const int s = i % 60, m = (i / 60) % 60, h = (i / 3600) % 24;
+        line = QByteArray("2026-12-") + QByteArray::number(1 + (i / 86400) % 28).rightJustified(2, '0') +
+               ' ' + QByteArray::number(h).rightJustified(2, '0') + ':' +
+               QByteArray::number(m).rightJustified(2, '0') + ':' +
+               QByteArray::number(s).rightJustified(2, '0') + " Customer" + QByteArray::number(i % 7) +
+               " Site" + QByteArray::number(i % 5) + " Manager" + QByteArray::number(i % 3) + " Severity" +
+               QByteArray::number(i % 4) + " Dashboard" + QByteArray::number(i % 2) + " KESTROVA SERVER" +
+               QByteArray::number(i % 97).rightJustified(3, '0') + ' ' + resources[i % 6];
+        if (kind == schema::ReportKind::Perfmon)
+            line += ' ' + QByteArray::number((i * 37) % 10000 / 100.0, 'f', 2);
+        else if (kind != schema::ReportKind::Action)
+            line += ' ' + QByteArray(states[i % 5]);
+        line += " mail " + QByteArray::number(i % 2) + '\n';
+        chunk += line;
+        if (chunk.size() > (1 << 20)) {
+            if (f.write(chunk) != chunk.size())
+                return false;
+            chunk.clear();
+        }
+    }
+    return f.write(chunk) == chunk.size() && f.flush();
+}
+
+long peakRssKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3 || args.size() > 4) {
+        std::fprintf(stderr, "usage: import_bench KIND DATABASE [FILE]\n"
+                             "KIND: Service Perfmon Process Winsock ShareMS Printer Action\n");
+        return 2;
+    }
+    const std::optional<schema::ReportKind> kind = schema::kindFromWord(args.at(1));
+    if (!kind) {
+        std::fprintf(stderr, "unknown kind %s\n", qPrintable(args.at(1)));
+        return 2;
+    }
+    const QString database = QFileInfo(args.at(2)).absoluteFilePath();
+    QString error;
+    if (!QFileInfo::exists(database) && !createDatabase(database, *kind, &error)) {
+        std::fprintf(stderr, "cannot create %s: %s\n", qPrintable(database), qPrintable(error));
+        return 1;
+    }
+    QString file = args.value(3);
+    if (file.isEmpty()) {
+        file = QFileInfo(database).absolutePath() + QStringLiteral("/bench") + schema::kindWord(*kind) +
+               QStringLiteral(".log");
+        if (!generate(file, *kind, GeneratedLines)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            return 1;
+        }
+        std::printf("generated %s\n", qPrintable(file));
+    }
+
+    ReportImporter importer(*kind, ParserFlavour::Log);
+    importer.setDatabasePath(database);
+    QElapsedTimer timer;
+    timer.start();
+    const ImportResult result = importer.importFile(file);
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    if (!result.ok) {
+        std::fprintf(stderr, "import failed: %s\n", qPrintable(result.error));
+        return 1;
+    }
+    std::printf("kind %s\nlines %lld\nrows %lld\nseconds %.3f\nlines/s %.0f\npeak_rss_kb %ld\n",
+                qPrintable(schema::kindWord(*kind)), result.linesRead, result.rowsStored, seconds,
+                seconds > 0 ? result.linesRead / seconds : 0.0, peakRssKb());
+    return 0;
+}

@@ -1,0 +1,224 @@
+#include "importers/ReportImporter.h"
+
+#include "shell/common/AppFolder.h"
+#include "shell/common/Db.h"
+#include "shell/common/TextDecoder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QVariant>
+#include <limits>
+#include <sqlite3.h>
+
+namespace kv {
+
+namespace {
+
+// Serving events while importing lets the console be asked for another import; one at a time.
+bool s_running = false;
+
+class RunningGuard final {
+public:
+    RunningGuard() { s_running = true; }
+    ~RunningGuard() { s_running = false; }
+    RunningGuard(const RunningGuard&) = delete;
+    RunningGuard& operator=(const RunningGuard&) = delete;
+};
+
+bool isAscii(QByteArrayView bytes) {
+    unsigned char any = 0;
+    for (char c : bytes)
+        any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
+
+QString native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+sqlite3* sqliteHandle(const QSqlDatabase& db) {
+    const QVariant v = db.driver() ? db.driver()->handle() : QVariant();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
+}
+
+QString sqliteError(sqlite3* h) {
+    return QString::fromUtf8(sqlite3_errmsg(h));
+}
+
+// Finalizes the statement and rolls back whatever the transaction did, unless committed.
+class Transaction final {
+public:
+    explicit Transaction(sqlite3* h)
+        : m_h(h) {}
+    ~Transaction() {
+        sqlite3_finalize(m_insert);
+        if (m_begun && !sqlite3_get_autocommit(m_h))
+            sqlite3_exec(m_h, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    bool exec(const char* sql) { return sqlite3_exec(m_h, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    bool begin() { return m_begun = exec("BEGIN IMMEDIATE"); }
+    bool prepare(const QByteArray& sql) {
+        return sqlite3_prepare_v2(m_h, sql.constData(), int(sql.size()), &m_insert, nullptr) == SQLITE_OK;
+    }
+    sqlite3_stmt* insert() const { return m_insert; }
+    bool commit() {
+        sqlite3_finalize(m_insert);
+        m_insert = nullptr;
+        return exec("COMMIT");
+    }
+
+private:
+    sqlite3* m_h;
+    sqlite3_stmt* m_insert = nullptr;
+    bool m_begun = false;
+};
+
+// Columns are bound in the order the engine's parsers set them: Date, Time, Customer, Manager,
+// Severity, Dashboard, Site, domain, then fields 9 to N.
+QList<int> bindOrder(int fieldCount) {
+    QList<int> order{0, 1, 2, 4, 5, 6, 3, 7};
+    for (int i = 8; i < fieldCount; ++i)
+        order << i;
+    return order;
+}
+
+QByteArray insertStatement(const schema::Table& table, const QList<int>& order) {
+    QStringList names, marks;
+    for (int column : order) {
+        names << QLatin1Char('"') + table.columns.at(column).name + QLatin1Char('"');
+        marks << QStringLiteral("?");
+    }
+    return QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+        .arg(table.name, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')))
+        .toUtf8();
+}
+
+ImportResult failed(const ImportProgress& progress, const QString& error) {
+    ImportResult r;
+    r.linesRead = progress.linesRead;
+    r.error = error;
+    return r;
+}
+
+} // namespace
+
+ReportImporter::ReportImporter(schema::ReportKind kind, ParserFlavour flavour)
+    : m_kind(kind)
+    , m_flavour(flavour) {}
+
+QString ReportImporter::databasePath() const {
+    return m_databasePath.isEmpty() ? AppFolder::path(schema::reportDatabase(m_kind)) : m_databasePath;
+}
+
+ImportResult ReportImporter::importFile(const QString& file) {
+    if (file.isEmpty() || QFileInfo(file).isDir())
+        return failed({}, QStringLiteral("No file to import: \"%1\"").arg(native(file)));
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return failed({}, QStringLiteral("Cannot open the file %1: %2").arg(native(file), f.errorString()));
+    return importDevice(&f, file);
+}
+
+ImportResult ReportImporter::importDevice(QIODevice* device, const QString& name) {
+    ImportProgress progress;
+    if (s_running)
+        return failed(progress, QStringLiteral("Another import is running"));
+    RunningGuard guard;
+    if (!device || !device->isReadable())
+        return failed(progress, QStringLiteral("Cannot read the file %1").arg(native(name)));
+    progress.bytesTotal = device->isSequential() ? -1 : device->size();
+
+    const QString path = databasePath();
+    const schema::Table& table = schema::exportTable(m_kind);
+    DbConnection connection(QStringLiteral("import"));
+    QString error;
+    if (!connection.open(path, &error))
+        return failed(progress, error);
+    const QSqlDatabase db = connection.database();
+    if (!Db::hasTable(db, table.name))
+        return failed(
+            progress,
+            QStringLiteral("The table %1 is missing in the database %2").arg(table.name, native(path)));
+    sqlite3* h = sqliteHandle(db);
+    if (!h)
+        return failed(progress,
+                      QStringLiteral("The database %1 is not an SQLite database").arg(native(path)));
+
+    const QList<int> order = bindOrder(schema::fieldCount(m_kind));
+    Transaction tx(h);
+    if (!tx.begin() || !tx.exec("DELETE FROM \"Export\"") || !tx.prepare(insertStatement(table, order)))
+        return failed(
+            progress,
+            QStringLiteral("Cannot import into the database %1: %2").arg(native(path), sqliteError(h)));
+    sqlite3_stmt* insert = tx.insert();
+
+    ReportParser parser(m_kind, m_flavour);
+    parser.Parse(QStringLiteral(" "));
+    LineReader reader(device);
+    QByteArray bytes;
+    QElapsedTimer sinceEvents;
+    sinceEvents.start();
+
+    auto serve = [&] {
+        progress.bytesRead = reader.bytesConsumed();
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents();
+        if (m_progress)
+            m_progress(progress);
+        sinceEvents.restart();
+    };
+
+    while (reader.next(bytes)) {
+        ++progress.linesRead;
+        // ASCII is the same in every decoding; anything else goes through the shared decoder.
+        if (isAscii(bytes))
+            parser.TextUtf8(bytes);
+        else
+            parser.TextUtf8(decodeLine(bytes).toUtf8());
+        if (parser.HasRow()) {
+            int rc = SQLITE_OK;
+            for (int i = 0; i < order.size() && rc == SQLITE_OK; ++i) {
+                // An empty value is an empty text, never NULL.
+                const QByteArrayView v = parser.Column(order.at(i));
+                rc = v.size() > std::numeric_limits<int>::max()
+                         ? SQLITE_TOOBIG
+                         : sqlite3_bind_text(insert, i + 1, v.isEmpty() ? "" : v.data(), int(v.size()),
+                                             SQLITE_STATIC);
+            }
+            if (rc != SQLITE_OK || sqlite3_step(insert) != SQLITE_DONE)
+                return failed(progress, QStringLiteral("Line %1 of %2 was refused by the database %3: %4")
+                                            .arg(progress.linesRead)
+                                            .arg(native(name), native(path), sqliteError(h)));
+            sqlite3_reset(insert);
+            ++progress.rowsStored;
+        }
+        if ((progress.linesRead & 63) == 0 && sinceEvents.elapsed() >= EventIntervalMs)
+            serve();
+    }
+    if (reader.failed())
+        return failed(progress,
+                      QStringLiteral("Cannot read the file %1: %2").arg(native(name), reader.errorString()));
+    if (!tx.commit())
+        return failed(
+            progress,
+            QStringLiteral("Cannot import into the database %1: %2").arg(native(path), sqliteError(h)));
+    serve();
+
+    ImportResult result;
+    result.ok = true;
+    result.rowsStored = progress.rowsStored;
+    result.linesRead = progress.linesRead;
+    return result;
+}
+
+} // namespace kv

@@ -1,0 +1,57 @@
+#pragma once
+
+// The import of one engine log or alarm file into `Export` of its kind's report database, with no
+// window: the console picks the file and shows the result. One import is one transaction on one
+// connection: `Export` is emptied and refilled in it, and any failure leaves the table as it was.
+
+#include "importers/ReportParser.h"
+#include "shell/common/Schema.h"
+
+#include <QString>
+#include <functional>
+
+class QIODevice;
+
+namespace kv {
+
+struct ImportProgress {
+    qint64 linesRead = 0;
+    qint64 rowsStored = 0;
+    qint64 bytesRead = 0;
+    qint64 bytesTotal = -1; // -1 when the device cannot tell
+};
+
+struct ImportResult {
+    bool ok = false;
+    qint64 rowsStored = 0; // rows in `Export` after the import; 0 when it failed
+    qint64 linesRead = 0;
+    QString error; // names the cause and the file or database; empty on success
+};
+
+class ReportImporter final {
+public:
+    using Progress = std::function<void(const ImportProgress&)>;
+
+    ReportImporter(schema::ReportKind kind, ParserFlavour flavour);
+
+    // The database to fill; by default the kind's report database in the application folder.
+    void setDatabasePath(const QString& path) { m_databasePath = path; }
+    QString databasePath() const;
+
+    // Called about every EventIntervalMs, right after pending events were served, and once at the end.
+    void setProgress(Progress progress) { m_progress = std::move(progress); }
+
+    ImportResult importFile(const QString& file);
+    // `device` is open for reading; `name` names it in error texts.
+    ImportResult importDevice(QIODevice* device, const QString& name);
+
+    static constexpr int EventIntervalMs = 50;
+
+private:
+    schema::ReportKind m_kind;
+    ParserFlavour m_flavour;
+    QString m_databasePath;
+    Progress m_progress;
+};
+
+} // namespace kv
