@@ -110,7 +110,8 @@ int notices(const kv::test::UiRecorder& ui) {
     for (const auto& shown : ui.shown()) {
         if (shown.text != kNotice)
             return -1; // anything else is a fault
-        if (shown.buttons != QMessageBox::Ok || shown.icon != QMessageBox::NoIcon || shown.title != kv::ui::applicationTitle())
+        if (shown.buttons != QMessageBox::Ok || shown.icon != QMessageBox::NoIcon ||
+            shown.title != kv::ui::applicationTitle())
             return -1;
         ++count;
     }
