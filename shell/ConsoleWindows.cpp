@@ -1,5 +1,7 @@
 #include "shell/ConsoleWindows.h"
 
+#include "editors/AlertEditor.h"
+#include "editors/EditorSpecs.h"
 #include "shell/ViewAlerts.h"
 #include "shell/common/WindowRegistry.h"
 
@@ -9,6 +11,9 @@ void RegisterConsoleWindows() {
     [[maybe_unused]] WindowRegistry& registry = WindowRegistry::instance();
     // One line per window: registry.registerFactory("ViewAlerts", [] { return new ViewAlerts; });
     registry.registerFactory("ViewAlerts", [] { return new ViewAlerts; });
+    // the alert editors, "CreateServicesSMTPalert" and the others, one factory per row of their table
+    for (const EditorSpec& spec : EditorSpecs::all())
+        registry.registerFactory(spec.name, [&spec] { return new AlertEditor(spec); });
 }
 
 } // namespace kv

@@ -1,0 +1,405 @@
+#include "editors/AlertEditor.h"
+
+#include "editors/AlertRow.h"
+#include "editors/AlertStore.h"
+#include "editors/EditorCheck.h"
+#include "editors/EditorSpecs.h"
+#include "editors/ScriptPath.h"
+#include "optional/OptionalValues.h"
+#include "platform/Ui.h"
+#include "schedule/SchedulePicker.h"
+#include "schedule/StatusChoice.h"
+#include "schedule/ValueCheckBox.h"
+#include "shell/common/AppFolder.h"
+#include "shell/common/ComboBoxes.h"
+#include "shell/common/WindowRegistry.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <exception>
+
+namespace kv {
+
+namespace {
+
+QLineEdit* lineEdit(const char* name, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+
+QLabel* label(const char* name, const QString& text, QWidget* buddy, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setBuddy(buddy);
+    return l;
+}
+
+QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+StatusWords statusWords(StatusSet set) {
+    switch (set) {
+    case StatusSet::Service:
+        return StatusWords::Service;
+    case StatusSet::Port:
+        return StatusWords::Port;
+    default:
+        return StatusWords::StoppedRunning;
+    }
+}
+
+} // namespace
+
+AlertEditor::AlertEditor(const EditorSpec& spec, QWidget* parent)
+    : QWidget(parent)
+    , m_spec(spec)
+    , m_connection(QStringLiteral("AlertEditor")) {
+    setObjectName(m_spec.name);
+    setWindowTitle(m_spec.title);
+    buildWindow();
+    Form_Load();
+}
+
+AlertEditor::~AlertEditor() = default;
+
+AlertEditor* AlertEditor::loaded(const QString& name) {
+    WindowRegistry& registry = WindowRegistry::instance();
+    if (auto* open = registry.find<AlertEditor>(name))
+        return open;
+    const EditorSpec* spec = EditorSpecs::find(name);
+    if (!spec)
+        return nullptr;
+    auto* editor = new AlertEditor(*spec);
+    registry.add(editor, name);
+    return editor;
+}
+
+AlertEditor* AlertEditor::handOff(const QString& name, const Carriers& carriers) {
+    AlertEditor* editor = loaded(name);
+    if (!editor)
+        return nullptr;
+    editor->Text1()->setText(carriers.domain);
+    editor->Text2()->setText(carriers.server);
+    editor->Text3()->setText(carriers.resource);
+    if (editor->Text4())
+        editor->Text4()->setText(carriers.rule);
+    if (editor->Text10())
+        editor->Text10()->setText(carriers.alarmValue);
+    WindowRegistry::instance().open(name, [] { return nullptr; });
+    return editor;
+}
+
+void AlertEditor::buildWindow() {
+    auto* root = new QVBoxLayout(this);
+
+    auto* header = new QFrame(this);
+    header->setObjectName(QStringLiteral("xpPanelH"));
+    auto* headerRow = new QHBoxLayout(header);
+    auto* image = new QLabel(header);
+    image->setObjectName(m_spec.imageName());
+    auto* headerText = new QLabel(m_spec.header, header);
+    headerText->setObjectName(m_spec.headerLabelName());
+    headerRow->addWidget(image);
+    headerRow->addWidget(headerText, 1);
+    root->addWidget(header);
+
+    auto* body = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(buildServerFrame());
+    if (m_spec.status != StatusSet::None) {
+        m_status = new StatusChoice(statusWords(m_spec.status), this);
+        m_text9 = m_status->text9();
+        left->addWidget(m_status);
+    } else {
+        m_text9 = lineEdit("Text9", this);
+        m_text9->hide();
+    }
+    left->addWidget(buildFamilyFrame());
+    left->addStretch();
+    body->addLayout(left, 1);
+
+    m_schedule = new SchedulePicker(
+        m_spec.perfmonSchedule ? ScheduleVariant::Perfmon : ScheduleVariant::Standard, this);
+    m_checkSql = new ValueCheckBox(QStringLiteral("Update SQL with Alarm "), m_schedule->everyFrame());
+    m_checkSql->setObjectName(QStringLiteral("CheckSQL"));
+    if (m_schedule->everyFrame() && m_schedule->everyFrame()->layout())
+        m_schedule->everyFrame()->layout()->addWidget(m_checkSql);
+    m_checkSql->hide(); // nothing offers it to the operator
+    auto* right = new QVBoxLayout;
+    right->addWidget(m_schedule);
+    m_optional = new OptionalValues(this);
+    right->addWidget(m_optional);
+    body->addLayout(right, 1);
+    root->addLayout(body, 1);
+
+    if (m_spec.family == AlertFamily::Mail) {
+        m_checkSmtpControl = new ValueCheckBox(QStringLiteral("Verify SMTP server"), this);
+        m_checkSmtpControl->setObjectName(QStringLiteral("CheckSMTPControl"));
+        m_checkSmtpControl->hide();
+        m_pingSmtp = lineEdit("PingSMTP", this);
+        m_pingSmtp->hide();
+    }
+
+    auto* bottom = new QFrame(this);
+    bottom->setObjectName(QStringLiteral("xpPanelB"));
+    auto* bottomRow = new QHBoxLayout(bottom);
+    m_cmdVerify = button("CmdVerify", QStringLiteral("Verify"), bottom);
+    m_cmdValidate = button("CmdValidate", QStringLiteral("Validate"), bottom);
+    m_cmdCancel = button("CmdCancel", m_spec.cancelCaption, bottom);
+    bottomRow->addStretch();
+    bottomRow->addWidget(m_cmdVerify);
+    bottomRow->addWidget(m_cmdValidate);
+    bottomRow->addWidget(m_cmdCancel);
+    root->addWidget(bottom);
+
+    connect(m_cmdVerify, &QPushButton::clicked, this, &AlertEditor::CmdVerify_Click);
+    connect(m_cmdValidate, &QPushButton::clicked, this, &AlertEditor::CmdValidate_Click);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &AlertEditor::CmdCancel_Click);
+}
+
+QWidget* AlertEditor::buildServerFrame() {
+    auto* frame = new QGroupBox(m_spec.serverFrame, this);
+    auto* grid = new QGridLayout(frame);
+    auto carrier = [&](const char* name, const char* labelName, const QString& caption, int row) {
+        QLineEdit* edit = lineEdit(name, frame);
+        // filled by the chooser only; the row stores what it wrote
+        edit->setReadOnly(true);
+        grid->addWidget(label(labelName, caption, edit, frame), row, 0);
+        grid->addWidget(edit, row, 1);
+        return edit;
+    };
+    m_text1 = carrier("Text1", "LbParam1", m_spec.domainLabel, 0);
+    m_text2 = carrier("Text2", "LbParam2", m_spec.serverLabel, 1);
+    m_text3 = carrier("Text3", "LbParam3", m_spec.resourceLabel, 2);
+    if (m_spec.kind == AlertKind::Perfmon) {
+        m_text4 = carrier("Text4", "LbParam4", QStringLiteral("Rule"), 3);
+        m_text10 = carrier("Text10", "Label42", QStringLiteral("Alarm value"), 4);
+    }
+    return frame;
+}
+
+QWidget* AlertEditor::buildFamilyFrame() {
+    auto* frame = new QGroupBox(m_spec.familyFrame, this);
+    frame->setObjectName(QStringLiteral("xpFrame6"));
+    auto* grid = new QGridLayout(frame);
+    switch (m_spec.family) {
+    case AlertFamily::Mail: {
+        auto combo = [&](const char* name) {
+            auto* c = new QComboBox(frame);
+            c->setObjectName(QLatin1String(name));
+            c->setEditable(true);
+            prepareComboBox(c);
+            return c;
+        };
+        m_text5 = combo("Text5");
+        m_text6 = combo("Text6");
+        m_text7 = combo("Text7");
+        m_text8 = lineEdit("Text8", frame);
+        auto* save5 = button("regtext5", QStringLiteral("Save"), frame);
+        auto* save6 = button("Regtext6", QStringLiteral("Save"), frame);
+        auto* save7 = button("regtext7", QStringLiteral("Save"), frame);
+        grid->addWidget(label("Lbparam5", QStringLiteral("Gateway"), m_text5, frame), 0, 0);
+        grid->addWidget(save5, 0, 1);
+        grid->addWidget(m_text5, 0, 2);
+        grid->addWidget(label("Lbparam6", QStringLiteral("Sender"), m_text6, frame), 1, 0);
+        grid->addWidget(save6, 1, 1);
+        grid->addWidget(m_text6, 1, 2);
+        grid->addWidget(label("LbParam7", QStringLiteral("Recipient"), m_text7, frame), 2, 0);
+        grid->addWidget(save7, 2, 1);
+        grid->addWidget(m_text7, 2, 2);
+        grid->addWidget(label("Lbparam8", m_spec.subjectLabel, m_text8, frame), 3, 0);
+        grid->addWidget(m_text8, 3, 1, 1, 2);
+        m_gateways =
+            std::make_unique<SideListBinding>(Known::SideListSmtpServer, QList<QComboBox*>{m_text5}, this);
+        m_addresses = std::make_unique<SideListBinding>(Known::SideListSmtpAddress,
+                                                        QList<QComboBox*>{m_text6, m_text7}, this);
+        connect(save5, &QPushButton::clicked, this, &AlertEditor::regtext5_Click);
+        connect(save6, &QPushButton::clicked, this, &AlertEditor::Regtext6_Click);
+        connect(save7, &QPushButton::clicked, this, &AlertEditor::regtext7_Click);
+        break;
+    }
+    case AlertFamily::Script: {
+        auto* select = button("SelectCMD", QStringLiteral("Script..."), frame);
+        m_text8 = lineEdit("Text8", frame);
+        m_text11 = lineEdit("Text11", frame);
+        grid->addWidget(select, 0, 0);
+        grid->addWidget(m_text8, 0, 1);
+        grid->addWidget(label("Label10", m_spec.subjectLabel, m_text11, frame), 1, 0);
+        grid->addWidget(m_text11, 1, 1);
+        connect(select, &QPushButton::clicked, this, &AlertEditor::SelectCMD_Click);
+        break;
+    }
+    case AlertFamily::Log:
+        m_text8 = lineEdit("Text8", frame);
+        grid->addWidget(label("Lbparam8", m_spec.subjectLabel, m_text8, frame), 0, 0);
+        grid->addWidget(m_text8, 0, 1);
+        break;
+    }
+    return frame;
+}
+
+void AlertEditor::Form_Load() {
+    auto* header = findChild<QFrame*>(QStringLiteral("xpPanelH"));
+    header->setAutoFillBackground(true);
+    header->setBackgroundRole(QPalette::Mid);
+    findChild<QFrame*>(QStringLiteral("xpPanelB"))->setToolTip(QStringLiteral("Select action "));
+
+    m_optional->initialise();
+    if (m_checkSmtpControl)
+        m_checkSmtpControl->setValue(0);
+    m_cmdValidate->hide();
+    m_schedule->startSequence();
+    if (m_status)
+        m_status->start();
+    if (m_spec.family == AlertFamily::Mail) {
+        LoadSMTPServerList();
+        LoadSMTPAddressList();
+    }
+}
+
+QString AlertEditor::fieldText(const QString& objectName) const {
+    if (auto* combo = findChild<QComboBox*>(objectName))
+        return combo->currentText();
+    if (auto* edit = findChild<QLineEdit*>(objectName))
+        return edit->text();
+    return {};
+}
+
+bool AlertEditor::VerifyInput() {
+    m_optional->copyToMirrors();
+    const auto refusal = EditorCheck::firstRefusal(
+        m_spec, [this](const QString& name) { return fieldText(name); }, AppFolder::path(Known::Script));
+    if (refusal) {
+        if (auto* field = findChild<QWidget*>(refusal->field))
+            field->setFocus(Qt::OtherFocusReason);
+        m_cmdValidate->hide();
+        ui::MsgBox(this, refusal->message);
+        return false;
+    }
+    return true;
+}
+
+void AlertEditor::CmdVerify_Click() {
+    if (!VerifyInput())
+        return;
+    m_cmdValidate->show();
+    m_cmdVerify->hide();
+}
+
+void AlertEditor::CmdValidate_Click() {
+    try {
+        // what was changed after "Verify" is checked again before anything is stored
+        if (!VerifyInput()) {
+            m_cmdVerify->show();
+            return;
+        }
+        if (!SaveAlert())
+            return;
+        ClearFields();
+        m_cmdValidate->hide();
+        ui::MsgBox(this, EditorSpecs::saved(), QMessageBox::Ok, QMessageBox::Information);
+        WindowRegistry::closeWindow(this);
+    } catch (const std::exception& e) {
+        ui::MsgBox(this, QString::fromLocal8Bit(e.what()), QMessageBox::Ok, QMessageBox::Critical);
+    }
+}
+
+bool AlertEditor::SaveAlert() {
+    AlertInput in;
+    in.family = m_spec.family;
+    in.kind = m_spec.kind;
+    if (m_status)
+        in.status = m_status->deriveWord();
+    in.domain = m_text1->text();
+    in.server = m_text2->text();
+    in.resource = m_text3->text();
+    if (m_text4)
+        in.rule = m_text4->text();
+    if (m_text10)
+        in.alarmValue = m_text10->text();
+    switch (m_spec.family) {
+    case AlertFamily::Mail:
+        m_pingSmtp->setText(m_checkSmtpControl->value() == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+        in.smtpControl = m_pingSmtp->text();
+        in.gateway = m_text5->currentText();
+        in.sender = m_text6->currentText();
+        in.recipient = m_text7->currentText();
+        in.subject = m_text8->text();
+        break;
+    case AlertFamily::Script:
+        in.script = ScriptPath::storedForm(m_text8->text());
+        in.subject = m_text11->text();
+        break;
+    case AlertFamily::Log:
+        in.subject = m_text8->text();
+        break;
+    }
+    in.month = m_schedule->monthSelection();
+    in.day = m_schedule->daySelection();
+    in.hour = m_schedule->hourSelection();
+    in.minute = m_schedule->minuteSelection();
+    in.optional = m_optional->storedValues();
+    in.sqlPush = m_checkSql->value() == 1;
+
+    QString error;
+    if (AlertStore(m_connection).append(AlertRow::compose(in), &error))
+        return true;
+    ui::MsgBox(this, error, QMessageBox::Ok, QMessageBox::Critical);
+    return false;
+}
+
+void AlertEditor::ClearFields() {
+    for (QLineEdit* edit : {m_text1, m_text2, m_text3, m_text4, m_text10, m_text8, m_text11})
+        if (edit)
+            edit->clear();
+    for (QComboBox* combo : {m_text5, m_text6, m_text7})
+        if (combo)
+            combo->setEditText(QString());
+    if (m_spec.clearsText9)
+        m_text9->clear();
+    m_optional->clearMirrors();
+}
+
+void AlertEditor::CmdCancel_Click() {
+    WindowRegistry::closeWindow(this);
+}
+
+void AlertEditor::SelectCMD_Click() {
+    const QString folder = AppFolder::path(Known::Script);
+    const QString chosen = ui::GetOpenFileName(this, QString(), folder, QStringLiteral("*.bat"));
+    if (chosen.isEmpty())
+        return;
+    m_text8->setText(ScriptPath(folder).fromChosen(chosen));
+}
+
+void AlertEditor::regtext5_Click() {
+    m_gateways->save(m_text5);
+}
+void AlertEditor::Regtext6_Click() {
+    m_addresses->save(m_text6);
+}
+void AlertEditor::regtext7_Click() {
+    m_addresses->save(m_text7);
+}
+void AlertEditor::LoadSMTPServerList() {
+    if (m_gateways)
+        m_gateways->load();
+}
+void AlertEditor::LoadSMTPAddressList() {
+    if (m_addresses)
+        m_addresses->load();
+}
+
+} // namespace kv

@@ -1,0 +1,67 @@
+#include "editors/AlertStore.h"
+
+#include "shell/common/Db.h"
+
+#include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace kv {
+
+AlertStore::AlertStore(DbConnection& connection)
+    : m_connection(connection) {}
+
+bool AlertStore::append(const AlertRow& row, QString* error) {
+    const QString path = AppFolder::path(Known::ScheduleDb);
+    QString cause;
+    bool ok = m_connection.open(path, &cause);
+    if (ok)
+        ok = insert(row, path, &cause);
+    m_connection.close();
+    if (!ok && error)
+        *error = QStringLiteral("The alert was not saved.\n%1").arg(cause);
+    return ok;
+}
+
+bool AlertStore::insert(const AlertRow& row, const QString& path, QString* cause) {
+    QSqlDatabase db = m_connection.database();
+    const schema::Table& table = schema::alertTable();
+    if (!Db::hasTable(db, table.name)) {
+        *cause =
+            QStringLiteral("The table %1 is missing in %2").arg(table.name, QDir::toNativeSeparators(path));
+        return false;
+    }
+    QStringList columns;
+    QStringList marks;
+    for (const schema::Column& c : table.columns) {
+        columns << QLatin1Char('"') + c.name + QLatin1Char('"');
+        marks << QStringLiteral("?");
+    }
+    if (!db.transaction()) {
+        *cause = db.lastError().text();
+        return false;
+    }
+    bool ok;
+    {
+        QSqlQuery q(db);
+        ok = q.prepare(
+            QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                .arg(table.name, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+        if (ok) {
+            for (const QVariant& v : row.values())
+                q.addBindValue(v);
+            ok = q.exec();
+        }
+        if (!ok)
+            *cause = q.lastError().text();
+    }
+    if (ok && !db.commit()) {
+        ok = false;
+        *cause = db.lastError().text();
+    }
+    if (!ok)
+        db.rollback();
+    return ok;
+}
+
+} // namespace kv

@@ -1,0 +1,31 @@
+#pragma once
+
+// The input check of an editor: its required fields in their fixed order, and the first one refused.
+
+#include "editors/EditorSpec.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace kv {
+
+class EditorCheck final {
+public:
+    struct Refusal {
+        QString field; // object name of the field that gets the focus
+        QString message;
+    };
+
+    // The family's required fields, in the order they are tested.
+    static QStringList requiredFields(const EditorSpec& spec);
+
+    // `textOf` gives the text of a field by object name. A field counts as missing only when its
+    // text is exactly empty. A script name must also lie inside `scriptFolder`.
+    static std::optional<Refusal> firstRefusal(const EditorSpec& spec,
+                                               const std::function<QString(const QString&)>& textOf,
+                                               const QString& scriptFolder);
+};
+
+} // namespace kv

@@ -1,0 +1,37 @@
+#pragma once
+
+// One alert editor: its window name and the texts and variations that set it apart from the others.
+
+#include "editors/AlertKinds.h"
+
+#include <QString>
+
+namespace kv {
+
+enum class StatusSet { None, Service /* Stopped Running Paused */, Port /* False True */, StoppedRunning };
+
+struct EditorSpec {
+    QString name; // object name and registry key
+    AlertFamily family = AlertFamily::Log;
+    AlertKind kind = AlertKind::Service;
+    QString title;  // window title, blanks included
+    QString header; // header label text
+    QString resourceLabel;
+    QString domainLabel;
+    QString serverLabel;
+    QString serverFrame; // "Server informations" / "Server Informations"
+    QString familyFrame; // "Smtp Parameters", "Script Parameters", "Subject", ...
+    QString subjectLabel;
+    QString cancelCaption;
+    StatusSet status = StatusSet::None;
+    QString recipientMissing; // mail
+    QString scriptMissing;    // script
+    bool perfmonSchedule = false;
+    bool clearsText9 = false;
+
+    // object names that follow from the family and the kind
+    QString headerLabelName() const;
+    QString imageName() const;
+};
+
+} // namespace kv
