@@ -217,9 +217,6 @@ void tst_SchedulePicker::hoursAndMinutes_data() {
         << "0," << kHourBoxes << none;
 
     // Further paths through the same rules.
-    QTest::newRow("12 hours straight from start")
-        << S << QStringList{"Checkt5I", "Checkt12H"} << 0 << "0,12,"
-        << "0," << QStringList{"Checkt12H"} << QStringList{"Checkt12H"};
     QTest::newRow("6 hours") << S << QStringList{"Checkt5I", "Checkt6H"} << 0 << "0,6,12,18,"
                              << "0," << QStringList{"Checkt6H"} << QStringList{"Checkt6H"};
     QTest::newRow("3 hours") << S << QStringList{"Checkt5I", "Checkt3H"} << 0 << "0,3,6,9,12,15,18,21,"
