@@ -13,13 +13,19 @@ constexpr const char* kState = "kvHeaderColours";
 
 class HeaderState final : public QObject {
 public:
-    explicit HeaderState(QHeaderView* header) : QObject(header), m_previousSheet(header->styleSheet()) {
+    explicit HeaderState(QHeaderView* header)
+        : QObject(header)
+        , m_previousSheet(header->styleSheet()) {
         setObjectName(QLatin1String(kState));
     }
     void apply() {
         auto* header = static_cast<QHeaderView*>(parent());
         header->setStyleSheet(m_previousSheet +
-                              QStringLiteral("\nQHeaderView::section { color: %1; background-color: %2; }")
+                              // with a border of its own the section is filled flat; the style's
+                              // shading would otherwise blend the colour away
+                              QStringLiteral("\nQHeaderView::section { color: %1; background-color: %2;"
+                                             " border: none; border-right: 1px solid palette(mid);"
+                                             " border-bottom: 1px solid palette(mid); padding: 2px 4px; }")
                                   .arg(m_text.name(), m_back.name()));
     }
     void restore() { static_cast<QHeaderView*>(parent())->setStyleSheet(m_previousSheet); }

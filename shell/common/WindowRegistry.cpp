@@ -6,6 +6,16 @@
 
 namespace kv {
 
+namespace {
+
+// Qt clears WA_DeleteOnClose when a close is accepted and the deletion is only posted: such a window
+// is on its way out and must not be found, shown or counted again.
+bool isClosing(const QWidget* window) {
+    return !window->testAttribute(Qt::WA_DeleteOnClose);
+}
+
+} // namespace
+
 WindowRegistry& WindowRegistry::instance() {
     static WindowRegistry registry;
     return registry;
@@ -15,23 +25,33 @@ void WindowRegistry::registerFactory(const QString& name, Factory factory) {
     m_factories.insert(name, std::move(factory));
 }
 
-bool WindowRegistry::hasFactory(const QString& name) const { return m_factories.contains(name); }
+bool WindowRegistry::hasFactory(const QString& name) const {
+    return m_factories.contains(name);
+}
 
-void WindowRegistry::setMdiArea(QMdiArea* area) { m_area = area; }
+void WindowRegistry::setMdiArea(QMdiArea* area) {
+    m_area = area;
+}
 
-QMdiArea* WindowRegistry::mdiArea() const { return m_area; }
+QMdiArea* WindowRegistry::mdiArea() const {
+    return m_area;
+}
 
 QWidget* WindowRegistry::find(const QString& name) const {
     for (const Entry& e : m_entries)
-        if (e.name == name && e.window)
+        if (e.name == name && e.window && !isClosing(e.window))
             return e.window;
     return nullptr;
 }
 
 QWidget* WindowRegistry::open(const QString& name) {
     const auto it = m_factories.constFind(name);
-    if (it == m_factories.constEnd())
-        return find(name);
+    if (it == m_factories.constEnd()) {
+        QWidget* window = find(name);
+        if (window)
+            show(window);
+        return window;
+    }
     return open(name, it.value());
 }
 
@@ -76,13 +96,19 @@ void WindowRegistry::show(QWidget* window) {
         });
     }
     if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
-        sub->show();
+        if (sub->isMinimized())
+            sub->showNormal();
+        else
+            sub->show();
         window->show();
         if (m_area)
             m_area->setActiveSubWindow(sub);
         sub->raise();
     } else {
-        window->show();
+        if (window->isMinimized())
+            window->showNormal();
+        else
+            window->show();
         window->raise();
         window->activateWindow();
     }
@@ -91,7 +117,7 @@ void WindowRegistry::show(QWidget* window) {
 QList<QWidget*> WindowRegistry::windows() const {
     QList<QWidget*> list;
     for (const Entry& e : m_entries)
-        if (e.window)
+        if (e.window && !isClosing(e.window))
             list << e.window;
     return list;
 }
@@ -99,7 +125,7 @@ QList<QWidget*> WindowRegistry::windows() const {
 QStringList WindowRegistry::names() const {
     QStringList list;
     for (const Entry& e : m_entries)
-        if (e.window)
+        if (e.window && !isClosing(e.window))
             list << e.name;
     return list;
 }
@@ -110,7 +136,7 @@ void WindowRegistry::closeAllExcept(QWidget* except) {
         QWidget* target = nullptr;
         for (qsizetype i = m_entries.size() - 1; i >= 0; --i) {
             QWidget* w = m_entries.at(i).window;
-            if (w && w != except && !tried.contains(w)) {
+            if (w && w != except && !isClosing(w) && !tried.contains(w)) {
                 target = w;
                 break;
             }

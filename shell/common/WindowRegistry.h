@@ -30,12 +30,14 @@ public:
     void setMdiArea(QMdiArea* area);
     QMdiArea* mdiArea() const;
 
-    // The open window of that name, or nullptr.
+    // The open window of that name (not one being closed), or nullptr.
     QWidget* find(const QString& name) const;
     template <class T> T* find(const QString& name) const { return qobject_cast<T*>(find(name)); }
 
     // Shows the single instance, creating it with its registered factory (or `factory`) first;
-    // brings it to the front. Returns nullptr when no factory exists. Exceptions of the factory pass.
+    // brings it to the front. Without a factory only an open window of that name is shown; nullptr
+    // when there is none. A window whose close is under way counts as gone. Exceptions of the
+    // factory pass.
     QWidget* open(const QString& name);
     QWidget* open(const QString& name, const Factory& factory);
     template <class T> T* open(const QString& name) { return qobject_cast<T*>(open(name)); }
