@@ -1,0 +1,18 @@
+#pragma once
+
+// The console's pictures, drawn rather than shipped: an emblem, a banner and a bullet.
+
+#include <QColor>
+#include <QPixmap>
+#include <QSize>
+
+namespace kv {
+
+class ProductPicture final {
+public:
+    static QPixmap emblem(int size);
+    static QPixmap banner(QSize size);
+    static QPixmap bullet(int size, const QColor& colour);
+};
+
+} // namespace kv

@@ -1,0 +1,147 @@
+#include "shell/rules.h"
+
+#include "shell/ProductPicture.h"
+#include "shell/common/Opener.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kv {
+
+rules::rules(QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("rules"));
+    setWindowTitle(QStringLiteral("Getting started"));
+
+    auto label = [this](QWidget* parent, const char* name, const QString& text = {}) {
+        auto* l = new QLabel(text, parent ? parent : this);
+        l->setObjectName(QLatin1String(name));
+        l->setTextFormat(Qt::PlainText);
+        return l;
+    };
+
+    xpPanelH = new QFrame(this);
+    xpPanelH->setObjectName(QStringLiteral("xpPanelH"));
+    ImagePanel = label(xpPanelH, "ImagePanel");
+    ImagePanel->setPixmap(ProductPicture::emblem(32));
+    Label1 = label(xpPanelH, "Label1", QStringLiteral("Kestrova rules "));
+    auto* header = new QHBoxLayout(xpPanelH);
+    header->setContentsMargins(10, 6, 10, 6);
+    header->addWidget(ImagePanel);
+    header->addWidget(Label1, 1);
+
+    auto* sections = new QGridLayout;
+    sections->setContentsMargins(14, 12, 14, 12);
+    sections->setHorizontalSpacing(8);
+    sections->setVerticalSpacing(4);
+    sections->setColumnStretch(1, 1);
+    int row = 0;
+    auto section = [&](QLabel*& bullet, const char* bulletName, QLabel*& heading, const char* headingName,
+                       const QString& headingText, QLabel*& body, const char* bodyName,
+                       const QString& bodyText) {
+        bullet = label(nullptr, bulletName);
+        bullet->setPixmap(ProductPicture::bullet(14, inactiveTitleColour()));
+        heading = label(nullptr, headingName, headingText);
+        body = label(nullptr, bodyName, bodyText);
+        body->setWordWrap(true);
+        body->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        sections->addWidget(bullet, row, 0, Qt::AlignTop);
+        sections->addWidget(heading, row++, 1);
+        sections->addWidget(body, row++, 1);
+        sections->setRowMinimumHeight(row++, 10);
+    };
+    section(
+        Image2, "Image2", Label6, "Label6", QStringLiteral("Windows rights"), Label5, "Label5",
+        QStringLiteral("The windows account your are using must be local administrator of each server or "
+                       "station you inventory, to do this in the easiest manner create an account in your "
+                       "domain as kestrova_admin and add this account as member of the domain admin group."));
+    section(Image1, "Image1", Label2, "Label2", QStringLiteral("Flows to use"), Label7, "Label7", {});
+    Command1 = new QPushButton(QStringLiteral("View Technet"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    sections->addWidget(Command1, row++, 1, Qt::AlignLeft);
+    sections->setRowMinimumHeight(row++, 10);
+    section(Image4, "Image4", Label3, "Label3", QStringLiteral("Windows 7, 2008 GPO"), Label4, "Label4", {});
+    section(Image5, "Image5", Label8, "Label8", QStringLiteral("Windows 8 and Windows 2012 GPO"), Label9,
+            "Label9", {});
+
+    QFont headingFont = Label6->font();
+    headingFont.setBold(true);
+    for (QLabel* heading : {Label6, Label2, Label3, Label8}) {
+        heading->setFont(headingFont);
+        QPalette pal = heading->palette();
+        pal.setColor(QPalette::WindowText, inactiveTitleColour());
+        heading->setPalette(pal);
+    }
+
+    xpPanelB = new QFrame(this);
+    xpPanelB->setObjectName(QStringLiteral("xpPanelB"));
+    CmdClose = new QPushButton(QStringLiteral("Close"), xpPanelB);
+    CmdClose->setObjectName(QStringLiteral("CmdClose"));
+    auto* bottom = new QHBoxLayout(xpPanelB);
+    bottom->setContentsMargins(10, 6, 10, 6);
+    bottom->addStretch(1);
+    bottom->addWidget(CmdClose);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(xpPanelH);
+    layout->addLayout(sections);
+    layout->addStretch(1);
+    layout->addWidget(xpPanelB); // docked at the bottom edge
+    resize(560, 600);
+
+    connect(CmdClose, &QPushButton::clicked, this, &rules::CmdClose_Click);
+    connect(Command1, &QPushButton::clicked, this, &rules::Command1_Click);
+    Form_Load();
+}
+
+QColor rules::inactiveTitleColour() {
+    return QColor(0x7A, 0x96, 0xDF);
+}
+
+void rules::Form_Load() {
+    xpPanelH->setAutoFillBackground(true);
+    QPalette header = xpPanelH->palette();
+    header.setColor(QPalette::Window, inactiveTitleColour());
+    xpPanelH->setPalette(header);
+    QFont titleFont = Label1->font();
+    titleFont.setBold(true);
+    Label1->setFont(titleFont);
+    QPalette title = Label1->palette();
+    title.setColor(QPalette::WindowText, Qt::white);
+    Label1->setPalette(title);
+
+    xpPanelB->setAutoFillBackground(true);
+    xpPanelB->setFrameShape(QFrame::StyledPanel);
+    xpPanelB->setToolTip(QStringLiteral("Select action "));
+
+    Label7->setText(QStringLiteral(
+        "If you receive the message 'the RPC server is not available' it means that you need to use 'Allow "
+        "remote administration' rights from the Kestrova machine only in order to use remote WMI."));
+    Label4->setText(QStringLiteral(
+        "Since Windows 2008 versions, Microsoft has increase the security for Windows Management "
+        "Instrumentation requests, so the Kestrova service account used for Kestrova Engine Service must be "
+        "also embed in Performance Log Users (PLU) group or in PMU (Performance Monitor users) group of each "
+        "Windows Server 2008 monitored this can be done Server by Server or from Domain GPO."));
+    Label9->setText(QStringLiteral(
+        "When monitoring Windows 2008 and Windows you have specific requirements to monitor performance "
+        "counters that are: Remote registry service must be started on each computer you monitor remotely "
+        "(for Windows 8 and 2012 no need to start remote registry that is already in the right status) and "
+        "the Kestrova service account who monitors must be member of the local group Performance Monitor "
+        "Users group"));
+}
+
+void rules::CmdClose_Click() {
+    close();
+}
+
+void rules::Command1_Click() {
+    OpenWebPage(this, WebSite::Documentation, QStringLiteral("/en-us/library/cc947792(v=ws.10).aspx"));
+}
+
+} // namespace kv
