@@ -1,0 +1,366 @@
+#include "importers/ReportImporter.h"
+#include "shell/common/AppFolder.h"
+#include "shell/common/Db.h"
+#include "shell/common/Schema.h"
+#include "tests/support/TestSupport.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QThread>
+#include <QTimer>
+#include <QtTest>
+
+using namespace kv;
+using schema::ReportKind;
+
+Q_DECLARE_METATYPE(kv::schema::ReportKind)
+using Rows = QList<QStringList>;
+
+namespace {
+
+QByteArray letters(int count, char first = 'a') {
+    QByteArrayList words;
+    for (int i = 0; i < count; ++i)
+        words << QByteArray(1, char(first + i));
+    return words.join(' ');
+}
+
+QStringList split(const QString& values) {
+    return values.split(' ');
+}
+
+QString dbPath(ReportKind kind) {
+    return AppFolder::path(schema::reportDatabase(kind));
+}
+
+// Every row of Export in rowid order; a NULL shows as "<null>" (an empty value must be an empty text).
+Rows rowsOf(ReportKind kind) {
+    DbConnection c(QStringLiteral("probe"));
+    if (!c.open(dbPath(kind), nullptr))
+        return {{QStringLiteral("<no database>")}};
+    QSqlQuery q(c.database());
+    if (!q.exec(QStringLiteral("SELECT * FROM Export ORDER BY rowid")))
+        return {{QStringLiteral("<error> ") + q.lastError().text()}};
+    Rows rows;
+    while (q.next()) {
+        QStringList row;
+        for (int i = 0; i < q.record().count(); ++i)
+            row << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
+        rows << row;
+    }
+    return rows;
+}
+
+bool runSql(ReportKind kind, const QString& sql) {
+    DbConnection c(QStringLiteral("setup"));
+    if (!c.open(dbPath(kind), nullptr))
+        return false;
+    QSqlQuery q(c.database());
+    return q.exec(sql);
+}
+
+bool storeOldRows(ReportKind kind) {
+    const int n = schema::fieldCount(kind);
+    for (const char* value : {"'old1'", "'old2'"})
+        if (!runSql(kind,
+                    QStringLiteral("INSERT INTO Export VALUES (%1)").arg(QStringList(n, value).join(','))))
+            return false;
+    return true;
+}
+
+QString writeFile(const QString& name, const QByteArray& bytes) {
+    const QString path = AppFolder::path(Known::Log) + '/' + name;
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+QStringList databaseFolder() {
+    return QDir(AppFolder::path(Known::Databases)).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+// Gives its data, then fails to read.
+class FailingDevice final : public QIODevice {
+public:
+    explicit FailingDevice(QByteArray data)
+        : m_data(std::move(data)) {
+        open(ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* out, qint64 max) override {
+        if (m_pos >= m_data.size()) {
+            setErrorString(QStringLiteral("the disk went away"));
+            return -1;
+        }
+        const qint64 n = qMin(max, qint64(m_data.size() - m_pos));
+        memcpy(out, m_data.constData() + m_pos, size_t(n));
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qsizetype m_pos = 0;
+};
+
+// Hands its data over in small pieces, slowly, like a file on a busy network share.
+class SlowDevice final : public QIODevice {
+public:
+    explicit SlowDevice(QByteArray data)
+        : m_data(std::move(data)) {
+        open(ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* out, qint64 max) override {
+        QThread::msleep(4);
+        const qint64 n = qMin(qMin(max, qint64(2048)), qint64(m_data.size() - m_pos));
+        memcpy(out, m_data.constData() + m_pos, size_t(n));
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qsizetype m_pos = 0;
+};
+
+} // namespace
+
+class tst_ReportImporter final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void importsTheFileRowsInOrder_data() {
+        QTest::addColumn<ReportKind>("kind");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<Rows>("expected");
+
+        const QStringList full = split("a b c d e f g h i j k l m");
+        QTest::newRow("service lines of every shape")
+            << ReportKind::Service
+            << QByteArray(letters(13) + "\n" +             // 13 fields
+                          letters(12) + "\r\n" +           // 12, CR LF
+                          letters(11) + "\n" +             // 11: no row
+                          "\n" +                           // empty line
+                          letters(15) + "\n" +             // 15
+                          letters(13) + " \r\n" +          // trailing space
+                          "a b  c d e f g h i j k l m\n" + // double space
+                          " " + letters(13) + "\n" +       // leading space
+                          letters(13, 'n'))                // no line end at the end
+            << 9
+            << Rows{full,
+                    split("a b c d e f g h i j k l "),
+                    QStringList(13, QString()),
+                    full,
+                    full,
+                    split("a b  c d e f g h i j k l"),
+                    split(" a b c d e f g h i j k l"),
+                    split("n o p q r s t u v w x y z")};
+        QTest::newRow("Windows-1252 bytes")
+            << ReportKind::Process << QByteArray("d t Soci\xE9t\xE9 s m v b D S Syst\xE8me \x80uro m a\n")
+            << 1 << Rows{split("d t Société s m v b D S Système €uro m a")};
+        QTest::newRow("UTF-8 bytes") << ReportKind::Share
+                                     << QByteArray("d t Société s m v b D S Système €uro m a\n") << 1
+                                     << Rows{split("d t Société s m v b D S Système €uro m a")};
+        QTest::newRow("lone CR ends a line")
+            << ReportKind::Printer << QByteArray(letters(13) + "\r" + letters(13)) << 2 << Rows{full, full};
+        const QByteArray big(40000, 'x');
+        QTest::newRow("40,000-character line")
+            << ReportKind::Winsock << QByteArray("a b c d e f g h i " + big + " k l m\r\n") << 1
+            << Rows{split("a b c d e f g h i " + QString::fromLatin1(big) + " k l m")};
+        QTest::newRow("script lines of 12, 11 and 10 fields")
+            << ReportKind::Action << QByteArray(letters(12) + "\n" + letters(11) + "\n" + letters(10) + "\n")
+            << 3 << Rows{split("a b c d e f g h i j k l"), split("a b c d e f g h i j k ")};
+        QTest::newRow("empty file") << ReportKind::Perfmon << QByteArray() << 0 << Rows{};
+        QTest::newRow("only short lines") << ReportKind::Perfmon << QByteArray("a b c\nd e\n") << 2 << Rows{};
+
+        QByteArray thousand;
+        Rows rows;
+        for (int i = 0; i < 1000; ++i) {
+            const QByteArray n = QByteArray::number(i);
+            thousand +=
+                i == 2 ? QByteArray("a b c d e\n") : QByteArray("d t c s m v b D S " + n + " Running m a\n");
+            if (i != 2)
+                rows << split("d t c s m v b D S " + QString::number(i) + " Running m a");
+        }
+        QTest::newRow("1,000 lines, the third short") << ReportKind::Service << thousand << 1000 << rows;
+    }
+
+    void importsTheFileRowsInOrder() {
+        QFETCH(ReportKind, kind);
+        QFETCH(QByteArray, file);
+        QFETCH(int, lines);
+        QFETCH(Rows, expected);
+        test::TempAppFolder home;
+        QVERIFY(storeOldRows(kind));
+        const QString path = writeFile(QStringLiteral("test.log"), file);
+        for (ParserFlavour flavour : {ParserFlavour::Alarm, ParserFlavour::Log}) {
+            ReportImporter importer(kind, flavour);
+            const ImportResult r = importer.importFile(path);
+            QVERIFY2(r.ok, qPrintable(r.error));
+            QCOMPARE(r.error, QString());
+            QCOMPARE(r.linesRead, qint64(lines));
+            QCOMPARE(r.rowsStored, qint64(expected.size()));
+            QCOMPARE(rowsOf(kind), expected);
+        }
+    }
+
+    void alarmThenLogLeavesOnlyTheLogRows() {
+        test::TempAppFolder home;
+        const QString alarm = writeFile("AlarmService.log", letters(13) + "\n" + letters(13) + "\n");
+        const QString log = writeFile("Service.log", letters(13, 'A') + "\n");
+        QVERIFY(ReportImporter(ReportKind::Service, ParserFlavour::Alarm).importFile(alarm).ok);
+        QCOMPARE(rowsOf(ReportKind::Service).size(), 2);
+        QVERIFY(ReportImporter(ReportKind::Service, ParserFlavour::Log).importFile(log).ok);
+        QCOMPARE(rowsOf(ReportKind::Service), Rows{split("A B C D E F G H I J K L M")});
+    }
+
+    void commitsWhileAnotherConnectionReads() {
+        test::TempAppFolder home;
+        QVERIFY(storeOldRows(ReportKind::Service));
+        DbConnection reader(QStringLiteral("list"));
+        QVERIFY(reader.open(dbPath(ReportKind::Service), nullptr));
+        QSqlQuery unfinished(reader.database());
+        unfinished.setForwardOnly(true);
+        QVERIFY(unfinished.exec(QStringLiteral("SELECT * FROM Export")));
+        QVERIFY(unfinished.next());
+
+        const QString log = writeFile("Service.log", letters(13) + "\n");
+        const ImportResult r = ReportImporter(ReportKind::Service, ParserFlavour::Log).importFile(log);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QVERIFY(unfinished.next()); // the reader still sees its own snapshot
+        QCOMPARE(unfinished.value(0).toString(), QStringLiteral("old2"));
+        unfinished.finish();
+        QCOMPARE(rowsOf(ReportKind::Service), Rows{split("a b c d e f g h i j k l m")});
+    }
+
+    void failureLeavesEverythingUnchanged_data() {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("missing database") << "missing database"
+                                          << "Database not found";
+        QTest::newRow("missing table") << "missing table"
+                                       << "table Export is missing";
+        QTest::newRow("missing column") << "missing column"
+                                        << "alarm";
+        QTest::newRow("row refused on line 3") << "refused row"
+                                               << "Line 3";
+        QTest::newRow("missing file") << "missing file"
+                                      << "Cannot open the file";
+        QTest::newRow("folder for a file") << "folder"
+                                           << "No file to import";
+        QTest::newRow("no file chosen") << "empty path"
+                                        << "No file to import";
+        QTest::newRow("read error in the middle") << "read error"
+                                                  << "the disk went away";
+    }
+
+    void failureLeavesEverythingUnchanged() {
+        QFETCH(QString, what);
+        QFETCH(QString, cause);
+        test::TempAppFolder home;
+        const ReportKind kind = ReportKind::Service;
+        const QString db = dbPath(kind);
+        QVERIFY(storeOldRows(kind));
+        if (what == "missing database")
+            QVERIFY(QFile::remove(db));
+        if (what == "missing table")
+            QVERIFY(runSql(kind, "DROP TABLE Export"));
+        if (what == "missing column")
+            QVERIFY(runSql(kind, "ALTER TABLE Export DROP COLUMN alarm"));
+        if (what == "refused row")
+            QVERIFY(runSql(kind, "CREATE TRIGGER refuse BEFORE INSERT ON Export WHEN NEW.Date = 'bad' "
+                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        const Rows before = rowsOf(kind);
+        const QStringList filesBefore = databaseFolder();
+
+        const QByteArray lines =
+            letters(13) + "\n" + letters(13) + "\nbad b c d e f g h i j k l m\n" + letters(13);
+        QString file = writeFile("Service.log", lines);
+        if (what == "missing file")
+            file = AppFolder::path(Known::Log) + "/Nothing.log";
+        if (what == "folder")
+            file = AppFolder::path(Known::Log);
+        if (what == "empty path")
+            file.clear();
+        ReportImporter importer(kind, ParserFlavour::Log);
+        ImportResult r;
+        if (what == "read error") {
+            FailingDevice device(lines);
+            r = importer.importDevice(&device, file);
+        } else {
+            r = importer.importFile(file);
+        }
+        QVERIFY(!r.ok);
+        QVERIFY2(r.error.contains(cause), qPrintable(r.error));
+        QCOMPARE(r.rowsStored, qint64(0));
+        QCOMPARE(databaseFolder(), filesBefore);
+        QCOMPARE(rowsOf(kind), before);
+        if (what == "missing database") {
+            QVERIFY(r.error.contains(db));
+            QVERIFY(!QFile::exists(db));
+        }
+    }
+
+    void servesEventsAndReportsProgress() {
+        test::TempAppFolder home;
+        QByteArray lines;
+        for (int i = 0; i < 2000; ++i)
+            lines += letters(13) + "\n";
+        bool timerFired = false;
+        QTimer::singleShot(0, this, [&] { timerFired = true; });
+        QList<ImportProgress> reports;
+        bool firedBeforeTheEnd = false;
+        ReportImporter importer(ReportKind::Service, ParserFlavour::Log);
+        importer.setProgress([&](const ImportProgress& p) {
+            reports << p;
+            if (p.linesRead < 2000 && timerFired)
+                firedBeforeTheEnd = true;
+        });
+        SlowDevice device(lines);
+        const ImportResult r = importer.importDevice(&device, QStringLiteral("slow"));
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QVERIFY(firedBeforeTheEnd);
+        QVERIFY(reports.size() >= 2);
+        QCOMPARE(reports.last().linesRead, qint64(2000));
+        QCOMPARE(reports.last().rowsStored, qint64(2000));
+        QCOMPARE(reports.last().bytesRead, qint64(lines.size()));
+        for (qsizetype i = 1; i < reports.size(); ++i)
+            QVERIFY(reports.at(i).linesRead >= reports.at(i - 1).linesRead);
+    }
+
+    void secondImportDuringAnImportIsRefused() {
+        test::TempAppFolder home;
+        QByteArray lines;
+        for (int i = 0; i < 2000; ++i)
+            lines += letters(13) + "\n";
+        const QString other = writeFile("Process.log", letters(13) + "\n");
+        ImportResult nested;
+        ReportImporter importer(ReportKind::Service, ParserFlavour::Log);
+        importer.setProgress([&](const ImportProgress&) {
+            if (nested.error.isEmpty())
+                nested = ReportImporter(ReportKind::Process, ParserFlavour::Log).importFile(other);
+        });
+        SlowDevice device(lines);
+        QVERIFY(importer.importDevice(&device, QStringLiteral("slow")).ok);
+        QVERIFY(!nested.ok);
+        QVERIFY(!nested.error.isEmpty());
+        QCOMPARE(rowsOf(ReportKind::Process), Rows{});
+        QCOMPARE(rowsOf(ReportKind::Service).size(), 2000);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ReportImporter)
+#include "tst_ReportImporter.moc"
