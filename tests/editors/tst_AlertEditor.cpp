@@ -1,0 +1,657 @@
+#include "editors/AlertEditor.h"
+#include "editors/EditorCheck.h"
+#include "editors/EditorSpecs.h"
+#include "shell/common/AppFolder.h"
+#include "shell/common/WindowRegistry.h"
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest>
+
+using namespace kv;
+
+using Columns = QMap<QString, QVariant>;
+
+namespace {
+
+const QStringList kEditors{"CreateServicesSMTPalert", "CreatePerfmonSMTPalert",    "CreateSocketSMTPAlert",
+                           "CreateShareSMTPAlert",    "CreateServicesSCRIPTalert", "CreatePerfmonSCRIPTalert",
+                           "CreateSocketSCRIPTAlert", "CreateShareSCRIPTAlert",    "CreateServicesLOGalert",
+                           "CreatePerfmonLOGalert",   "CreateSocketLogAlert",      "CreateShareLogAlert",
+                           "CreatePrinterLogAlert"};
+
+const AlertEditor::Carriers kCarriers{"CORP", "srv01", "res", ">", "90"};
+
+template <class T> T* child(QWidget* w, const QString& name) {
+    T* c = w->findChild<T*>(name);
+    if (!c)
+        qWarning("no child %s", qPrintable(name));
+    return c;
+}
+
+void setField(QWidget* editor, const QString& name, const QString& text) {
+    if (auto* combo = editor->findChild<QComboBox*>(name))
+        combo->setEditText(text);
+    else
+        child<QLineEdit>(editor, name)->setText(text);
+}
+
+QString fieldText(QWidget* editor, const QString& name) {
+    if (auto* combo = editor->findChild<QComboBox*>(name))
+        return combo->currentText();
+    return child<QLineEdit>(editor, name)->text();
+}
+
+// Fills the family's required fields with values that pass.
+void fillRequired(AlertEditor* editor) {
+    const QMap<QString, QString> values{
+        {"Text5", "smtp.example.com"}, {"Text6", "from@example.com"}, {"Text7", "to@example.com"}};
+    for (const QString& field : EditorCheck::requiredFields(editor->spec())) {
+        QString v = values.value(field, QStringLiteral("subj"));
+        if (editor->spec().family == AlertFamily::Script && field == QLatin1String("Text8"))
+            v = QStringLiteral("run.bat");
+        setField(editor, field, v);
+    }
+}
+
+void click(QWidget* editor, const char* button) {
+    QPushButton* b = child<QPushButton>(editor, QLatin1String(button));
+    QVERIFY(b);
+    QVERIFY2(b->isVisible(), button);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+bool shown(QWidget* editor, const char* button) {
+    return !child<QPushButton>(editor, QLatin1String(button))->isHidden();
+}
+
+QList<Columns> alertRows() {
+    QList<Columns> rows;
+    const QString name = QStringLiteral("check");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(AppFolder::path(Known::ScheduleDb));
+        if (db.open()) {
+            QSqlQuery q(QStringLiteral("SELECT * FROM Alert"), db);
+            while (q.next()) {
+                Columns row;
+                for (int i = 0; i < q.record().count(); ++i)
+                    row.insert(q.record().fieldName(i), q.value(i));
+                rows << row;
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return rows;
+}
+
+AlertEditor* openActive(const QString& name) {
+    AlertEditor* editor = AlertEditor::handOff(name, kCarriers);
+    if (editor) {
+        editor->activateWindow();
+        if (!QTest::qWaitForWindowActive(editor))
+            qWarning("editor not active");
+    }
+    return editor;
+}
+
+} // namespace
+
+class tst_AlertEditor : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup();
+    void startState_data();
+    void startState();
+    void missingFields_data();
+    void missingFields();
+    void validateAppendsOneRow_data();
+    void validateAppendsOneRow();
+    void statusWords_data();
+    void statusWords();
+    void closeStoresNothing_data();
+    void closeStoresNothing();
+    void emptiedAfterVerifyIsRefused_data();
+    void emptiedAfterVerifyIsRefused();
+    void failedSaveKeepsTheWindow();
+    void scriptMustStayInsideTheFolder();
+    void scriptChooser();
+    void mailSideLists();
+    void handOffToAnOpenEditor();
+};
+
+void tst_AlertEditor::cleanup() {
+    WindowRegistry::instance().closeAllExcept(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void tst_AlertEditor::startState_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QStringList>("labels"); // LbParam1..3
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<int>("options");
+    QTest::addColumn<QString>("cancel");
+    auto row = [](const char* name, const char* title, const char* header, QStringList labels,
+                  const char* frame, int options, const char* cancel) {
+        QTest::newRow(name) << QString(name) << QString(title) << QString(header) << labels << QString(frame)
+                            << options << QString(cancel);
+    };
+    row("CreateServicesSMTPalert", " Smtp Alert for Service", "E-mail alert for Service",
+        {"Domain", "Server", "Service"}, "Smtp Parameters", 3, "Close");
+    row("CreatePerfmonSMTPalert", " Smtp Alert for Perfmon ", "E-mail alert for Performance",
+        {"Domain", "Server", "Counter"}, "Smtp Parameters", 0, "Close");
+    row("CreateSocketSMTPAlert", " Smtp Alert for Socket", "E-mail alert for Port",
+        {"Domain", "Server ", "Socket"}, "SMTP Parameters", 2, "Cancel");
+    row("CreateShareSMTPAlert", " Smtp Alert for Share", "E-mail alert for Share",
+        {"Domain", "Server ", "Share"}, "Smtp Parameters", 2, "Cancel");
+    row("CreateServicesSCRIPTalert", " Script Alert for Service", "Script alert for Service",
+        {"Domain", "Server", "Service"}, "Script Parameters", 3, "Close");
+    row("CreatePerfmonSCRIPTalert", " Script Alert for Perfmon", "Script alert for Performance",
+        {"Domain", "Server:", "Counter"}, "Script Parameters", 0, "Close");
+    row("CreateSocketSCRIPTAlert", " Script Alert for Socket", "Script alert for Port",
+        {"Domain", "Server", "Socket"}, "Script Parameters", 2, "Cancel");
+    row("CreateShareSCRIPTAlert", " Script Alert for Share", "Script  alert for Share",
+        {"Domain", "Server", "Share"}, "Script Parameters", 2, "Cancel");
+    row("CreateServicesLOGalert", " Log Alert for Service", "Log alert for Service",
+        {"Domain", "Server ", "Service"}, "Subject", 3, "Close");
+    row("CreatePerfmonLOGalert", " Log Alert for Perfmon", "Log alert for Performance",
+        {"Domain", "Server:", "Counter"}, "Subject Parameters", 0, "Close");
+    row("CreateSocketLogAlert", " Log Alert for Socket", "Log alert for Port", {"Domain", "Server", "Socket"},
+        "Subject", 2, "Cancel");
+    row("CreateShareLogAlert", " Log Alert for Share", "Log alert for Share", {"Domain ", "Server", "Share "},
+        "Subject", 2, "Cancel");
+    row("CreatePrinterLogAlert", " Log Alert for printer", "Log alert for Printer",
+        {"Domain", "Server", "Printer"}, "Subject", 2, "Close");
+}
+
+void tst_AlertEditor::startState() {
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QFETCH(QString, header);
+    QFETCH(QStringList, labels);
+    QFETCH(QString, frame);
+    QFETCH(int, options);
+    QFETCH(QString, cancel);
+    test::TempAppFolder folder;
+    test::UiRecorder ui;
+    QPointer<AlertEditor> editor = AlertEditor::loaded(name);
+    QVERIFY(editor);
+    QCOMPARE(editor->objectName(), name);
+    QCOMPARE(WindowRegistry::instance().find(name), editor.data());
+    QCOMPARE(AlertEditor::loaded(name), editor.data()); // one instance per editor
+    QCOMPARE(editor->windowTitle(), title);
+    QCOMPARE(child<QLabel>(editor, editor->spec().headerLabelName())->text(), header);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(child<QLabel>(editor, QString("LbParam%1").arg(i + 1))->text(), labels.at(i));
+    QCOMPARE(child<QGroupBox>(editor, "xpFrame6")->title(), frame);
+    QCOMPARE(child<QPushButton>(editor, "CmdCancel")->text(), cancel);
+    QCOMPARE(child<QPushButton>(editor, "CmdVerify")->text(), QString("Verify"));
+    QVERIFY(shown(editor, "CmdVerify"));
+    QVERIFY(!shown(editor, "CmdValidate"));
+    QCOMPARE(child<QWidget>(editor, "xpPanelB")->toolTip(), QString("Select action "));
+
+    QCOMPARE(child<QLabel>(editor, "LblSelectionMois")->text(), QString("all"));
+    QCOMPARE(child<QLabel>(editor, "LblSelectionJours")->text(), QString("all"));
+    QCOMPARE(child<QLabel>(editor, "LblSelectionHeures")->text(), QString("all"));
+    QCOMPARE(child<QLabel>(editor, "LblSelectionMinutes")->text(),
+             QString("5,10,15,20,25,30,35,40,45,50,55,0,"));
+    QVERIFY(child<QWidget>(editor, "CheckSQL")->isHidden());
+
+    for (int i = 1; i <= 3; ++i) {
+        auto* option = editor->findChild<QRadioButton*>(QString("Option%1").arg(i));
+        QCOMPARE(option != nullptr, i <= options);
+        if (option)
+            QCOMPARE(option->isChecked(), i == 1);
+    }
+    const bool perfmon = options == 0;
+    QStringList carriers{"Text1", "Text2", "Text3"};
+    if (perfmon)
+        carriers << "Text4"
+                 << "Text10";
+    QCOMPARE(editor->Text4() != nullptr, perfmon);
+    QCOMPARE(editor->Text10() != nullptr, perfmon);
+    for (const QString& c : carriers) {
+        QVERIFY2(child<QLineEdit>(editor, c)->isReadOnly(), qPrintable(c));
+        QCOMPARE(child<QLineEdit>(editor, c)->text(), QString());
+    }
+    if (perfmon) {
+        QCOMPARE(child<QLabel>(editor, "LbParam4")->text(), QString("Rule"));
+        QCOMPARE(child<QLabel>(editor, "Label42")->text(), QString("Alarm value"));
+    }
+    const bool mail = editor->spec().family == AlertFamily::Mail;
+    QCOMPARE(editor->findChild<QWidget*>("CheckSMTPControl") != nullptr, mail);
+    if (mail)
+        QVERIFY(child<QWidget>(editor, "CheckSMTPControl")->isHidden());
+    QCOMPARE(child<QComboBox>(editor, "TextSeverity")->currentIndex(), -1);
+    QVERIFY(ui.shown().isEmpty());
+}
+
+void tst_AlertEditor::missingFields_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("messages");
+    const QString gateway = "Address SMTP server missing, format (smtp.example.com) or IP";
+    const QString sender = "Sender missing, format (alerts@example.com)";
+    const QString subject = "Subject missing";
+    for (const char* name : {"CreateServicesSMTPalert", "CreateSocketSMTPAlert", "CreateShareSMTPAlert"})
+        QTest::newRow(name) << QString(name) << QStringList{"Text5", "Text6", "Text7", "Text8"}
+                            << QStringList{gateway, sender, "Recipient missing, format (alerts@example.com)",
+                                           subject};
+    QTest::newRow("CreatePerfmonSMTPalert")
+        << "CreatePerfmonSMTPalert" << QStringList{"Text5", "Text6", "Text7", "Text8"}
+        << QStringList{gateway, sender, "Recipient missing,format (alerts@example.com)", subject};
+    for (const char* name :
+         {"CreateServicesSCRIPTalert", "CreateSocketSCRIPTAlert", "CreateShareSCRIPTAlert"})
+        QTest::newRow(name) << QString(name) << QStringList{"Text8", "Text11"}
+                            << QStringList{"Executable file  missing", subject};
+    QTest::newRow("CreatePerfmonSCRIPTalert") << "CreatePerfmonSCRIPTalert" << QStringList{"Text8", "Text11"}
+                                              << QStringList{"Script missing", subject};
+    for (const char* name : {"CreateServicesLOGalert", "CreatePerfmonLOGalert", "CreateSocketLogAlert",
+                             "CreateShareLogAlert", "CreatePrinterLogAlert"})
+        QTest::newRow(name) << QString(name) << QStringList{"Text8"} << QStringList{subject};
+}
+
+void tst_AlertEditor::missingFields() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, messages);
+    test::TempAppFolder folder;
+    test::UiRecorder ui;
+    AlertEditor* editor = openActive(name);
+    QVERIFY(editor);
+    QCOMPARE(EditorCheck::requiredFields(editor->spec()), fields);
+    for (int i = 0; i < fields.size(); ++i) {
+        ui.clear();
+        click(editor, "CmdVerify");
+        QCOMPARE(ui.messages(), QStringList{messages.at(i)});
+        const auto& box = ui.shown().first();
+        QCOMPARE(box.title, QString("Kestrova Vuduzur"));
+        QCOMPARE(box.icon, QMessageBox::NoIcon);
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+                 fields.at(i));
+        QVERIFY(shown(editor, "CmdVerify"));
+        QVERIFY(!shown(editor, "CmdValidate"));
+        // a field of blanks only counts as filled
+        setField(editor, fields.at(i),
+                 editor->spec().family == AlertFamily::Script && i == 0 ? "run.bat" : " ");
+    }
+    ui.clear();
+    click(editor, "CmdVerify");
+    QVERIFY(ui.shown().isEmpty());
+    QVERIFY(!shown(editor, "CmdVerify"));
+    QVERIFY(shown(editor, "CmdValidate"));
+    QVERIFY(alertRows().isEmpty());
+}
+
+void tst_AlertEditor::validateAppendsOneRow_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Columns>("expected");
+    const Columns mail{{"modeALERT", "SMTP"},
+                       {"ServerSMTP", "smtp.example.com"},
+                       {"EmailSender", "from@example.com"},
+                       {"EmailRcpt", "to@example.com"},
+                       {"SMTPControl", "0"}};
+    const Columns script{{"modeALERT", "SCRIPT"},
+                         {"ServerSMTP", "Local"},
+                         {"EmailSender", "Kestrova Service Account"},
+                         {"EmailRcpt", "run.bat"},
+                         {"SMTPControl", QVariant()}};
+    const Columns log{{"modeALERT", "LOG"},
+                      {"ServerSMTP", "Local"},
+                      {"EmailSender", "Kestrova Service Account"},
+                      {"SMTPControl", QVariant()}};
+    auto with = [](Columns a, const Columns& b) {
+        for (auto it = b.begin(); it != b.end(); ++it)
+            a.insert(it.key(), it.value());
+        return a;
+    };
+    const Columns service{{"SystemControl", "SystemService"}, {"Service", "res"}, {"Status", "Stopped"}};
+    const Columns perfmon{{"SystemControl", "PerfCounter"},
+                          {"counter", "res"},
+                          {"Rule", ">"},
+                          {"PerfValue", "90"},
+                          {"Status", QVariant()}};
+    const Columns socket{{"SystemControl", "SystemWinsock"},
+                         {"Socket", "srv01"},
+                         {"Port", "res"},
+                         {"Status", "False"},
+                         {"Service", QVariant()}};
+    const Columns share{{"SystemControl", "SystemShare"}, {"Share", "res"}, {"Status", "Stopped"}};
+    const Columns printer{{"SystemControl", "SystemPrinter"}, {"Printer", "res"}, {"Status", "Stopped"}};
+    QTest::newRow("CreateServicesSMTPalert") << "CreateServicesSMTPalert" << with(mail, service);
+    QTest::newRow("CreatePerfmonSMTPalert") << "CreatePerfmonSMTPalert" << with(mail, perfmon);
+    QTest::newRow("CreateSocketSMTPAlert") << "CreateSocketSMTPAlert" << with(mail, socket);
+    QTest::newRow("CreateShareSMTPAlert") << "CreateShareSMTPAlert" << with(mail, share);
+    QTest::newRow("CreateServicesSCRIPTalert") << "CreateServicesSCRIPTalert" << with(script, service);
+    QTest::newRow("CreatePerfmonSCRIPTalert") << "CreatePerfmonSCRIPTalert" << with(script, perfmon);
+    QTest::newRow("CreateSocketSCRIPTAlert") << "CreateSocketSCRIPTAlert" << with(script, socket);
+    QTest::newRow("CreateShareSCRIPTAlert") << "CreateShareSCRIPTAlert" << with(script, share);
+    QTest::newRow("CreateServicesLOGalert")
+        << "CreateServicesLOGalert" << with(with(log, service), {{"EmailRcpt", "ServiceLog"}});
+    QTest::newRow("CreatePerfmonLOGalert")
+        << "CreatePerfmonLOGalert" << with(with(log, perfmon), {{"EmailRcpt", "PerfmonLog"}});
+    QTest::newRow("CreateSocketLogAlert")
+        << "CreateSocketLogAlert" << with(with(log, socket), {{"EmailRcpt", "SocketLog"}});
+    QTest::newRow("CreateShareLogAlert")
+        << "CreateShareLogAlert" << with(with(log, share), {{"EmailRcpt", "ShareLog"}});
+    QTest::newRow("CreatePrinterLogAlert")
+        << "CreatePrinterLogAlert" << with(with(log, printer), {{"EmailRcpt", "PrinterLog"}});
+}
+
+void tst_AlertEditor::validateAppendsOneRow() {
+    QFETCH(QString, name);
+    QFETCH(Columns, expected);
+    test::TempAppFolder folder;
+    test::UiRecorder ui;
+    QPointer<AlertEditor> editor = openActive(name);
+    QVERIFY(editor);
+    fillRequired(editor);
+    child<QComboBox>(editor, "TextSite")->setEditText(" North ");
+    click(editor, "CmdVerify");
+    click(editor, "CmdValidate");
+
+    QCOMPARE(ui.messages(), QStringList{" Alert registred & active "});
+    QCOMPARE(ui.shown().first().icon, QMessageBox::Information);
+    QCOMPARE(ui.shown().first().title, QString("Kestrova Vuduzur"));
+    QTRY_VERIFY(editor.isNull());
+    QVERIFY(!WindowRegistry::instance().find(name));
+
+    const QList<Columns> rows = alertRows();
+    QCOMPARE(rows.size(), 1);
+    const Columns& row = rows.first();
+    const Columns common{{"domains", "CORP"},   {"server", "srv01"},
+                         {"Year", "all"},       {"Date", "all"},
+                         {"Month", "all"},      {"Day", "all"},
+                         {"Hour", "all"},       {"Minute", "5,10,15,20,25,30,35,40,45,50,55,0,"},
+                         {"Subject", "subj"},   {"Customer", "None"},
+                         {"Manager", "None"},   {"Severity", "None"},
+                         {"Dashboard", "None"}, {"Site", " North "},
+                         {"SQL_Push", 0},       {"Program", QVariant()}};
+    for (const Columns& part : {common, expected})
+        for (auto it = part.begin(); it != part.end(); ++it) {
+            const QVariant got = row.value(it.key());
+            if (it.value().isNull())
+                QVERIFY2(got.isNull(), qPrintable(it.key() + " = " + got.toString()));
+            else
+                QCOMPARE(got.toString(), it.value().toString());
+        }
+}
+
+void tst_AlertEditor::statusWords_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("service paused") << "CreateServicesLOGalert" << 3 << "Paused";
+    QTest::newRow("service running") << "CreateServicesSMTPalert" << 2 << "Running";
+    QTest::newRow("port running") << "CreateSocketSMTPAlert" << 2 << "True";
+    QTest::newRow("port stopped") << "CreateSocketLogAlert" << 1 << "False";
+    QTest::newRow("share running") << "CreateShareSCRIPTAlert" << 2 << "Running";
+    QTest::newRow("printer running") << "CreatePrinterLogAlert" << 2 << "Running";
+}
+
+void tst_AlertEditor::statusWords() {
+    QFETCH(QString, name);
+    QFETCH(int, option);
+    QFETCH(QString, word);
+    test::TempAppFolder folder;
+    test::UiRecorder ui;
+    AlertEditor* editor = openActive(name);
+    if (option == 1) // the load's choice writes no word; the operator picks another and back
+        child<QRadioButton>(editor, "Option2")->click();
+    // as the operator's click: a wide option is hit only over its indicator and caption
+    child<QRadioButton>(editor, QString("Option%1").arg(option))->click();
+    QCOMPARE(child<QLineEdit>(editor, "Text9")->text(), word);
+    fillRequired(editor);
+    click(editor, "CmdVerify");
+    click(editor, "CmdValidate");
+    const QList<Columns> rows = alertRows();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().value("Status").toString(), word);
+}
+
+void tst_AlertEditor::closeStoresNothing_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"CreateServicesSMTPalert", "CreateShareSCRIPTAlert", "CreatePrinterLogAlert"})
+        QTest::newRow(name) << QString(name);
+}
+
+void tst_AlertEditor::closeStoresNothing() {
+    QFETCH(QString, name);
+    test::TempAppFolder folder;
+    test::UiRecorder ui;
+    QPointer<AlertEditor> editor = openActive(name);
+    fillRequired(editor);
+    click(editor, "CmdVerify");
+    click(editor, "CmdCancel");
+    QTRY_VERIFY(editor.isNull());
+    QVERIFY(alertRows().isEmpty());
+    QVERIFY(ui.shown().isEmpty());
+}
+
+void tst_AlertEditor::emptiedAfterVerifyIsRefused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("mail gateway") << "CreatePerfmonSMTPalert"
+                                  << "Text5"
+                                  << "Address SMTP server missing, format (smtp.example.com) or IP";
+    QTest::newRow("mail subject") << "CreateShareSMTPAlert"
+                                  << "Text8"
+                                  << "Subject missing";
+    QTest::newRow("script name") << "CreateSocketSCRIPTAlert"
+                                 << "Text8"
+                                 << "Executable file  missing";
+    QTest::newRow("script subject") << "CreatePerfmonSCRIPTalert"
+                                    << "Text11"
+                                    << "Subject missing";
+    QTest::newRow("log subject") << "CreateServicesLOGalert"
+                                 << "Text8"
+                                 << "Subject missing";
+}
+
+void tst_AlertEditor::emptiedAfterVerifyIsRefused() {
+    QFETCH(QString, name);
+    QFETCH(QString, field);
+    QFETCH(QString, message);
+    test::TempAppFolder folder;
+    test::UiRecorder ui;
+    AlertEditor* editor = openActive(name);
+    fillRequired(editor);
+    click(editor, "CmdVerify");
+    setField(editor, field, QString());
+    click(editor, "CmdValidate");
+    QCOMPARE(ui.messages(), QStringList{message});
+    QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), field);
+    QVERIFY(shown(editor, "CmdVerify"));
+    QVERIFY(!shown(editor, "CmdValidate"));
+    QVERIFY(alertRows().isEmpty());
+    // filled again, the whole road runs
+    fillRequired(editor);
+    click(editor, "CmdVerify");
+    click(editor, "CmdValidate");
+    QCOMPARE(alertRows().size(), 1);
+}
+
+void tst_AlertEditor::failedSaveKeepsTheWindow() {
+    test::TempAppFolder folder;
+    test::UiRecorder ui;
+    const QString path = AppFolder::path(Known::ScheduleDb);
+    QVERIFY(QFile::rename(path, path + ".away"));
+    QPointer<AlertEditor> editor = openActive("CreateShareLogAlert");
+    fillRequired(editor);
+    click(editor, "CmdVerify");
+    click(editor, "CmdValidate");
+    QCOMPARE(ui.messages().size(), 1);
+    QVERIFY2(ui.lastMessage().contains(QLatin1String("Schedule.mdb")), qPrintable(ui.lastMessage()));
+    QCOMPARE(ui.shown().last().icon, QMessageBox::Critical);
+    QCOMPARE(ui.shown().last().title, QString("Kestrova Vuduzur"));
+    QVERIFY(!QFileInfo::exists(path));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(editor);
+    QVERIFY(shown(editor, "CmdValidate"));
+    QCOMPARE(editor->Text3()->text(), QString("res"));
+    QCOMPARE(fieldText(editor, "Text8"), QString("subj"));
+
+    QVERIFY(QFile::rename(path + ".away", path));
+    ui.clear();
+    click(editor, "CmdValidate");
+    QCOMPARE(ui.messages(), QStringList{" Alert registred & active "});
+    QCOMPARE(alertRows().size(), 1);
+    QTRY_VERIFY(editor.isNull());
+}
+
+void tst_AlertEditor::scriptMustStayInsideTheFolder() {
+    test::TempAppFolder folder;
+    test::UiRecorder ui;
+    AlertEditor* editor = openActive("CreateServicesSCRIPTalert");
+    fillRequired(editor);
+    for (const QString& bad : {QString("..\\evil.bat"), QString("/bin/sh"), QString("sub/../../x.bat")}) {
+        ui.clear();
+        setField(editor, "Text8", bad);
+        setField(editor, "Text11", QString()); // the script rule comes first
+        click(editor, "CmdVerify");
+        QCOMPARE(ui.messages(), QStringList{"Script must be inside the script folder"});
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("Text8"));
+        QVERIFY(!shown(editor, "CmdValidate"));
+    }
+    // passed, then changed to a name outside: refused at "Validate"
+    fillRequired(editor);
+    click(editor, "CmdVerify");
+    setField(editor, "Text8", "../run.bat");
+    ui.clear();
+    click(editor, "CmdValidate");
+    QCOMPARE(ui.messages(), QStringList{"Script must be inside the script folder"});
+    QVERIFY(shown(editor, "CmdVerify"));
+    QVERIFY(alertRows().isEmpty());
+    // a typed name may use either separator; the row keeps backslashes
+    setField(editor, "Text8", "tools/run.bat");
+    click(editor, "CmdVerify");
+    click(editor, "CmdValidate");
+    QCOMPARE(alertRows().value(0).value("EmailRcpt").toString(), QString("tools\\run.bat"));
+}
+
+void tst_AlertEditor::scriptChooser() {
+    test::TempAppFolder folder;
+    test::UiRecorder ui;
+    const QString scripts = AppFolder::path(Known::Script);
+    QVERIFY(QDir().mkpath(scripts + "/nightly"));
+    AlertEditor* editor = openActive("CreatePerfmonSCRIPTalert");
+    QLineEdit* text8 = child<QLineEdit>(editor, "Text8");
+
+    ui.answerFile(scripts + "/nightly/clean.bat");
+    click(editor, "SelectCMD");
+    QCOMPARE(text8->text(), QString("nightly\\clean.bat"));
+    QCOMPARE(ui.shown().last().kind, QString("open"));
+    QCOMPARE(ui.shown().last().directory, scripts);
+    QCOMPARE(ui.shown().last().filter, QString("*.bat"));
+
+    click(editor, "SelectCMD"); // cancelled: nothing changes
+    QCOMPARE(text8->text(), QString("nightly\\clean.bat"));
+
+    ui.answerFile(scripts + "/run.bat");
+    click(editor, "SelectCMD");
+    QCOMPARE(text8->text(), QString("run.bat"));
+
+    ui.answerFile(folder.path("kestrova.ini")); // outside: kept as a full path and refused
+    click(editor, "SelectCMD");
+    setField(editor, "Text11", "subj");
+    ui.clear();
+    click(editor, "CmdVerify");
+    QCOMPARE(ui.messages(), QStringList{"Script must be inside the script folder"});
+}
+
+void tst_AlertEditor::mailSideLists() {
+    test::TempAppFolder folder;
+    test::UiRecorder ui;
+    {
+        QFile f(folder.path("SMTPAddress.txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("a@example.com\r\nb@example.com\r\nc@example.com");
+    }
+    AlertEditor* editor = openActive("CreateServicesSMTPalert");
+    auto* gateway = child<QComboBox>(editor, "Text5");
+    auto* sender = child<QComboBox>(editor, "Text6");
+    auto* recipient = child<QComboBox>(editor, "Text7");
+    auto items = [](QComboBox* c) {
+        QStringList l;
+        for (int i = 0; i < c->count(); ++i)
+            l << c->itemText(i);
+        return l;
+    };
+    const QStringList three{"a@example.com", "b@example.com", "c@example.com"};
+    QCOMPARE(items(sender), three);
+    QCOMPARE(items(recipient), three);
+    QCOMPARE(gateway->count(), 0);
+    QCOMPARE(sender->currentText(), QString());
+
+    sender->setEditText("typed@example.com");
+    recipient->setEditText("d@example.com");
+    click(editor, "regtext7");
+    QCOMPARE(items(sender), three + QStringList{"d@example.com"});
+    QCOMPARE(items(recipient), three + QStringList{"d@example.com"});
+    QCOMPARE(recipient->currentText(), QString());
+    QCOMPARE(sender->currentText(), QString("typed@example.com")); // never lost to the other Save
+    QFile f(folder.path("SMTPAddress.txt"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("a@example.com\r\nb@example.com\r\nc@example.com\r\nd@example.com\r\n"));
+
+    click(editor, "regtext5"); // empty: nothing
+    QVERIFY(!QFileInfo::exists(folder.path("SMTPServer.txt")));
+    gateway->setEditText("smtp.example.com");
+    recipient->setEditText("kept@example.com");
+    click(editor, "regtext5");
+    QCOMPARE(items(gateway), QStringList{"smtp.example.com"});
+    QCOMPARE(recipient->currentText(), QString("kept@example.com"));
+    QCOMPARE(items(recipient).size(), 4);
+    QVERIFY(ui.shown().isEmpty());
+}
+
+void tst_AlertEditor::handOffToAnOpenEditor() {
+    test::TempAppFolder folder;
+    test::UiRecorder ui;
+    QPointer<AlertEditor> editor = AlertEditor::handOff("CreatePerfmonLOGalert", kCarriers);
+    QVERIFY(editor);
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->Text1()->text(), QString("CORP"));
+    QCOMPARE(editor->Text4()->text(), QString(">"));
+    QCOMPARE(editor->Text10()->text(), QString("90"));
+    QVERIFY(editor->Text10()->isReadOnly());
+    setField(editor, "Text8", "subj");
+    child<QComboBox>(editor, "TextCustomer")->setEditText("Acme");
+
+    AlertEditor* again =
+        AlertEditor::handOff("CreatePerfmonLOGalert", {"LAB", "srv02", "\\Memory\\Pages/sec", "<", "5"});
+    QCOMPARE(again, editor.data());
+    QCOMPARE(editor->Text2()->text(), QString("srv02"));
+    QCOMPARE(editor->Text3()->text(), QString("\\Memory\\Pages/sec"));
+    QCOMPARE(editor->Text4()->text(), QString("<"));
+    QCOMPARE(editor->Text10()->text(), QString("5"));
+    QCOMPARE(fieldText(editor, "Text8"), QString("subj"));
+    QCOMPARE(child<QComboBox>(editor, "TextCustomer")->currentText(), QString("Acme"));
+
+    click(editor, "CmdVerify");
+    click(editor, "CmdValidate");
+    const auto rows = alertRows();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().value("counter").toString(), QString("\\Memory\\Pages/sec"));
+    QCOMPARE(rows.first().value("Customer").toString(), QString("Acme"));
+
+    QVERIFY(!AlertEditor::handOff("NoSuchEditor", kCarriers));
+}
+
+QTEST_MAIN(tst_AlertEditor)
+#include "tst_AlertEditor.moc"
