@@ -97,7 +97,8 @@ AlertEditor* AlertEditor::handOff(const QString& name, const Carriers& carriers)
         editor->Text4()->setText(carriers.rule);
     if (editor->Text10())
         editor->Text10()->setText(carriers.alarmValue);
-    WindowRegistry::instance().open(name, [] { return nullptr; });
+    // loaded() has registered it already: open() only shows it and brings it to the front
+    WindowRegistry::instance().open(name, []() -> QWidget* { return nullptr; });
     return editor;
 }
 
