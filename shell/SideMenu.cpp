@@ -99,8 +99,6 @@ int SideMenu::addGroup(const QString& caption) {
     g.header = new QPushButton(displayText(caption).replace(QLatin1Char('&'), QLatin1String("&&")), parent);
     g.header->setObjectName(QStringLiteral("SideMenuGroup%1").arg(m_groups.size() + 1));
     g.header->setAccessibleName(displayText(caption));
-    g.header->setCheckable(true);
-    g.header->setChecked(true);
     g.header->setCursor(Qt::PointingHandCursor);
     g.box = new QWidget(parent);
     g.box->setAutoFillBackground(true);
@@ -118,7 +116,8 @@ int SideMenu::addGroup(const QString& caption) {
     m_layout->insertLayout(m_layout->count() - 1, section); // before the closing stretch
 
     const int number = int(m_groups.size()) + 1;
-    connect(g.header, &QPushButton::toggled, this, [this, number](bool on) { setGroupExpanded(number, on); });
+    connect(g.header, &QPushButton::clicked, this,
+            [this, number] { setGroupExpanded(number, !groupExpanded(number)); });
     m_groups.append(g);
     styleGroup(m_groups.last());
     return number;
@@ -177,8 +176,6 @@ bool SideMenu::setGroupExpanded(int group, bool expanded) {
         return false;
     g->expanded = expanded;
     g->box->setVisible(expanded);
-    if (g->header->isChecked() != expanded)
-        g->header->setChecked(expanded);
     return true;
 }
 

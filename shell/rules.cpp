@@ -93,11 +93,14 @@ rules::rules(QWidget* parent)
     layout->addLayout(sections);
     layout->addStretch(1);
     layout->addWidget(xpPanelB); // docked at the bottom edge
-    resize(560, 600);
 
     connect(CmdClose, &QPushButton::clicked, this, &rules::CmdClose_Click);
     connect(Command1, &QPushButton::clicked, this, &rules::Command1_Click);
     Form_Load();
+}
+
+QSize rules::sizeHint() const {
+    return {660, 560};
 }
 
 QColor rules::inactiveTitleColour() {

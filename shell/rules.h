@@ -34,6 +34,8 @@ public:
     QFrame* xpPanelB = nullptr;
     QPushButton* CmdClose = nullptr;
 
+    QSize sizeHint() const override;
+
     // The colour of inactive title bars, which the header panel and the headings share.
     static QColor inactiveTitleColour();
 

@@ -1,0 +1,296 @@
+#include "shell/MDIConsole.h"
+#include "shell/SideMenu.h"
+#include "shell/common/Settings.h"
+#include "shell/common/WindowRegistry.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtTest>
+#include <stdexcept>
+
+using namespace kv;
+
+namespace {
+
+void flushDeletes() {
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+const QList<QPair<QString, QStringList>> kMenu{
+    {"Administration",
+     {"Performance Counters", "Windows Services", "Windows Processes", "Windows Sockets", "Windows Printers",
+      "Windows Shares"}},
+    {"Monitoring", {"Manage Alerts", "Schedule Action"}},
+    {"Reporting", {"Graphical Reports", "Alert Manager", "Alarms && Logs"}},
+    {"Kestrova online", {"Online help", "Online request", "Optional services", "Open support request"}},
+};
+
+const QStringList kWindows{"PerfCounter",       "ServiceManagerNow",  "ProcessManagerNow",
+                           "WinsockManagerNow", "PrinterManagerNow",  "ShareManagerNow",
+                           "AlertManager",      "CreateActionSCRIPT", "Console",
+                           "ViewAlerts",        "Console_Main"};
+
+QAccessibleInterface* findAccessible(QAccessibleInterface* root, const QString& name) {
+    if (!root)
+        return nullptr;
+    if (root->text(QAccessible::Name) == name && root->role() == QAccessible::Button)
+        return root;
+    for (int i = 0; i < root->childCount(); ++i)
+        if (QAccessibleInterface* found = findAccessible(root->child(i), name))
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
+class tst_SideMenu final : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TempAppFolder> m_home;
+    std::unique_ptr<test::UiRecorder> m_ui;
+    QPointer<MDIConsole> m_console;
+    QHash<QString, int> m_loads;
+
+    SideMenu* menu() {
+        m_console = new MDIConsole;
+        m_console->show();
+        m_console->BuildSideMenu();
+        return m_console->xpSideMenu1;
+    }
+    void click(int group, int item) {
+        QTest::mouseClick(m_console->xpSideMenu1->itemButton(group, item), Qt::LeftButton);
+    }
+    void registerWindows() {
+        for (const QString& name : kWindows)
+            WindowRegistry::instance().registerFactory(name, [this, name] {
+                ++m_loads[name];
+                auto* w = new QWidget;
+                w->setWindowTitle(name);
+                return w;
+            });
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_home = std::make_unique<test::TempAppFolder>();
+        m_ui = std::make_unique<test::UiRecorder>();
+        Settings::setMakerSite(QStringLiteral("https://kestrova.example"));
+        m_loads.clear();
+    }
+    void cleanup() {
+        if (m_console)
+            m_console->close();
+        WindowRegistry::instance().closeAllExcept(nullptr);
+        flushDeletes();
+        m_ui.reset();
+        m_home.reset();
+    }
+
+    // Runs before any factory is registered: the windows of later work do not exist yet.
+    void anItemWhoseWindowIsNotBuiltDoesNothing() {
+        menu();
+        for (int item = 1; item <= 6; ++item)
+            click(1, item);
+        click(2, 2);
+        QCOMPARE(WindowRegistry::instance().windows(), QList<QWidget*>{m_console.data()});
+        QVERIFY(m_ui->shown().isEmpty());
+    }
+
+    void groupsAndItemsInOrder() {
+        SideMenu* m = menu();
+        QCOMPARE(m->groupCount(), 4);
+        for (int g = 1; g <= 4; ++g) {
+            const auto& [caption, items] = kMenu.at(g - 1);
+            QCOMPARE(m->groupCaption(g), caption);
+            QCOMPARE(m->itemCount(g), items.size());
+            QCOMPARE(m->groupButton(g)->text(), caption);
+            QVERIFY(m->groupCaptionFont(g).bold());
+            QCOMPARE(m->groupCaptionFont(g).family(), QStringLiteral("Arial"));
+            QCOMPARE(m->groupCaptionFont(g).pointSize(), 9);
+            QCOMPARE(m->groupColour(g), QColor(Qt::white));
+            QVERIFY(m->groupExpanded(g));
+            QVERIFY(!m->groupSpecial(g));
+            for (int i = 1; i <= items.size(); ++i) {
+                QCOMPARE(m->itemCaption(g, i), items.at(i - 1));
+                QCOMPARE(m->itemButton(g, i)->accessibleName(), SideMenu::displayText(items.at(i - 1)));
+                const QFont f = m->itemFont(g, i);
+                QCOMPARE(f.family(), QStringLiteral("Arial"));
+                QCOMPARE(f.pointSize(), 9);
+                QVERIFY(!f.underline());
+                QVERIFY(!f.bold());
+                QVERIFY(m->itemHotFont(g, i).underline());
+                QVERIFY(m->itemHotTracking(g, i));
+                QCOMPARE(m->itemColour(g, i), QColor(0, 0, 255));
+                QVERIFY(!m->itemVisited(g, i));
+            }
+        }
+        QCOMPARE(m->menuFont().family(), QStringLiteral("Arial"));
+        QCOMPARE(m->menuFont().pointSize(), 9);
+        // the ampersand pair is drawn as one
+        QCOMPARE(m->itemButton(3, 3)->text(), QStringLiteral("Alarms && Logs"));
+        QCOMPARE(m->itemButton(3, 3)->accessibleName(), QStringLiteral("Alarms & Logs"));
+    }
+
+    void pointedItemsUseTheUnderlinedFont() {
+        SideMenu* m = menu();
+        QAbstractButton* b = m->itemButton(1, 2);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(b, &enter);
+        QVERIFY(b->font().underline());
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(b, &leave);
+        QVERIFY(!b->font().underline());
+    }
+
+    void itemsOpenTheirWindowOnce_data() {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("window");
+        int n = 0;
+        for (int g = 1; g <= 3; ++g)
+            for (int i = 1; i <= kMenu.at(g - 1).second.size(); ++i, ++n)
+                QTest::addRow("%d,%d %s", g, i, qPrintable(kWindows.at(n))) << g << i << kWindows.at(n);
+    }
+    void itemsOpenTheirWindowOnce() {
+        QFETCH(int, group);
+        QFETCH(int, item);
+        QFETCH(QString, window);
+        registerWindows();
+        menu();
+        click(group, item);
+        QPointer<QWidget> w = WindowRegistry::instance().find(window);
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(WindowRegistry::instance().windows().size(), 2);
+        // again while open: the same window, not loaded again
+        click(group, item);
+        QCOMPARE(WindowRegistry::instance().find(window), w.data());
+        QCOMPARE(m_loads.value(window), 1);
+        // closed, then clicked: loaded afresh
+        WindowRegistry::closeWindow(w);
+        click(group, item);
+        QCOMPARE(m_loads.value(window), 2);
+        QVERIFY(WindowRegistry::instance().find(window) != w.data());
+        QVERIFY(m_ui->shown().isEmpty());
+    }
+
+    void theAlertManagerItemIsTheCatalogue() {
+        registerWindows();
+        menu();
+        click(3, 2);
+        QVERIFY(WindowRegistry::instance().find("ViewAlerts"));
+        QVERIFY(!WindowRegistry::instance().find("AlertManager"));
+        click(2, 1);
+        QVERIFY(WindowRegistry::instance().find("AlertManager"));
+    }
+
+    void onlineItemsOpenPagesAndNoWindow_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("Online help") << 1 << "https://kestrova.example/help.php?page=help/prereq_001.php";
+        QTest::newRow("Online request") << 2 << "https://kestrova.example/request.php";
+        QTest::newRow("Optional services") << 3 << "https://kestrova.example/services_pricing.php";
+        QTest::newRow("Open support request") << 4 << "https://kestrova.example/support_request.php";
+    }
+    void onlineItemsOpenPagesAndNoWindow() {
+        QFETCH(int, item);
+        QFETCH(QString, url);
+        test::OpenerRecorder opener;
+        menu();
+        click(4, item);
+        QCOMPARE(opener.opened, QList<QUrl>{QUrl(url)});
+        QCOMPARE(WindowRegistry::instance().windows().size(), 1);
+        QVERIFY(m_ui->shown().isEmpty());
+    }
+
+    void onlineItemsWithoutASiteOpenNothing() {
+        Settings::setMakerSite(QString());
+        test::OpenerRecorder opener;
+        menu();
+        for (int item = 1; item <= 4; ++item)
+            click(4, item);
+        QVERIFY(opener.opened.isEmpty());
+        QVERIFY(m_ui->shown().isEmpty());
+    }
+
+    void aPairOutsideTheTableDoesNothing() {
+        registerWindows();
+        test::OpenerRecorder opener;
+        menu();
+        for (auto [g, i] : {std::pair{2, 3}, {0, 0}, {1, 7}, {5, 1}, {-1, 2}})
+            m_console->DispatchSideMenu(g, i);
+        QCOMPARE(WindowRegistry::instance().windows().size(), 1);
+        QVERIFY(opener.opened.isEmpty());
+        QVERIFY(m_ui->shown().isEmpty());
+    }
+
+    void aWindowThatFailsToOpenGivesAShortMessage() {
+        registerWindows();
+        WindowRegistry::instance().registerFactory(
+            "Console", []() -> QWidget* { throw std::runtime_error("the chart library is missing"); });
+        menu();
+        click(3, 1);
+        QCOMPARE(m_ui->messages().size(), 1);
+        QVERIFY(m_ui->lastMessage().startsWith("Graphical Reports"));
+        QVERIFY(!WindowRegistry::instance().find("Console"));
+        // the menu goes on working
+        click(3, 3);
+        QVERIFY(WindowRegistry::instance().find("Console_Main"));
+    }
+
+    void aScreenReaderFindsAndPressesEveryItem() {
+        SideMenu* m = menu();
+        QSignalSpy clicks(m, &SideMenu::itemClick);
+        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(m);
+        QVERIFY(root);
+        for (int g = 1; g <= 4; ++g) {
+            QVERIFY(findAccessible(root, kMenu.at(g - 1).first));
+            for (int i = 1; i <= kMenu.at(g - 1).second.size(); ++i) {
+                const QString name = SideMenu::displayText(kMenu.at(g - 1).second.at(i - 1));
+                QAccessibleInterface* button = findAccessible(root, name);
+                QVERIFY2(button, qPrintable(name));
+                QVERIFY(button->actionInterface());
+                button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                QTRY_COMPARE(clicks.size(), 1);
+                QCOMPARE(clicks.takeFirst(), (QList<QVariant>{g, i}));
+            }
+        }
+    }
+
+    void groupsFoldAndUnfold() {
+        SideMenu* m = menu();
+        QAbstractButton* header = m->groupButton(2);
+        QTest::mouseClick(header, Qt::LeftButton);
+        QVERIFY(!m->groupExpanded(2));
+        QVERIFY(!m->itemButton(2, 1)->isVisible());
+        QTest::mouseClick(header, Qt::LeftButton);
+        QVERIFY(m->groupExpanded(2));
+        QVERIFY(m->itemButton(2, 1)->isVisible());
+    }
+
+    // What the alarms and logs console does, knowing only the object name and the numbers.
+    void theFurtherSettingIsReachedByNumbers() {
+        menu();
+        QObject* found = WindowRegistry::instance().find("MDIConsole")->findChild<QObject*>("xpSideMenu1");
+        QVERIFY(found);
+        for (int item = 1; item <= 3; ++item) {
+            bool ok = false;
+            QVERIFY(QMetaObject::invokeMethod(found, "setItemVisited", Q_RETURN_ARG(bool, ok), Q_ARG(int, 3),
+                                              Q_ARG(int, item), Q_ARG(bool, true)));
+            QVERIFY(ok);
+        }
+        SideMenu* m = m_console->xpSideMenu1;
+        QVERIFY(m->itemVisited(3, 1) && m->itemVisited(3, 2) && m->itemVisited(3, 3));
+        QVERIFY(!m->itemVisited(2, 1));
+        QVERIFY(!m->setItemVisited(3, 4, true));
+        QVERIFY(!m->setItemVisited(9, 1, true));
+        QCOMPARE(m->itemCount(3), 3);
+    }
+};
+
+QTEST_MAIN(tst_SideMenu)
+#include "tst_SideMenu.moc"
