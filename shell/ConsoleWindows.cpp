@@ -8,8 +8,7 @@
 namespace kv {
 
 void RegisterConsoleWindows() {
-    [[maybe_unused]] WindowRegistry& registry = WindowRegistry::instance();
-    // One line per window: registry.registerFactory("ViewAlerts", [] { return new ViewAlerts; });
+    WindowRegistry& registry = WindowRegistry::instance();
     registry.registerFactory("ViewAlerts", [] { return new ViewAlerts; });
     // the alert editors, "CreateServicesSMTPalert" and the others, one factory per row of their table
     for (const EditorSpec& spec : EditorSpecs::all())
