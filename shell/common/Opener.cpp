@@ -10,10 +10,13 @@
 namespace kv {
 
 bool OpenWebPage(QWidget* /*owner*/, WebSite site, const QString& path) {
-    const QString base = site == WebSite::Maker ? Settings::makerSite() : Settings::documentationSite();
-    if (base.trimmed().isEmpty())
+    QString base = (site == WebSite::Maker ? Settings::makerSite() : Settings::documentationSite()).trimmed();
+    // the paths carry their own leading slash
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    if (base.isEmpty())
         return false;
-    const QUrl url(base.trimmed() + path, QUrl::StrictMode);
+    const QUrl url(base + path, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
         url.host().isEmpty())
