@@ -220,10 +220,15 @@ void MDIConsole::DispatchSideMenu(int group, int item) {
     const SideMenuRow* row = SideMenuTable::find(group, item);
     if (!row)
         return;
-    if (!row->window.isEmpty())
+    if (!row->window.isEmpty()) {
         OpenMenuTarget(row->window, row->caption);
-    else
+        return;
+    }
+    try {
         OpenWebPage(this, WebSite::Maker, row->webPath);
+    } catch (...) {
+        // like the shell's answer, a failed page is not reported
+    }
 }
 
 void MDIConsole::OpenMenuTarget(const QString& window, const QString& caption) {
