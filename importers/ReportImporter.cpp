@@ -156,7 +156,8 @@ ImportResult ReportImporter::importDevice(QIODevice* device, const QString& name
 
     const QList<int> order = bindOrder(schema::fieldCount(m_kind));
     Transaction tx(h);
-    if (!tx.begin() || !tx.exec("DELETE FROM \"Export\"") || !tx.prepare(insertStatement(table, order)))
+    const QByteArray empty = QStringLiteral("DELETE FROM \"%1\"").arg(table.name).toUtf8();
+    if (!tx.begin() || !tx.exec(empty.constData()) || !tx.prepare(insertStatement(table, order)))
         return failed(
             progress,
             QStringLiteral("Cannot import into the database %1: %2").arg(native(path), sqliteError(h)));
