@@ -3,7 +3,7 @@
 #include "editors/AlertRow.h"
 #include "editors/AlertStore.h"
 #include "editors/EditorCheck.h"
-#include "editors/EditorSpecs.h"
+#include "editors/EditorProfiles.h"
 #include "editors/ScriptPath.h"
 #include "optional/OptionalValues.h"
 #include "platform/Ui.h"
@@ -62,12 +62,12 @@ StatusWords statusWords(StatusSet set) {
 
 } // namespace
 
-AlertEditor::AlertEditor(const EditorSpec& spec, QWidget* parent)
+AlertEditor::AlertEditor(const EditorProfile& profile, QWidget* parent)
     : QWidget(parent)
-    , m_spec(spec)
+    , m_profile(profile)
     , m_connection(QStringLiteral("AlertEditor")) {
-    setObjectName(m_spec.name);
-    setWindowTitle(m_spec.title);
+    setObjectName(m_profile.name);
+    setWindowTitle(m_profile.title);
     buildWindow();
     Form_Load();
 }
@@ -78,10 +78,10 @@ AlertEditor* AlertEditor::loaded(const QString& name) {
     WindowRegistry& registry = WindowRegistry::instance();
     if (auto* open = registry.find<AlertEditor>(name))
         return open;
-    const EditorSpec* spec = EditorSpecs::find(name);
-    if (!spec)
+    const EditorProfile* profile = EditorProfiles::find(name);
+    if (!profile)
         return nullptr;
-    auto* editor = new AlertEditor(*spec);
+    auto* editor = new AlertEditor(*profile);
     registry.add(editor, name);
     return editor;
 }
@@ -109,9 +109,9 @@ void AlertEditor::buildWindow() {
     header->setObjectName(QStringLiteral("xpPanelH"));
     auto* headerRow = new QHBoxLayout(header);
     auto* image = new QLabel(header);
-    image->setObjectName(m_spec.imageName());
-    auto* headerText = new QLabel(m_spec.header, header);
-    headerText->setObjectName(m_spec.headerLabelName());
+    image->setObjectName(m_profile.imageName());
+    auto* headerText = new QLabel(m_profile.header, header);
+    headerText->setObjectName(m_profile.headerLabelName());
     headerRow->addWidget(image);
     headerRow->addWidget(headerText, 1);
     root->addWidget(header);
@@ -119,8 +119,8 @@ void AlertEditor::buildWindow() {
     auto* body = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     left->addWidget(buildServerFrame());
-    if (m_spec.status != StatusSet::None) {
-        m_status = new StatusChoice(statusWords(m_spec.status), this);
+    if (m_profile.status != StatusSet::None) {
+        m_status = new StatusChoice(statusWords(m_profile.status), this);
         m_text9 = m_status->text9();
         left->addWidget(m_status);
     } else {
@@ -132,7 +132,7 @@ void AlertEditor::buildWindow() {
     body->addLayout(left, 1);
 
     m_schedule = new SchedulePicker(
-        m_spec.perfmonSchedule ? ScheduleVariant::Perfmon : ScheduleVariant::Standard, this);
+        m_profile.perfmonSchedule ? ScheduleVariant::Perfmon : ScheduleVariant::Standard, this);
     m_checkSql = new ValueCheckBox(QStringLiteral("Update SQL with Alarm "), m_schedule->everyFrame());
     m_checkSql->setObjectName(QStringLiteral("CheckSQL"));
     if (m_schedule->everyFrame() && m_schedule->everyFrame()->layout())
@@ -145,7 +145,7 @@ void AlertEditor::buildWindow() {
     body->addLayout(right, 1);
     root->addLayout(body, 1);
 
-    if (m_spec.family == AlertFamily::Mail) {
+    if (m_profile.family == AlertFamily::Mail) {
         m_checkSmtpControl = new ValueCheckBox(QStringLiteral("Verify SMTP server"), this);
         m_checkSmtpControl->setObjectName(QStringLiteral("CheckSMTPControl"));
         m_checkSmtpControl->hide();
@@ -158,7 +158,7 @@ void AlertEditor::buildWindow() {
     auto* bottomRow = new QHBoxLayout(bottom);
     m_cmdVerify = button("CmdVerify", QStringLiteral("Verify"), bottom);
     m_cmdValidate = button("CmdValidate", QStringLiteral("Validate"), bottom);
-    m_cmdCancel = button("CmdCancel", m_spec.cancelCaption, bottom);
+    m_cmdCancel = button("CmdCancel", m_profile.cancelCaption, bottom);
     bottomRow->addStretch();
     bottomRow->addWidget(m_cmdVerify);
     bottomRow->addWidget(m_cmdValidate);
@@ -171,7 +171,7 @@ void AlertEditor::buildWindow() {
 }
 
 QWidget* AlertEditor::buildServerFrame() {
-    auto* frame = new QGroupBox(m_spec.serverFrame, this);
+    auto* frame = new QGroupBox(m_profile.serverFrame, this);
     auto* grid = new QGridLayout(frame);
     auto carrier = [&](const char* name, const char* labelName, const QString& caption, int row) {
         QLineEdit* edit = lineEdit(name, frame);
@@ -181,10 +181,10 @@ QWidget* AlertEditor::buildServerFrame() {
         grid->addWidget(edit, row, 1);
         return edit;
     };
-    m_text1 = carrier("Text1", "LbParam1", m_spec.domainLabel, 0);
-    m_text2 = carrier("Text2", "LbParam2", m_spec.serverLabel, 1);
-    m_text3 = carrier("Text3", "LbParam3", m_spec.resourceLabel, 2);
-    if (m_spec.kind == AlertKind::Perfmon) {
+    m_text1 = carrier("Text1", "LbParam1", m_profile.domainLabel, 0);
+    m_text2 = carrier("Text2", "LbParam2", m_profile.serverLabel, 1);
+    m_text3 = carrier("Text3", "LbParam3", m_profile.resourceLabel, 2);
+    if (m_profile.kind == AlertKind::Perfmon) {
         m_text4 = carrier("Text4", "LbParam4", QStringLiteral("Rule"), 3);
         m_text10 = carrier("Text10", "Label42", QStringLiteral("Alarm value"), 4);
     }
@@ -192,10 +192,10 @@ QWidget* AlertEditor::buildServerFrame() {
 }
 
 QWidget* AlertEditor::buildFamilyFrame() {
-    auto* frame = new QGroupBox(m_spec.familyFrame, this);
+    auto* frame = new QGroupBox(m_profile.familyFrame, this);
     frame->setObjectName(QStringLiteral("xpFrame6"));
     auto* grid = new QGridLayout(frame);
-    switch (m_spec.family) {
+    switch (m_profile.family) {
     case AlertFamily::Mail: {
         auto combo = [&](const char* name) {
             auto* c = new QComboBox(frame);
@@ -220,7 +220,7 @@ QWidget* AlertEditor::buildFamilyFrame() {
         grid->addWidget(label("LbParam7", QStringLiteral("Recipient"), m_text7, frame), 2, 0);
         grid->addWidget(save7, 2, 1);
         grid->addWidget(m_text7, 2, 2);
-        grid->addWidget(label("Lbparam8", m_spec.subjectLabel, m_text8, frame), 3, 0);
+        grid->addWidget(label("Lbparam8", m_profile.subjectLabel, m_text8, frame), 3, 0);
         grid->addWidget(m_text8, 3, 1, 1, 2);
         m_gateways =
             std::make_unique<SideListBinding>(Known::SideListSmtpServer, QList<QComboBox*>{m_text5}, this);
@@ -237,14 +237,14 @@ QWidget* AlertEditor::buildFamilyFrame() {
         m_text11 = lineEdit("Text11", frame);
         grid->addWidget(select, 0, 0);
         grid->addWidget(m_text8, 0, 1);
-        grid->addWidget(label("Label10", m_spec.subjectLabel, m_text11, frame), 1, 0);
+        grid->addWidget(label("Label10", m_profile.subjectLabel, m_text11, frame), 1, 0);
         grid->addWidget(m_text11, 1, 1);
         connect(select, &QPushButton::clicked, this, &AlertEditor::SelectCMD_Click);
         break;
     }
     case AlertFamily::Log:
         m_text8 = lineEdit("Text8", frame);
-        grid->addWidget(label("Lbparam8", m_spec.subjectLabel, m_text8, frame), 0, 0);
+        grid->addWidget(label("Lbparam8", m_profile.subjectLabel, m_text8, frame), 0, 0);
         grid->addWidget(m_text8, 0, 1);
         break;
     }
@@ -264,7 +264,7 @@ void AlertEditor::Form_Load() {
     m_schedule->startSequence();
     if (m_status)
         m_status->start();
-    if (m_spec.family == AlertFamily::Mail) {
+    if (m_profile.family == AlertFamily::Mail) {
         LoadSMTPServerList();
         LoadSMTPAddressList();
     }
@@ -281,7 +281,7 @@ QString AlertEditor::fieldText(const QString& objectName) const {
 bool AlertEditor::VerifyInput() {
     m_optional->copyToMirrors();
     const auto refusal = EditorCheck::firstRefusal(
-        m_spec, [this](const QString& name) { return fieldText(name); }, AppFolder::path(Known::Script));
+        m_profile, [this](const QString& name) { return fieldText(name); }, AppFolder::path(Known::Script));
     if (refusal) {
         if (auto* field = findChild<QWidget*>(refusal->field))
             field->setFocus(Qt::OtherFocusReason);
@@ -310,7 +310,7 @@ void AlertEditor::CmdValidate_Click() {
             return;
         ClearFields();
         m_cmdValidate->hide();
-        ui::MsgBox(this, EditorSpecs::saved(), QMessageBox::Ok, QMessageBox::Information);
+        ui::MsgBox(this, EditorProfiles::saved(), QMessageBox::Ok, QMessageBox::Information);
         WindowRegistry::closeWindow(this);
     } catch (const std::exception& e) {
         ui::MsgBox(this, QString::fromLocal8Bit(e.what()), QMessageBox::Ok, QMessageBox::Critical);
@@ -319,8 +319,8 @@ void AlertEditor::CmdValidate_Click() {
 
 bool AlertEditor::SaveAlert() {
     AlertInput in;
-    in.family = m_spec.family;
-    in.kind = m_spec.kind;
+    in.family = m_profile.family;
+    in.kind = m_profile.kind;
     if (m_status)
         in.status = m_status->deriveWord();
     in.domain = m_text1->text();
@@ -330,7 +330,7 @@ bool AlertEditor::SaveAlert() {
         in.rule = m_text4->text();
     if (m_text10)
         in.alarmValue = m_text10->text();
-    switch (m_spec.family) {
+    switch (m_profile.family) {
     case AlertFamily::Mail:
         m_pingSmtp->setText(m_checkSmtpControl->value() == 1 ? QStringLiteral("1") : QStringLiteral("0"));
         in.smtpControl = m_pingSmtp->text();
@@ -368,7 +368,7 @@ void AlertEditor::ClearFields() {
     for (QComboBox* combo : {m_text5, m_text6, m_text7})
         if (combo)
             combo->setEditText(QString());
-    if (m_spec.clearsText9)
+    if (m_profile.clearsText9)
         m_text9->clear();
     m_optional->clearMirrors();
 }

@@ -4,7 +4,7 @@
 // alarm-mode chooser hands it the monitored resource through the carrier boxes; "Verify" checks the
 // input, "Validate" checks again and appends one Alert row.
 
-#include "editors/EditorSpec.h"
+#include "editors/EditorProfile.h"
 #include "optional/SideListBinding.h"
 #include "shell/common/Db.h"
 
@@ -25,7 +25,7 @@ class ValueCheckBox;
 class AlertEditor final : public QWidget {
     Q_OBJECT
 public:
-    explicit AlertEditor(const EditorSpec& spec, QWidget* parent = nullptr);
+    explicit AlertEditor(const EditorProfile& profile, QWidget* parent = nullptr);
     ~AlertEditor() override;
 
     // What a chooser hands over, written into Text1, Text2, Text3 and, for counters, Text4 and Text10.
@@ -45,7 +45,7 @@ public:
     // keeps everything else) and is shown.
     static AlertEditor* handOff(const QString& name, const Carriers& carriers);
 
-    const EditorSpec& spec() const { return m_spec; }
+    const EditorProfile& profile() const { return m_profile; }
 
     // The carrier boxes other windows write. Text4 and Text10 exist in the counter editors only.
     QLineEdit* Text1() const { return m_text1; }
@@ -75,7 +75,7 @@ private:
     void ClearFields();
     QString fieldText(const QString& objectName) const;
 
-    const EditorSpec m_spec;
+    const EditorProfile m_profile;
     QLineEdit* m_text1 = nullptr;
     QLineEdit* m_text2 = nullptr;
     QLineEdit* m_text3 = nullptr;

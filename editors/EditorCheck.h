@@ -2,7 +2,7 @@
 
 // The input check of an editor: its required fields in their fixed order, and the first one refused.
 
-#include "editors/EditorSpec.h"
+#include "editors/EditorProfile.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,11 +19,11 @@ public:
     };
 
     // The family's required fields, in the order they are tested.
-    static QStringList requiredFields(const EditorSpec& spec);
+    static QStringList requiredFields(const EditorProfile& profile);
 
     // `textOf` gives the text of a field by object name. A field counts as missing only when its
     // text is exactly empty. A script name must also lie inside `scriptFolder`.
-    static std::optional<Refusal> firstRefusal(const EditorSpec& spec,
+    static std::optional<Refusal> firstRefusal(const EditorProfile& profile,
                                                const std::function<QString(const QString&)>& textOf,
                                                const QString& scriptFolder);
 };

@@ -1,7 +1,7 @@
 #include "shell/ConsoleWindows.h"
 
 #include "editors/AlertEditor.h"
-#include "editors/EditorSpecs.h"
+#include "editors/EditorProfiles.h"
 #include "shell/ViewAlerts.h"
 #include "shell/common/WindowRegistry.h"
 
@@ -11,8 +11,8 @@ void RegisterConsoleWindows() {
     WindowRegistry& registry = WindowRegistry::instance();
     registry.registerFactory("ViewAlerts", [] { return new ViewAlerts; });
     // the alert editors, "CreateServicesSMTPalert" and the others, one factory per row of their table
-    for (const EditorSpec& spec : EditorSpecs::all())
-        registry.registerFactory(spec.name, [&spec] { return new AlertEditor(spec); });
+    for (const EditorProfile& profile : EditorProfiles::all())
+        registry.registerFactory(profile.name, [&profile] { return new AlertEditor(profile); });
 }
 
 } // namespace kv

@@ -1,6 +1,6 @@
 #include "editors/AlertEditor.h"
 #include "editors/EditorCheck.h"
-#include "editors/EditorSpecs.h"
+#include "editors/EditorProfiles.h"
 #include "shell/common/AppFolder.h"
 #include "shell/common/WindowRegistry.h"
 #include "tests/support/TestSupport.h"
@@ -57,9 +57,9 @@ QString fieldText(QWidget* editor, const QString& name) {
 void fillRequired(AlertEditor* editor) {
     const QMap<QString, QString> values{
         {"Text5", "smtp.example.com"}, {"Text6", "from@example.com"}, {"Text7", "to@example.com"}};
-    for (const QString& field : EditorCheck::requiredFields(editor->spec())) {
+    for (const QString& field : EditorCheck::requiredFields(editor->profile())) {
         QString v = values.value(field, QStringLiteral("subj"));
-        if (editor->spec().family == AlertFamily::Script && field == QLatin1String("Text8"))
+        if (editor->profile().family == AlertFamily::Script && field == QLatin1String("Text8"))
             v = QStringLiteral("run.bat");
         setField(editor, field, v);
     }
@@ -193,7 +193,7 @@ void tst_AlertEditor::startState() {
     QCOMPARE(WindowRegistry::instance().find(name), editor.data());
     QCOMPARE(AlertEditor::loaded(name), editor.data()); // one instance per editor
     QCOMPARE(editor->windowTitle(), title);
-    QCOMPARE(child<QLabel>(editor, editor->spec().headerLabelName())->text(), header);
+    QCOMPARE(child<QLabel>(editor, editor->profile().headerLabelName())->text(), header);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(child<QLabel>(editor, QString("LbParam%1").arg(i + 1))->text(), labels.at(i));
     QCOMPARE(child<QGroupBox>(editor, "xpFrame6")->title(), frame);
@@ -231,7 +231,7 @@ void tst_AlertEditor::startState() {
         QCOMPARE(child<QLabel>(editor, "LbParam4")->text(), QString("Rule"));
         QCOMPARE(child<QLabel>(editor, "Label42")->text(), QString("Alarm value"));
     }
-    const bool mail = editor->spec().family == AlertFamily::Mail;
+    const bool mail = editor->profile().family == AlertFamily::Mail;
     QCOMPARE(editor->findChild<QWidget*>("CheckSMTPControl") != nullptr, mail);
     if (mail)
         QVERIFY(child<QWidget>(editor, "CheckSMTPControl")->isHidden());
@@ -272,7 +272,7 @@ void tst_AlertEditor::missingFields() {
     test::UiRecorder ui;
     AlertEditor* editor = openActive(name);
     QVERIFY(editor);
-    QCOMPARE(EditorCheck::requiredFields(editor->spec()), fields);
+    QCOMPARE(EditorCheck::requiredFields(editor->profile()), fields);
     for (int i = 0; i < fields.size(); ++i) {
         ui.clear();
         click(editor, "CmdVerify");
@@ -287,7 +287,7 @@ void tst_AlertEditor::missingFields() {
         QVERIFY(!shown(editor, "CmdValidate"));
         // a field of blanks only counts as filled
         setField(editor, fields.at(i),
-                 editor->spec().family == AlertFamily::Script && i == 0 ? "run.bat" : " ");
+                 editor->profile().family == AlertFamily::Script && i == 0 ? "run.bat" : " ");
     }
     ui.clear();
     click(editor, "CmdVerify");

@@ -1,4 +1,4 @@
-#include "editors/EditorSpecs.h"
+#include "editors/EditorProfiles.h"
 
 namespace kv {
 
@@ -21,8 +21,8 @@ struct Texts {
     const char* subjectLabel;
 };
 
-EditorSpec make(const Texts& t) {
-    EditorSpec s;
+EditorProfile make(const Texts& t) {
+    EditorProfile s;
     s.name = QLatin1String(t.name);
     s.family = t.family;
     s.kind = t.kind;
@@ -54,7 +54,7 @@ EditorSpec make(const Texts& t) {
     }
     if (t.family == AlertFamily::Mail)
         s.recipientMissing =
-            perfmon ? EditorSpecs::recipientMissingNoBlank() : EditorSpecs::recipientMissing();
+            perfmon ? EditorProfiles::recipientMissingNoBlank() : EditorProfiles::recipientMissing();
     if (t.family == AlertFamily::Script)
         s.scriptMissing =
             perfmon ? QStringLiteral("Script missing") : QStringLiteral("Executable file  missing");
@@ -62,7 +62,7 @@ EditorSpec make(const Texts& t) {
     return s;
 }
 
-QList<EditorSpec> build() {
+QList<EditorProfile> build() {
     using F = AlertFamily;
     using K = AlertKind;
     // name, family, kind, title, header, resource label, domain label, server label, family frame,
@@ -95,10 +95,10 @@ QList<EditorSpec> build() {
         {"CreatePrinterLogAlert", F::Log, K::Printer, " Log Alert for printer", "Log alert for Printer",
          "Printer", "Domain", "Server", "Subject", "Subject"},
     };
-    QList<EditorSpec> list;
+    QList<EditorProfile> list;
     for (const Texts& t : rows)
         list << make(t);
-    for (EditorSpec& s : list)
+    for (EditorProfile& s : list)
         s.clearsText9 = s.name == QLatin1String("CreatePerfmonSMTPalert") ||
                         s.name == QLatin1String("CreatePrinterLogAlert");
     return list;
@@ -106,46 +106,46 @@ QList<EditorSpec> build() {
 
 } // namespace
 
-const QList<EditorSpec>& EditorSpecs::all() {
-    static const QList<EditorSpec> list = build();
+const QList<EditorProfile>& EditorProfiles::all() {
+    static const QList<EditorProfile> list = build();
     return list;
 }
 
-const EditorSpec* EditorSpecs::find(const QString& name) {
-    for (const EditorSpec& s : all())
+const EditorProfile* EditorProfiles::find(const QString& name) {
+    for (const EditorProfile& s : all())
         if (s.name == name)
             return &s;
     return nullptr;
 }
 
-QString EditorSpecs::gatewayMissing() {
+QString EditorProfiles::gatewayMissing() {
     return QStringLiteral("Address SMTP server missing, format (") + QLatin1String(kExampleHost) +
            QStringLiteral(") or IP");
 }
 
-QString EditorSpecs::senderMissing() {
+QString EditorProfiles::senderMissing() {
     return QStringLiteral("Sender missing, format (") + QLatin1String(kExampleAddress) + QStringLiteral(")");
 }
 
-QString EditorSpecs::recipientMissing() {
+QString EditorProfiles::recipientMissing() {
     return QStringLiteral("Recipient missing, format (") + QLatin1String(kExampleAddress) +
            QStringLiteral(")");
 }
 
-QString EditorSpecs::recipientMissingNoBlank() {
+QString EditorProfiles::recipientMissingNoBlank() {
     return QStringLiteral("Recipient missing,format (") + QLatin1String(kExampleAddress) +
            QStringLiteral(")");
 }
 
-QString EditorSpecs::subjectMissing() {
+QString EditorProfiles::subjectMissing() {
     return QStringLiteral("Subject missing");
 }
 
-QString EditorSpecs::scriptOutsideFolder() {
+QString EditorProfiles::scriptOutsideFolder() {
     return QStringLiteral("Script must be inside the script folder");
 }
 
-QString EditorSpecs::saved() {
+QString EditorProfiles::saved() {
     return QStringLiteral(" Alert registred & active ");
 }
 

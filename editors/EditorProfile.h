@@ -10,7 +10,7 @@ namespace kv {
 
 enum class StatusSet { None, Service /* Stopped Running Paused */, Port /* False True */, StoppedRunning };
 
-struct EditorSpec {
+struct EditorProfile {
     QString name; // object name and registry key
     AlertFamily family = AlertFamily::Log;
     AlertKind kind = AlertKind::Service;

@@ -1,12 +1,12 @@
-#include "editors/EditorSpec.h"
+#include "editors/EditorProfile.h"
 
 namespace kv {
 
-QString EditorSpec::headerLabelName() const {
+QString EditorProfile::headerLabelName() const {
     return family == AlertFamily::Script ? QStringLiteral("Label1") : QStringLiteral("Label10");
 }
 
-QString EditorSpec::imageName() const {
+QString EditorProfile::imageName() const {
     return kind == AlertKind::Printer || kind == AlertKind::Perfmon ? QStringLiteral("ImagePanel")
                                                                     : QStringLiteral("Image1");
 }

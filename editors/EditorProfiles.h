@@ -2,16 +2,16 @@
 
 // The table of alert editors: one row per editor window, all built by the one editor window class.
 
-#include "editors/EditorSpec.h"
+#include "editors/EditorProfile.h"
 
 #include <QList>
 
 namespace kv {
 
-class EditorSpecs final {
+class EditorProfiles final {
 public:
-    static const QList<EditorSpec>& all();
-    static const EditorSpec* find(const QString& name);
+    static const QList<EditorProfile>& all();
+    static const EditorProfile* find(const QString& name);
 
     // Messages of the input check. The examples are reserved names that reach nobody.
     static QString gatewayMissing();
