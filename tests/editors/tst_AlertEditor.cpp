@@ -15,8 +15,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QtTest>
 
 using namespace kv;
@@ -77,23 +75,7 @@ bool shown(QWidget* editor, const char* button) {
 }
 
 QList<Columns> alertRows() {
-    QList<Columns> rows;
-    const QString name = QStringLiteral("check");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(AppFolder::path(Known::ScheduleDb));
-        if (db.open()) {
-            QSqlQuery q(QStringLiteral("SELECT * FROM Alert"), db);
-            while (q.next()) {
-                Columns row;
-                for (int i = 0; i < q.record().count(); ++i)
-                    row.insert(q.record().fieldName(i), q.value(i));
-                rows << row;
-            }
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return rows;
+    return test::tableRows(AppFolder::path(Known::ScheduleDb), QStringLiteral("Alert"));
 }
 
 AlertEditor* openActive(const QString& name) {

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QtTest>
 
 using namespace kv;
@@ -26,25 +25,8 @@ AlertRow shareLogRow(const QString& subject) {
     return AlertRow::compose(in);
 }
 
-// Reads Alert on a connection of its own; every row as column -> value.
 QList<QVariantMap> alertRows() {
-    QList<QVariantMap> rows;
-    const QString name = QStringLiteral("check");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(AppFolder::path(Known::ScheduleDb));
-        if (db.open()) {
-            QSqlQuery q(QStringLiteral("SELECT * FROM Alert"), db);
-            while (q.next()) {
-                QVariantMap row;
-                for (int i = 0; i < q.record().count(); ++i)
-                    row.insert(q.record().fieldName(i), q.value(i));
-                rows << row;
-            }
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return rows;
+    return test::tableRows(AppFolder::path(Known::ScheduleDb), QStringLiteral("Alert"));
 }
 
 } // namespace

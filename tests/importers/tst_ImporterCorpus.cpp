@@ -4,14 +4,10 @@
 #include "fuzz/ReportInputCheck.h"
 #include "importers/ReportImporter.h"
 #include "shell/common/AppFolder.h"
-#include "shell/common/Db.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QtTest>
 #include <memory>
 
@@ -44,20 +40,7 @@ Rows expectedRows(const fuzz::ReportInput& in, qint64* lines) {
 }
 
 Rows storedRows(schema::ReportKind kind) {
-    DbConnection c(QStringLiteral("probe"));
-    if (!c.open(AppFolder::path(schema::reportDatabase(kind)), nullptr))
-        return {{QStringLiteral("<no database>")}};
-    QSqlQuery q(c.database());
-    if (!q.exec(QStringLiteral("SELECT * FROM Export ORDER BY rowid")))
-        return {{QStringLiteral("<error> ") + q.lastError().text()}};
-    Rows rows;
-    while (q.next()) {
-        QStringList row;
-        for (int i = 0; i < q.record().count(); ++i)
-            row << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
-        rows << row;
-    }
-    return rows;
+    return test::tableTexts(AppFolder::path(schema::reportDatabase(kind)), QStringLiteral("Export"));
 }
 
 } // namespace

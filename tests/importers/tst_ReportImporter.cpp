@@ -7,9 +7,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
@@ -37,22 +35,8 @@ QString dbPath(ReportKind kind) {
     return AppFolder::path(schema::reportDatabase(kind));
 }
 
-// Every row of Export in rowid order; a NULL shows as "<null>" (an empty value must be an empty text).
 Rows rowsOf(ReportKind kind) {
-    DbConnection c(QStringLiteral("probe"));
-    if (!c.open(dbPath(kind), nullptr))
-        return {{QStringLiteral("<no database>")}};
-    QSqlQuery q(c.database());
-    if (!q.exec(QStringLiteral("SELECT * FROM Export ORDER BY rowid")))
-        return {{QStringLiteral("<error> ") + q.lastError().text()}};
-    Rows rows;
-    while (q.next()) {
-        QStringList row;
-        for (int i = 0; i < q.record().count(); ++i)
-            row << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
-        rows << row;
-    }
-    return rows;
+    return test::tableTexts(dbPath(kind), QStringLiteral("Export"));
 }
 
 bool runSql(ReportKind kind, const QString& sql) {

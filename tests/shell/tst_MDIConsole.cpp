@@ -3,6 +3,7 @@
 #include "shell/SideMenu.h"
 #include "shell/common/Settings.h"
 #include "shell/common/WindowRegistry.h"
+#include "tests/support/CloseLog.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
@@ -54,20 +55,6 @@ private:
     bool m_fail;
 };
 
-// Keeps the names of the windows in the order their close events arrive.
-class CloseLog final : public QObject {
-public:
-    QStringList closed;
-    void watch(QWidget* w) { w->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Close)
-            closed << watched->objectName();
-        return false;
-    }
-};
-
 } // namespace
 
 class tst_MDIConsole final : public QObject {
@@ -76,7 +63,7 @@ class tst_MDIConsole final : public QObject {
     std::unique_ptr<test::TempAppFolder> m_home;
     std::unique_ptr<test::UiRecorder> m_ui;
     QPointer<MDIConsole> m_console;
-    CloseLog m_log;
+    test::CloseLog m_log;
 
     MDIConsole* console() {
         m_console = new MDIConsole;

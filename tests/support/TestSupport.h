@@ -6,9 +6,11 @@
 #include "platform/UrlOpener.h"
 
 #include <QList>
+#include <QSqlRecord>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QVariantMap>
 #include <deque>
 #include <optional>
 
@@ -80,6 +82,17 @@ public:
     bool open(const QUrl& url) override;
     QList<QUrl> opened;
 };
+
+// Every row of `table` in rowid order, read on a connection of its own that is closed after. When the
+// file or the table can't be read returns nothing and sets `error`.
+QList<QSqlRecord> tableRecords(const QString& dbPath, const QString& table, QString* error = nullptr);
+
+// The same rows as column -> value.
+QList<QVariantMap> tableRows(const QString& dbPath, const QString& table);
+
+// The same rows as texts in column order; a NULL shows as "<null>" (so an empty value stays an empty
+// text) and a failed read as the one row "<error> ...".
+QList<QStringList> tableTexts(const QString& dbPath, const QString& table);
 
 // A fixture file under tests/fixtures.
 QString fixture(const QString& name);

@@ -1,4 +1,5 @@
 #include "shell/common/WindowRegistry.h"
+#include "tests/support/CloseLog.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -11,20 +12,6 @@ using namespace kv;
 
 namespace {
 
-// Keeps the names of the windows in the order their close events arrive.
-class CloseLog final : public QObject {
-public:
-    QStringList closed;
-    void watch(QWidget* w) { w->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Close)
-            closed << watched->objectName();
-        return false;
-    }
-};
-
 void flushDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -35,7 +22,7 @@ class tst_WindowRegistry final : public QObject {
     Q_OBJECT
 
     WindowRegistry& reg = WindowRegistry::instance();
-    CloseLog log;
+    test::CloseLog log;
     int made = 0;
 
     void registerWindow(const QString& name) {
