@@ -13,6 +13,7 @@
 #include "shell/common/AppFolder.h"
 #include "shell/common/ComboBoxes.h"
 #include "shell/common/WindowRegistry.h"
+#include "shell/common/XpPanels.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -105,16 +106,8 @@ AlertEditor* AlertEditor::handOff(const QString& name, const Carriers& carriers)
 void AlertEditor::buildWindow() {
     auto* root = new QVBoxLayout(this);
 
-    auto* header = new QFrame(this);
-    header->setObjectName(QStringLiteral("xpPanelH"));
-    auto* headerRow = new QHBoxLayout(header);
-    auto* image = new QLabel(header);
-    image->setObjectName(m_profile.imageName());
-    auto* headerText = new QLabel(m_profile.header, header);
-    headerText->setObjectName(m_profile.headerLabelName());
-    headerRow->addWidget(image);
-    headerRow->addWidget(headerText, 1);
-    root->addWidget(header);
+    root->addWidget(
+        makeXpHeader(this, m_profile.imageName(), m_profile.headerLabelName(), m_profile.header).panel);
 
     auto* body = new QHBoxLayout;
     auto* left = new QVBoxLayout;
@@ -153,17 +146,15 @@ void AlertEditor::buildWindow() {
         m_pingSmtp->hide();
     }
 
-    auto* bottom = new QFrame(this);
-    bottom->setObjectName(QStringLiteral("xpPanelB"));
-    auto* bottomRow = new QHBoxLayout(bottom);
-    m_cmdVerify = button("CmdVerify", QStringLiteral("Verify"), bottom);
-    m_cmdValidate = button("CmdValidate", QStringLiteral("Validate"), bottom);
-    m_cmdCancel = button("CmdCancel", m_profile.cancelCaption, bottom);
-    bottomRow->addStretch();
-    bottomRow->addWidget(m_cmdVerify);
-    bottomRow->addWidget(m_cmdValidate);
-    bottomRow->addWidget(m_cmdCancel);
-    root->addWidget(bottom);
+    const XpBottom bottom = makeXpBottom(this);
+    m_cmdVerify = button("CmdVerify", QStringLiteral("Verify"), bottom.panel);
+    m_cmdValidate = button("CmdValidate", QStringLiteral("Validate"), bottom.panel);
+    m_cmdCancel = button("CmdCancel", m_profile.cancelCaption, bottom.panel);
+    bottom.row->addStretch();
+    bottom.row->addWidget(m_cmdVerify);
+    bottom.row->addWidget(m_cmdValidate);
+    bottom.row->addWidget(m_cmdCancel);
+    root->addWidget(bottom.panel);
 
     connect(m_cmdVerify, &QPushButton::clicked, this, &AlertEditor::CmdVerify_Click);
     connect(m_cmdValidate, &QPushButton::clicked, this, &AlertEditor::CmdValidate_Click);

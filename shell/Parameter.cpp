@@ -1,6 +1,7 @@
 #include "shell/Parameter.h"
 
 #include "shell/common/WindowRegistry.h"
+#include "shell/common/XpPanels.h"
 
 #include <QFormLayout>
 #include <QFrame>
@@ -52,16 +53,9 @@ Parameter::Parameter(QWidget* parent)
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
 
-    xpPanelH = new QFrame(this);
-    xpPanelH->setObjectName(QStringLiteral("xpPanelH"));
-    auto* header = new QHBoxLayout(xpPanelH);
-    auto* image5 = new QLabel(xpPanelH);
-    image5->setObjectName(QStringLiteral("Image5"));
-    auto* title = new QLabel(QStringLiteral("Details alert"), xpPanelH);
-    title->setObjectName(QStringLiteral("Label6"));
-    header->addWidget(image5);
-    header->addWidget(title);
-    header->addStretch();
+    const XpHeader header = makeXpHeader(this, QStringLiteral("Image5"), QStringLiteral("Label6"),
+                                         QStringLiteral("Details alert"));
+    xpPanelH = header.panel;
     outer->addWidget(xpPanelH);
 
     auto* frames = new QGridLayout;
@@ -81,25 +75,20 @@ Parameter::Parameter(QWidget* parent)
                       0, 1, 2, 1);
     outer->addLayout(frames, 1);
 
-    xpPanelB = new QFrame(this);
-    xpPanelB->setObjectName(QStringLiteral("xpPanelB"));
-    auto* buttons = new QHBoxLayout(xpPanelB);
-    buttons->addStretch();
+    const XpBottom bottom = makeXpBottom(this);
+    xpPanelB = bottom.panel;
+    bottom.row->addStretch();
     auto* close = new QPushButton(QStringLiteral("Close"), xpPanelB);
     close->setObjectName(QStringLiteral("Command1"));
     connect(close, &QPushButton::clicked, this, &Parameter::Command1_Click);
-    buttons->addWidget(close);
+    bottom.row->addWidget(close);
     outer->addWidget(xpPanelB);
 
     Form_Load();
 }
 
 void Parameter::Form_Load() {
-    xpPanelH->setAutoFillBackground(true);
-    QPalette p = xpPanelH->palette();
-    p.setColor(QPalette::Window, p.color(QPalette::Inactive, QPalette::Highlight));
-    p.setColor(QPalette::WindowText, p.color(QPalette::Inactive, QPalette::HighlightedText));
-    xpPanelH->setPalette(p);
+    tintXpHeader(xpPanelH);
     xpPanelB->setToolTip(QStringLiteral("Select action "));
 }
 

@@ -6,6 +6,7 @@
 #include "shell/common/AppFolder.h"
 #include "shell/common/ComboBoxes.h"
 #include "shell/common/WindowRegistry.h"
+#include "shell/common/XpPanels.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -73,15 +74,6 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     return button;
 }
 
-// The header panel takes the colour of an inactive window caption, as every catalogue window does.
-void styleHeader(QFrame* panel) {
-    panel->setAutoFillBackground(true);
-    QPalette p = panel->palette();
-    p.setColor(QPalette::Window, p.color(QPalette::Inactive, QPalette::Highlight));
-    p.setColor(QPalette::WindowText, p.color(QPalette::Inactive, QPalette::HighlightedText));
-    panel->setPalette(p);
-}
-
 } // namespace
 
 ViewAlerts::ViewAlerts(QWidget* parent)
@@ -100,14 +92,9 @@ void ViewAlerts::buildForm() {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
 
-    xpPanelH = new QFrame(this);
-    xpPanelH->setObjectName(QStringLiteral("xpPanelH"));
-    auto* header = new QHBoxLayout(xpPanelH);
-    auto* image5 = new QLabel(xpPanelH);
-    image5->setObjectName(QStringLiteral("Image5"));
-    header->addWidget(image5);
-    header->addWidget(makeLabel(xpPanelH, "Label4", QStringLiteral("View / Delete Alerts")));
-    header->addStretch();
+    const XpHeader header = makeXpHeader(this, QStringLiteral("Image5"), QStringLiteral("Label4"),
+                                         QStringLiteral("View / Delete Alerts"));
+    xpPanelH = header.panel;
     outer->addWidget(xpPanelH);
 
     auto* middle = new QHBoxLayout;
@@ -194,9 +181,9 @@ void ViewAlerts::buildForm() {
     middle->addLayout(right, 1);
     outer->addLayout(middle, 1);
 
-    xpPanelB = new QFrame(this);
-    xpPanelB->setObjectName(QStringLiteral("xpPanelB"));
-    auto* buttons = new QHBoxLayout(xpPanelB);
+    const XpBottom bottom = makeXpBottom(this);
+    xpPanelB = bottom.panel;
+    QHBoxLayout* buttons = bottom.row;
     auto* first = makeButton(xpPanelB, "CmdFirst", QStringLiteral("First"));
     auto* previous = makeButton(xpPanelB, "CmdPrevious", QStringLiteral("Previous"));
     auto* next = makeButton(xpPanelB, "CmdNext", QStringLiteral("Next"));
@@ -262,7 +249,7 @@ void ViewAlerts::menuItemClicked(QTreeWidgetItem* item) {
 }
 
 void ViewAlerts::Form_Load() {
-    styleHeader(xpPanelH);
+    tintXpHeader(xpPanelH);
     xpPanelB->setToolTip(QStringLiteral("Select action "));
     BuildFilterMenu();
 

@@ -1,6 +1,7 @@
 #include "shell/aboute.h"
 
 #include "shell/ProductPicture.h"
+#include "shell/common/XpPanels.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -28,15 +29,14 @@ aboute::aboute(QWidget* parent)
     Label3 = new QLabel(QStringLiteral("Version 5.4.1"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
 
-    xpPanelB = new QFrame(this);
-    xpPanelB->setObjectName(QStringLiteral("xpPanelB"));
+    const XpBottom bottom = makeXpBottom(this);
+    xpPanelB = bottom.panel;
     CmdReturn = new QPushButton(QStringLiteral("Close"), xpPanelB);
     CmdReturn->setObjectName(QStringLiteral("CmdReturn"));
     CmdReturn->setDefault(true);
-    auto* bottom = new QHBoxLayout(xpPanelB);
-    bottom->setContentsMargins(10, 6, 10, 6);
-    bottom->addStretch(1);
-    bottom->addWidget(CmdReturn);
+    bottom.row->setContentsMargins(10, 6, 10, 6);
+    bottom.row->addStretch(1);
+    bottom.row->addWidget(CmdReturn);
 
     auto* texts = new QVBoxLayout;
     texts->addWidget(Label1);

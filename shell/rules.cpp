@@ -2,6 +2,7 @@
 
 #include "shell/ProductPicture.h"
 #include "shell/common/Opener.h"
+#include "shell/common/XpPanels.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -24,15 +25,13 @@ rules::rules(QWidget* parent)
         return l;
     };
 
-    xpPanelH = new QFrame(this);
-    xpPanelH->setObjectName(QStringLiteral("xpPanelH"));
-    ImagePanel = label(xpPanelH, "ImagePanel");
+    const XpHeader header = makeXpHeader(this, QStringLiteral("ImagePanel"), QStringLiteral("Label1"),
+                                         QStringLiteral("Kestrova rules "));
+    xpPanelH = header.panel;
+    xpPanelH->layout()->setContentsMargins(10, 6, 10, 6);
+    ImagePanel = header.picture;
     ImagePanel->setPixmap(ProductPicture::emblem(32));
-    Label1 = label(xpPanelH, "Label1", QStringLiteral("Kestrova rules "));
-    auto* header = new QHBoxLayout(xpPanelH);
-    header->setContentsMargins(10, 6, 10, 6);
-    header->addWidget(ImagePanel);
-    header->addWidget(Label1, 1);
+    Label1 = header.title;
 
     auto* sections = new QGridLayout;
     sections->setContentsMargins(14, 12, 14, 12);
@@ -77,14 +76,13 @@ rules::rules(QWidget* parent)
         heading->setPalette(pal);
     }
 
-    xpPanelB = new QFrame(this);
-    xpPanelB->setObjectName(QStringLiteral("xpPanelB"));
+    const XpBottom bottom = makeXpBottom(this);
+    xpPanelB = bottom.panel;
     CmdClose = new QPushButton(QStringLiteral("Close"), xpPanelB);
     CmdClose->setObjectName(QStringLiteral("CmdClose"));
-    auto* bottom = new QHBoxLayout(xpPanelB);
-    bottom->setContentsMargins(10, 6, 10, 6);
-    bottom->addStretch(1);
-    bottom->addWidget(CmdClose);
+    bottom.row->setContentsMargins(10, 6, 10, 6);
+    bottom.row->addStretch(1);
+    bottom.row->addWidget(CmdClose);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
