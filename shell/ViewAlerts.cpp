@@ -427,31 +427,25 @@ void ViewAlerts::ClearControls() {
     ShowPanelPosition({});
 }
 
-void ViewAlerts::CmdFirst_Click() {
+void ViewAlerts::step(void (AlertCursor::*move)(), const QString& noRecord) {
     if (m_alerts.isEmpty())
-        ShowPanelMessage(QStringLiteral("No record! "));
+        ShowPanelMessage(noRecord);
     else
-        m_alerts.first();
+        (m_alerts.*move)();
     showPosition();
     LoadDataInControls();
+}
+
+void ViewAlerts::CmdFirst_Click() {
+    step(&AlertCursor::first, QStringLiteral("No record! "));
 }
 
 void ViewAlerts::CmdLast_Click() {
-    if (m_alerts.isEmpty())
-        ShowPanelMessage(QStringLiteral("No record! "));
-    else
-        m_alerts.last();
-    showPosition();
-    LoadDataInControls();
+    step(&AlertCursor::last, QStringLiteral("No record! "));
 }
 
 void ViewAlerts::CmdPrevious_Click() {
-    if (m_alerts.isEmpty())
-        ShowPanelMessage(QStringLiteral("No record!"));
-    else
-        m_alerts.previous();
-    showPosition();
-    LoadDataInControls();
+    step(&AlertCursor::previous, QStringLiteral("No record!"));
 }
 
 void ViewAlerts::CmdNext_Click() {
@@ -459,12 +453,7 @@ void ViewAlerts::CmdNext_Click() {
 }
 
 void ViewAlerts::MoveToNextAlert() {
-    if (m_alerts.isEmpty())
-        ShowPanelMessage(QStringLiteral("No Record!"));
-    else
-        m_alerts.next();
-    showPosition();
-    LoadDataInControls();
+    step(&AlertCursor::next, QStringLiteral("No Record!"));
 }
 
 void ViewAlerts::CmdClose_Click() {

@@ -89,6 +89,8 @@ private:
     void BuildFilterMenu();
     void Form_Unload();
     void showPosition();
+    // Moves the cursor and shows the row; on an empty list only says so, in the handler's own words.
+    void step(void (AlertCursor::*move)(), const QString& noRecord);
     bool requery(const AlertCursor::Filter& filter);
     void refillServers();
     void menuItemClicked(QTreeWidgetItem* item);
