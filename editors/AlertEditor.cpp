@@ -243,9 +243,8 @@ QWidget* AlertEditor::buildFamilyFrame() {
 }
 
 void AlertEditor::Form_Load() {
-    auto* header = findChild<QFrame*>(QStringLiteral("xpPanelH"));
-    header->setAutoFillBackground(true);
-    header->setBackgroundRole(QPalette::Mid);
+    styleXpHeader(findChild<QFrame*>(QStringLiteral("xpPanelH")),
+                  findChild<QLabel*>(m_profile.headerLabelName()));
     findChild<QFrame*>(QStringLiteral("xpPanelB"))->setToolTip(QStringLiteral("Select action "));
 
     m_optional->initialise();

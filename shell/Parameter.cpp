@@ -88,7 +88,7 @@ Parameter::Parameter(QWidget* parent)
 }
 
 void Parameter::Form_Load() {
-    tintXpHeader(xpPanelH);
+    styleXpHeader(xpPanelH, findChild<QLabel*>(QStringLiteral("Label6")));
     xpPanelB->setToolTip(QStringLiteral("Select action "));
 }
 

@@ -249,7 +249,7 @@ void ViewAlerts::menuItemClicked(QTreeWidgetItem* item) {
 }
 
 void ViewAlerts::Form_Load() {
-    tintXpHeader(xpPanelH);
+    styleXpHeader(xpPanelH, findChild<QLabel*>(QStringLiteral("Label4")));
     xpPanelB->setToolTip(QStringLiteral("Select action "));
     BuildFilterMenu();
 

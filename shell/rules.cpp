@@ -102,20 +102,11 @@ QSize rules::sizeHint() const {
 }
 
 QColor rules::inactiveTitleColour() {
-    return QColor(0x7A, 0x96, 0xDF);
+    return inactiveCaptionColour();
 }
 
 void rules::Form_Load() {
-    xpPanelH->setAutoFillBackground(true);
-    QPalette header = xpPanelH->palette();
-    header.setColor(QPalette::Window, inactiveTitleColour());
-    xpPanelH->setPalette(header);
-    QFont titleFont = Label1->font();
-    titleFont.setBold(true);
-    Label1->setFont(titleFont);
-    QPalette title = Label1->palette();
-    title.setColor(QPalette::WindowText, Qt::white);
-    Label1->setPalette(title);
+    styleXpHeader(xpPanelH, Label1);
 
     xpPanelB->setAutoFillBackground(true);
     xpPanelB->setFrameShape(QFrame::StyledPanel);

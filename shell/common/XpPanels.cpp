@@ -30,12 +30,21 @@ XpBottom makeXpBottom(QWidget* window) {
     return b;
 }
 
-void tintXpHeader(QFrame* header) {
+QColor inactiveCaptionColour() { return QColor(0x7A, 0x96, 0xDF); }
+
+void styleXpHeader(QFrame* header, QLabel* title) {
     header->setAutoFillBackground(true);
-    QPalette p = header->palette();
-    p.setColor(QPalette::Window, p.color(QPalette::Inactive, QPalette::Highlight));
-    p.setColor(QPalette::WindowText, p.color(QPalette::Inactive, QPalette::HighlightedText));
-    header->setPalette(p);
+    QPalette back = header->palette();
+    back.setColor(QPalette::Window, inactiveCaptionColour());
+    header->setPalette(back);
+    if (!title)
+        return;
+    QFont font = title->font();
+    font.setBold(true);
+    title->setFont(font);
+    QPalette text = title->palette();
+    text.setColor(QPalette::WindowText, Qt::white);
+    title->setPalette(text);
 }
 
 } // namespace kv

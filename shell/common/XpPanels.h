@@ -4,6 +4,7 @@
 // bottom panel "xpPanelB" (the window's buttons). Windows and tests find them by those names; each
 // window gives them its look at load.
 
+#include <QColor>
 #include <QString>
 
 class QFrame;
@@ -31,8 +32,11 @@ struct XpBottom {
 // "xpPanelB" in `window`, its row still empty.
 XpBottom makeXpBottom(QWidget* window);
 
-// The catalogue windows' header look: the colours of an inactive selection, close to those of an
-// inactive window caption.
-void tintXpHeader(QFrame* header);
+// The colour of an inactive window caption, the background of every header panel.
+QColor inactiveCaptionColour();
+
+// The header look every window gives its header panel at load: the inactive caption colour behind a
+// white bold title.
+void styleXpHeader(QFrame* header, QLabel* title);
 
 } // namespace kv
