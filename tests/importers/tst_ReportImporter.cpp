@@ -2,13 +2,13 @@
 #include "shell/common/AppFolder.h"
 #include "shell/common/Db.h"
 #include "shell/common/Schema.h"
+#include "tests/support/ScriptedDevice.h"
 #include "tests/support/TestSupport.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
-#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -67,57 +67,6 @@ QString writeFile(const QString& name, const QByteArray& bytes) {
 QStringList databaseFolder() {
     return QDir(AppFolder::path(Known::Databases)).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
 }
-
-// Gives its data, then fails to read.
-class FailingDevice final : public QIODevice {
-public:
-    explicit FailingDevice(QByteArray data)
-        : m_data(std::move(data)) {
-        open(ReadOnly);
-    }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char* out, qint64 max) override {
-        if (m_pos >= m_data.size()) {
-            setErrorString(QStringLiteral("the disk went away"));
-            return -1;
-        }
-        const qint64 n = qMin(max, qint64(m_data.size() - m_pos));
-        memcpy(out, m_data.constData() + m_pos, size_t(n));
-        m_pos += n;
-        return n;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QByteArray m_data;
-    qsizetype m_pos = 0;
-};
-
-// Hands its data over in small pieces, slowly, like a file on a busy network share.
-class SlowDevice final : public QIODevice {
-public:
-    explicit SlowDevice(QByteArray data)
-        : m_data(std::move(data)) {
-        open(ReadOnly);
-    }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char* out, qint64 max) override {
-        QThread::msleep(4);
-        const qint64 n = qMin(qMin(max, qint64(2048)), qint64(m_data.size() - m_pos));
-        memcpy(out, m_data.constData() + m_pos, size_t(n));
-        m_pos += n;
-        return n;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QByteArray m_data;
-    qsizetype m_pos = 0;
-};
 
 } // namespace
 
@@ -282,7 +231,7 @@ private Q_SLOTS:
         ReportImporter importer(kind, ParserFlavour::Log);
         ImportResult r;
         if (what == "read error") {
-            FailingDevice device(lines);
+            test::ScriptedDevice device(lines, 0, lines.size());
             r = importer.importDevice(&device, file);
         } else {
             r = importer.importFile(file);
@@ -313,7 +262,7 @@ private Q_SLOTS:
             if (p.linesRead < 2000 && timerFired)
                 firedBeforeTheEnd = true;
         });
-        SlowDevice device(lines);
+        test::ScriptedDevice device(lines, 2048, -1, 4);
         const ImportResult r = importer.importDevice(&device, QStringLiteral("slow"));
         QVERIFY2(r.ok, qPrintable(r.error));
         QVERIFY(firedBeforeTheEnd);
@@ -337,7 +286,7 @@ private Q_SLOTS:
             if (nested.error.isEmpty())
                 nested = ReportImporter(ReportKind::Process, ParserFlavour::Log).importFile(other);
         });
-        SlowDevice device(lines);
+        test::ScriptedDevice device(lines, 2048, -1, 4);
         QVERIFY(importer.importDevice(&device, QStringLiteral("slow")).ok);
         QVERIFY(!nested.ok);
         QVERIFY(!nested.error.isEmpty());

@@ -20,9 +20,13 @@ TempAppFolder::TempAppFolder(bool prepare) {
 
 TempAppFolder::~TempAppFolder() = default;
 
-UiRecorder::UiRecorder() { ui::setBackend(this); }
+UiRecorder::UiRecorder() {
+    ui::setBackend(this);
+}
 
-UiRecorder::~UiRecorder() { ui::setBackend(nullptr); }
+UiRecorder::~UiRecorder() {
+    ui::setBackend(nullptr);
+}
 
 QStringList UiRecorder::messages() const {
     QStringList list;
@@ -37,7 +41,9 @@ QString UiRecorder::lastMessage() const {
     return list.isEmpty() ? QString() : list.last();
 }
 
-void UiRecorder::clear() { m_shown.clear(); }
+void UiRecorder::clear() {
+    m_shown.clear();
+}
 
 QMessageBox::StandardButton UiRecorder::message(const ui::MessageRequest& r) {
     Shown s;
@@ -81,28 +87,27 @@ std::optional<QString> UiRecorder::input(QWidget*, const QString& title, const Q
     return text;
 }
 
-QString UiRecorder::openFile(const ui::FileRequest& r) {
-    m_shown << Shown{QStringLiteral("open"), r.caption, {}, QMessageBox::NoIcon, {}, QMessageBox::NoButton,
+QString UiRecorder::fileAnswer(const QString& kind, const ui::FileRequest& r) {
+    m_shown << Shown{kind,        r.caption, {}, QMessageBox::NoIcon, {}, QMessageBox::NoButton,
                      r.directory, r.filter};
     if (m_files.empty())
         return {};
     const QString answer = m_files.front();
     m_files.pop_front();
     return answer;
+}
+
+QString UiRecorder::openFile(const ui::FileRequest& r) {
+    return fileAnswer(QStringLiteral("open"), r);
 }
 
 QString UiRecorder::saveFile(const ui::FileRequest& r) {
-    m_shown << Shown{QStringLiteral("save"), r.caption, {}, QMessageBox::NoIcon, {}, QMessageBox::NoButton,
-                     r.directory, r.filter};
-    if (m_files.empty())
-        return {};
-    const QString answer = m_files.front();
-    m_files.pop_front();
-    return answer;
+    return fileAnswer(QStringLiteral("save"), r);
 }
 
 bool UiRecorder::printer(QWidget*, QPrinter*) {
-    m_shown << Shown{QStringLiteral("printer"), {}, {}, QMessageBox::NoIcon, {}, QMessageBox::NoButton, {}, {}};
+    m_shown << Shown{QStringLiteral("printer"), {}, {}, QMessageBox::NoIcon, {},
+                     QMessageBox::NoButton,     {}, {}};
     if (m_printers.empty())
         return false;
     const bool answer = m_printers.front();
@@ -110,9 +115,13 @@ bool UiRecorder::printer(QWidget*, QPrinter*) {
     return answer;
 }
 
-OpenerRecorder::OpenerRecorder() { platform::setUrlOpener(this); }
+OpenerRecorder::OpenerRecorder() {
+    platform::setUrlOpener(this);
+}
 
-OpenerRecorder::~OpenerRecorder() { platform::setUrlOpener(nullptr); }
+OpenerRecorder::~OpenerRecorder() {
+    platform::setUrlOpener(nullptr);
+}
 
 bool OpenerRecorder::open(const QUrl& url) {
     opened << url;

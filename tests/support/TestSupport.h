@@ -37,8 +37,8 @@ public:
     ~UiRecorder() override;
 
     struct Shown {
-        QString kind;  // "message", "input", "open", "save", "printer"
-        QString text;  // message text, prompt or caption
+        QString kind; // "message", "input", "open", "save", "printer"
+        QString text; // message text, prompt or caption
         QString title;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
@@ -55,7 +55,7 @@ public:
     void answerPrinter(bool accept) { m_printers.push_back(accept); }
 
     const QList<Shown>& shown() const { return m_shown; }
-    QStringList messages() const;  // the texts of the message boxes, in order
+    QStringList messages() const; // the texts of the message boxes, in order
     QString lastMessage() const;
     void clear();
 
@@ -67,6 +67,8 @@ public:
     bool printer(QWidget* parent, QPrinter* printer) override;
 
 private:
+    QString fileAnswer(const QString& kind, const ui::FileRequest& request);
+
     QList<Shown> m_shown;
     std::deque<QMessageBox::StandardButton> m_messages;
     std::deque<std::optional<QString>> m_inputs;

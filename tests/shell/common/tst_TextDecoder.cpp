@@ -1,4 +1,5 @@
 #include "shell/common/TextDecoder.h"
+#include "tests/support/ScriptedDevice.h"
 
 #include <QBuffer>
 #include <QtTest>
@@ -6,38 +7,6 @@
 using namespace kv;
 
 namespace {
-
-// Hands out at most `chunk` bytes per read, so line ends fall across reads; fails on purpose past
-// `failAt` when set.
-class ChunkedDevice final : public QIODevice {
-public:
-    ChunkedDevice(QByteArray data, qint64 chunk, qint64 failAt = -1)
-        : m_data(std::move(data))
-        , m_chunk(chunk)
-        , m_failAt(failAt) {
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char* out, qint64 max) override {
-        if (m_failAt >= 0 && m_pos >= m_failAt) {
-            setErrorString(QStringLiteral("disk gone"));
-            return -1;
-        }
-        const qint64 n = qMin(qMin(max, m_chunk), qint64(m_data.size()) - m_pos);
-        memcpy(out, m_data.constData() + m_pos, size_t(n));
-        m_pos += n;
-        return n;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QByteArray m_data;
-    qint64 m_chunk;
-    qint64 m_failAt;
-    qint64 m_pos = 0;
-};
 
 QStringList readAll(QIODevice* device, bool* failed = nullptr) {
     LineReader reader(device);
@@ -101,7 +70,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, data);
         QFETCH(QStringList, lines);
         for (qint64 chunk : {1, 2, 3, 5, 64}) {
-            ChunkedDevice device(data, chunk);
+            test::ScriptedDevice device(data, chunk);
             bool failed = true;
             QCOMPARE(readAll(&device, &failed), lines);
             QVERIFY(!failed);
@@ -127,7 +96,7 @@ private Q_SLOTS:
     }
 
     void readErrorIsAFailureNotAnEnd() {
-        ChunkedDevice device("one\ntwo\nthree\n", 4, 8);
+        test::ScriptedDevice device("one\ntwo\nthree\n", 4, 8);
         bool failed = false;
         const QStringList lines = readAll(&device, &failed);
         QVERIFY(failed);
