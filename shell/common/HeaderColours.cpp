@@ -55,10 +55,6 @@ HeaderState* stateOf(const QAbstractItemView* view) {
 
 } // namespace
 
-QColor fromWindowsColour(quint32 value) {
-    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
-}
-
 void SubclassHeaderColours(QAbstractItemView* view, bool enable) {
     if (!view)
         return;

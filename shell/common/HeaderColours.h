@@ -3,14 +3,13 @@
 // Coloured column headers of a list view. Each view keeps its own colours and its own earlier look,
 // so views may be coloured and restored in any order.
 
+#include "platform/Colours.h"
+
 #include <QColor>
 
 class QAbstractItemView;
 
 namespace kv {
-
-// Windows colour value 0x00BBGGRR.
-QColor fromWindowsColour(quint32 value);
 
 // enable: colours the header red on yellow (the caller then sets its own); disable: the header looks
 // as before the install. A disable without an install changes nothing.
