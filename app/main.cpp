@@ -1,8 +1,8 @@
 #include "platform/Ui.h"
 #include "shell/ConsoleWindows.h"
 #include "shell/MDIConsole.h"
-#include "shell/common/AppFolder.h"
-#include "shell/common/AppSetup.h"
+#include "common/AppFolder.h"
+#include "common/AppSetup.h"
 
 #include <QApplication>
 

@@ -3,7 +3,7 @@
 // file of 1,000,000 lines of the kind is generated next to the database first.
 
 #include "importers/ReportImporter.h"
-#include "shell/common/Schema.h"
+#include "common/Schema.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -10,10 +10,10 @@
 #include "schedule/SchedulePicker.h"
 #include "schedule/StatusChoice.h"
 #include "schedule/ValueCheckBox.h"
-#include "shell/common/AppFolder.h"
-#include "shell/common/ComboBoxes.h"
-#include "shell/common/WindowRegistry.h"
-#include "shell/common/XpPanels.h"
+#include "common/AppFolder.h"
+#include "widgets/ComboBoxes.h"
+#include "widgets/WindowRegistry.h"
+#include "widgets/XpPanels.h"
 
 #include <QComboBox>
 #include <QFrame>

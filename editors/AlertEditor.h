@@ -6,7 +6,7 @@
 
 #include "editors/EditorProfile.h"
 #include "optional/SideListBinding.h"
-#include "shell/common/Db.h"
+#include "common/Db.h"
 
 #include <QWidget>
 #include <memory>

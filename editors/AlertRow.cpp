@@ -1,6 +1,6 @@
 #include "editors/AlertRow.h"
 
-#include "shell/common/Schema.h"
+#include "common/Schema.h"
 
 namespace kv {
 

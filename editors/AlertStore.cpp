@@ -1,6 +1,6 @@
 #include "editors/AlertStore.h"
 
-#include "shell/common/Db.h"
+#include "common/Db.h"
 
 #include <QDir>
 #include <QSqlError>

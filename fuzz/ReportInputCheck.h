@@ -8,8 +8,8 @@
 
 #include "importers/LineCutter.h"
 #include "importers/ReportParser.h"
-#include "shell/common/Schema.h"
-#include "shell/common/TextDecoder.h"
+#include "common/Schema.h"
+#include "common/TextDecoder.h"
 
 #include <QBuffer>
 #include <QByteArray>

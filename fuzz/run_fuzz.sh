@@ -14,7 +14,7 @@ target="$build/fuzz_report_line"
 clang++ -std=c++20 -O1 -g -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
     -Wall -Wextra -I"$root" $(pkg-config --cflags Qt6Core) \
     "$root/fuzz/fuzz_report_line.cpp" "$root/importers/LineCutter.cpp" "$root/importers/ReportParser.cpp" \
-    "$root/shell/common/Schema.cpp" "$root/shell/common/TextDecoder.cpp" "$root/shell/common/AppFolder.cpp" \
+    "$root/common/Schema.cpp" "$root/common/TextDecoder.cpp" "$root/common/AppFolder.cpp" \
     $(pkg-config --libs Qt6Core) -o "$target"
 
 kept="$root/tests/fixtures/importers_corpus"

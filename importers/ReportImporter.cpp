@@ -1,8 +1,8 @@
 #include "importers/ReportImporter.h"
 
-#include "shell/common/AppFolder.h"
-#include "shell/common/Db.h"
-#include "shell/common/TextDecoder.h"
+#include "common/AppFolder.h"
+#include "common/Db.h"
+#include "common/TextDecoder.h"
 
 #include <QCoreApplication>
 #include <QDir>

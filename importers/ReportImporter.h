@@ -5,7 +5,7 @@
 // connection: `Export` is emptied and refilled in it, and any failure leaves the table as it was.
 
 #include "importers/ReportParser.h"
-#include "shell/common/Schema.h"
+#include "common/Schema.h"
 
 #include <QString>
 #include <functional>

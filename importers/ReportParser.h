@@ -6,7 +6,7 @@
 // flavour. A parser holds no connection: the import that drives it stores the row.
 
 #include "importers/LineCutter.h"
-#include "shell/common/Schema.h"
+#include "common/Schema.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,6 +1,6 @@
 #include "optional/OptionalValues.h"
 
-#include "shell/common/ComboBoxes.h"
+#include "widgets/ComboBoxes.h"
 
 #include <QComboBox>
 #include <QGridLayout>

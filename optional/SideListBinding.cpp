@@ -1,7 +1,7 @@
 #include "optional/SideListBinding.h"
 
 #include "platform/Ui.h"
-#include "shell/common/ComboBoxes.h"
+#include "widgets/ComboBoxes.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

@@ -1,6 +1,6 @@
 #include "optional/SideListFile.h"
 
-#include "shell/common/TextDecoder.h"
+#include "common/TextDecoder.h"
 
 #include <QDir>
 #include <QFile>

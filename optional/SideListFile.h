@@ -3,7 +3,7 @@
 // One side list on disk: a plain text file of the application folder, one value per line. The file is
 // only ever appended to; a missing file is an empty list and comes into being with the first value.
 
-#include "shell/common/AppFolder.h"
+#include "common/AppFolder.h"
 
 #include <QString>
 #include <QStringList>

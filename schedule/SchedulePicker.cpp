@@ -3,7 +3,7 @@
 #include "platform/Ui.h"
 #include "schedule/ScheduleStrings.h"
 #include "schedule/ValueCheckBox.h"
-#include "shell/common/ComboBoxes.h"
+#include "widgets/ComboBoxes.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -2,8 +2,8 @@
 
 #include "editors/AlertEditor.h"
 #include "editors/EditorProfiles.h"
-#include "shell/ViewAlerts.h"
-#include "shell/common/WindowRegistry.h"
+#include "catalogue/ViewAlerts.h"
+#include "widgets/WindowRegistry.h"
 
 namespace kv {
 

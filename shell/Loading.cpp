@@ -1,7 +1,7 @@
 #include "shell/Loading.h"
 
-#include "shell/ProductPicture.h"
-#include "shell/common/MachineFacts.h"
+#include "widgets/ProductPicture.h"
+#include "common/MachineFacts.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -2,12 +2,12 @@
 
 #include "platform/Ui.h"
 #include "shell/Loading.h"
-#include "shell/ProductPicture.h"
-#include "shell/SideMenu.h"
+#include "widgets/ProductPicture.h"
+#include "widgets/SideMenu.h"
 #include "shell/SideMenuTable.h"
 #include "shell/aboute.h"
-#include "shell/common/Opener.h"
-#include "shell/common/WindowRegistry.h"
+#include "widgets/Opener.h"
+#include "widgets/WindowRegistry.h"
 #include "shell/rules.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "shell/aboute.h"
 
-#include "shell/ProductPicture.h"
-#include "shell/common/XpPanels.h"
+#include "widgets/ProductPicture.h"
+#include "widgets/XpPanels.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

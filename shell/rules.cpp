@@ -1,8 +1,8 @@
 #include "shell/rules.h"
 
-#include "shell/ProductPicture.h"
-#include "shell/common/Opener.h"
-#include "shell/common/XpPanels.h"
+#include "widgets/ProductPicture.h"
+#include "widgets/Opener.h"
+#include "widgets/XpPanels.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -1,9 +1,9 @@
 #include "editors/AlertEditor.h"
 #include "editors/EditorCheck.h"
 #include "editors/EditorProfiles.h"
-#include "shell/common/AppFolder.h"
-#include "shell/common/WindowRegistry.h"
-#include "tests/support/TestSupport.h"
+#include "common/AppFolder.h"
+#include "widgets/WindowRegistry.h"
+#include "tests/support/ui/UiSupport.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,12 +31,7 @@ const QStringList kEditors{"CreateServicesSMTPalert", "CreatePerfmonSMTPalert", 
 
 const AlertEditor::Carriers kCarriers{"CORP", "srv01", "res", ">", "90"};
 
-template <class T> T* child(QWidget* w, const QString& name) {
-    T* c = w->findChild<T*>(name);
-    if (!c)
-        qWarning("no child %s", qPrintable(name));
-    return c;
-}
+using test::child;
 
 void setField(QWidget* editor, const QString& name, const QString& text) {
     if (auto* combo = editor->findChild<QComboBox*>(name))
@@ -114,8 +109,7 @@ private Q_SLOTS:
 };
 
 void tst_AlertEditor::cleanup() {
-    WindowRegistry::instance().closeAllExcept(nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    test::closeAllWindows();
 }
 
 void tst_AlertEditor::startState_data() {

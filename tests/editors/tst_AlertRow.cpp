@@ -1,5 +1,5 @@
 #include "editors/AlertRow.h"
-#include "shell/common/Schema.h"
+#include "common/Schema.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 #include "editors/AlertStore.h"
-#include "shell/common/Db.h"
+#include "common/Db.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 
 #include "fuzz/ReportInputCheck.h"
 #include "importers/ReportImporter.h"
-#include "shell/common/AppFolder.h"
+#include "common/AppFolder.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>

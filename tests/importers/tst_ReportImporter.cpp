@@ -1,7 +1,7 @@
 #include "importers/ReportImporter.h"
-#include "shell/common/AppFolder.h"
-#include "shell/common/Db.h"
-#include "shell/common/Schema.h"
+#include "common/AppFolder.h"
+#include "common/Db.h"
+#include "common/Schema.h"
 #include "tests/support/ScriptedDevice.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,6 +1,6 @@
 #include "importers/LineCutter.h"
 #include "importers/ReportParser.h"
-#include "shell/common/Schema.h"
+#include "common/Schema.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 #include "optional/OptionalValues.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/ui/UiSupport.h"
 
 #include <QComboBox>
 #include <QDir>

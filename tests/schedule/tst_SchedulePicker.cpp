@@ -1,6 +1,6 @@
 #include "schedule/SchedulePicker.h"
 #include "schedule/ValueCheckBox.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/ui/UiSupport.h"
 
 #include <QComboBox>
 #include <QLabel>

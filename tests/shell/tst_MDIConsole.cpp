@@ -1,10 +1,10 @@
 #include "platform/UrlOpener.h"
 #include "shell/MDIConsole.h"
-#include "shell/SideMenu.h"
-#include "shell/common/Settings.h"
-#include "shell/common/WindowRegistry.h"
-#include "tests/support/CloseLog.h"
-#include "tests/support/TestSupport.h"
+#include "widgets/SideMenu.h"
+#include "common/Settings.h"
+#include "widgets/WindowRegistry.h"
+#include "tests/support/ui/CloseLog.h"
+#include "tests/support/ui/UiSupport.h"
 
 #include <QAction>
 #include <QLabel>
@@ -20,11 +20,6 @@
 using namespace kv;
 
 namespace {
-
-void flushDeletes() {
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // What the console looked like when it asked for the start page.
 class StartPageProbe final : public platform::UrlOpener {
@@ -93,8 +88,7 @@ private Q_SLOTS:
     void cleanup() {
         if (m_console)
             m_console->close();
-        WindowRegistry::instance().closeAllExcept(nullptr);
-        flushDeletes();
+        test::closeAllWindows();
         QVERIFY(!m_console);
         m_log.closed.clear();
         m_ui.reset();
@@ -231,7 +225,7 @@ private Q_SLOTS:
         m_log.closed.clear();
         main->Close->trigger();
         QCOMPARE(m_log.closed, (QStringList{"MDIConsole", "First", "Third", "Second"}));
-        flushDeletes();
+        test::flushDeletes();
         QVERIFY(!m_console);
         QVERIFY(reg.windows().isEmpty());
     }
@@ -240,7 +234,7 @@ private Q_SLOTS:
         MDIConsole* main = console();
         main->Close->trigger();
         QCOMPARE(m_log.closed, QStringList{"MDIConsole"});
-        flushDeletes();
+        test::flushDeletes();
         QVERIFY(!m_console);
     }
 

@@ -1,8 +1,8 @@
 #include "shell/MDIConsole.h"
-#include "shell/SideMenu.h"
-#include "shell/common/Settings.h"
-#include "shell/common/WindowRegistry.h"
-#include "tests/support/TestSupport.h"
+#include "widgets/SideMenu.h"
+#include "common/Settings.h"
+#include "widgets/WindowRegistry.h"
+#include "tests/support/ui/UiSupport.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -15,11 +15,6 @@
 using namespace kv;
 
 namespace {
-
-void flushDeletes() {
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 const QList<QPair<QString, QStringList>> kMenu{
     {"Administration",
@@ -85,8 +80,7 @@ private Q_SLOTS:
     void cleanup() {
         if (m_console)
             m_console->close();
-        WindowRegistry::instance().closeAllExcept(nullptr);
-        flushDeletes();
+        test::closeAllWindows();
         m_ui.reset();
         m_home.reset();
     }

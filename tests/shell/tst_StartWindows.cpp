@@ -1,9 +1,9 @@
 #include "shell/Loading.h"
 #include "shell/aboute.h"
-#include "shell/common/MachineFacts.h"
-#include "shell/common/Settings.h"
+#include "common/MachineFacts.h"
+#include "common/Settings.h"
 #include "shell/rules.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/ui/UiSupport.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "tests/support/TestSupport.h"
 
-#include "shell/common/AppFolder.h"
-#include "shell/common/AppSetup.h"
-#include "shell/common/Db.h"
+#include "common/AppFolder.h"
+#include "common/AppSetup.h"
+#include "common/Db.h"
 
 #include <QDir>
 #include <QSqlError>
@@ -19,114 +19,6 @@ TempAppFolder::TempAppFolder(bool prepare) {
 }
 
 TempAppFolder::~TempAppFolder() = default;
-
-UiRecorder::UiRecorder() {
-    ui::setBackend(this);
-}
-
-UiRecorder::~UiRecorder() {
-    ui::setBackend(nullptr);
-}
-
-QStringList UiRecorder::messages() const {
-    QStringList list;
-    for (const Shown& s : m_shown)
-        if (s.kind == QLatin1String("message"))
-            list << s.text;
-    return list;
-}
-
-QString UiRecorder::lastMessage() const {
-    const QStringList list = messages();
-    return list.isEmpty() ? QString() : list.last();
-}
-
-void UiRecorder::clear() {
-    m_shown.clear();
-}
-
-QMessageBox::StandardButton UiRecorder::message(const ui::MessageRequest& r) {
-    Shown s;
-    s.kind = QStringLiteral("message");
-    s.text = r.text;
-    s.title = r.title;
-    s.icon = r.icon;
-    s.buttons = r.buttons;
-    s.defaultButton = r.defaultButton;
-    m_shown << s;
-    if (!m_messages.empty()) {
-        const auto answer = m_messages.front();
-        m_messages.pop_front();
-        return answer;
-    }
-    if (r.defaultButton != QMessageBox::NoButton)
-        return r.defaultButton;
-    if (r.buttons & QMessageBox::Ok)
-        return QMessageBox::Ok;
-    for (unsigned bit = QMessageBox::FirstButton; bit <= unsigned(QMessageBox::LastButton); bit <<= 1)
-        if (r.buttons & QMessageBox::StandardButton(bit))
-            return QMessageBox::StandardButton(bit);
-    return QMessageBox::NoButton;
-}
-
-std::optional<QString> UiRecorder::input(QWidget*, const QString& title, const QString& prompt,
-                                         const QString& defaultText) {
-    Shown s;
-    s.kind = QStringLiteral("input");
-    s.text = prompt;
-    s.title = title;
-    s.directory = defaultText;
-    m_shown << s;
-    if (m_inputs.empty())
-        return std::nullopt;
-    const bool cancelled = !m_inputs.front().has_value();
-    const QString text = m_inputs.front().value_or(QString());
-    m_inputs.pop_front();
-    if (cancelled)
-        return std::nullopt;
-    return text;
-}
-
-QString UiRecorder::fileAnswer(const QString& kind, const ui::FileRequest& r) {
-    m_shown << Shown{kind,        r.caption, {}, QMessageBox::NoIcon, {}, QMessageBox::NoButton,
-                     r.directory, r.filter};
-    if (m_files.empty())
-        return {};
-    const QString answer = m_files.front();
-    m_files.pop_front();
-    return answer;
-}
-
-QString UiRecorder::openFile(const ui::FileRequest& r) {
-    return fileAnswer(QStringLiteral("open"), r);
-}
-
-QString UiRecorder::saveFile(const ui::FileRequest& r) {
-    return fileAnswer(QStringLiteral("save"), r);
-}
-
-bool UiRecorder::printer(QWidget*, QPrinter*) {
-    m_shown << Shown{QStringLiteral("printer"), {}, {}, QMessageBox::NoIcon, {},
-                     QMessageBox::NoButton,     {}, {}};
-    if (m_printers.empty())
-        return false;
-    const bool answer = m_printers.front();
-    m_printers.pop_front();
-    return answer;
-}
-
-OpenerRecorder::OpenerRecorder() {
-    platform::setUrlOpener(this);
-}
-
-OpenerRecorder::~OpenerRecorder() {
-    platform::setUrlOpener(nullptr);
-}
-
-bool OpenerRecorder::open(const QUrl& url) {
-    opened << url;
-    return true;
-}
 
 QList<QSqlRecord> tableRecords(const QString& dbPath, const QString& table, QString* error) {
     DbConnection c(QStringLiteral("probe"));

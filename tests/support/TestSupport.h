@@ -1,18 +1,13 @@
 #pragma once
 
-// What every test needs: a fresh application folder, recorders for the dialogs and the opener.
-
-#include "platform/Ui.h"
-#include "platform/UrlOpener.h"
+// What every test needs: a fresh application folder and the rows of a table. No widgets here, so the
+// tests of the widget-free libraries link no QtWidgets; the recorders are in tests/support/ui.
 
 #include <QList>
 #include <QSqlRecord>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <QVariantMap>
-#include <deque>
-#include <optional>
 
 namespace kv::test {
 
@@ -28,61 +23,6 @@ public:
 private:
     QTemporaryDir m_dir;
     QStringList m_errors;
-};
-
-// Answers dialogs from a script and keeps what was shown. Installed while it lives.
-class UiRecorder final : public ui::Backend {
-public:
-    UiRecorder();
-    ~UiRecorder() override;
-
-    struct Shown {
-        QString kind; // "message", "input", "open", "save", "printer"
-        QString text; // message text, prompt or caption
-        QString title;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QMessageBox::StandardButtons buttons;
-        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-        QString directory;
-        QString filter;
-    };
-
-    // Answers, used in order; without one a message gets its default button (else Ok, else the
-    // first button), a prompt is cancelled, a file dialog cancelled, a printer dialog refused.
-    void answerMessage(QMessageBox::StandardButton button) { m_messages.push_back(button); }
-    void answerInput(std::optional<QString> text) { m_inputs.push_back(std::move(text)); }
-    void answerFile(const QString& path) { m_files.push_back(path); }
-    void answerPrinter(bool accept) { m_printers.push_back(accept); }
-
-    const QList<Shown>& shown() const { return m_shown; }
-    QStringList messages() const; // the texts of the message boxes, in order
-    QString lastMessage() const;
-    void clear();
-
-    QMessageBox::StandardButton message(const ui::MessageRequest& request) override;
-    std::optional<QString> input(QWidget* parent, const QString& title, const QString& prompt,
-                                 const QString& defaultText) override;
-    QString openFile(const ui::FileRequest& request) override;
-    QString saveFile(const ui::FileRequest& request) override;
-    bool printer(QWidget* parent, QPrinter* printer) override;
-
-private:
-    QString fileAnswer(const QString& kind, const ui::FileRequest& request);
-
-    QList<Shown> m_shown;
-    std::deque<QMessageBox::StandardButton> m_messages;
-    std::deque<std::optional<QString>> m_inputs;
-    std::deque<QString> m_files;
-    std::deque<bool> m_printers;
-};
-
-// Keeps the addresses the console asked to open. Installed while it lives.
-class OpenerRecorder final : public platform::UrlOpener {
-public:
-    OpenerRecorder();
-    ~OpenerRecorder() override;
-    bool open(const QUrl& url) override;
-    QList<QUrl> opened;
 };
 
 // Every row of `table` in rowid order, read on a connection of its own that is closed after. When the

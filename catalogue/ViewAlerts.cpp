@@ -1,0 +1,571 @@
+#include "catalogue/ViewAlerts.h"
+
+#include "platform/Ui.h"
+#include "catalogue/Parameter.h"
+#include "catalogue/ScheduleWords.h"
+#include "common/AppFolder.h"
+#include "widgets/ComboBoxes.h"
+#include "widgets/WindowRegistry.h"
+#include "widgets/XpPanels.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStatusBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace kv {
+
+namespace {
+
+const QString kAllServers = QStringLiteral("all Servers");
+
+// The servers of the combo: each once, whatever its case, none empty.
+const QString kServersQuery =
+    QStringLiteral("SELECT MIN(server) AS server FROM Alert WHERE server IS NOT NULL AND server <> '' "
+                   "GROUP BY server COLLATE NOCASE ORDER BY 1 COLLATE NOCASE");
+
+struct KindFilter {
+    const char* caption;
+    const char* value; // compared without regard to case, as the table's columns are
+    const char* panelFilter;
+    const char* noMatch;
+};
+
+const KindFilter kKinds[] = {
+    {"Services", "SystemService", "Only service alerts", "No record! "},
+    {"Processes", "SystemProcess", "Only Process alerts", "No record!"},
+    {"Perfmons", "PerfCounter", "Only perfmon alerts", "No record! "},
+    {"Sockets", "SystemWinsock", "Only socket alerts", "No record! "},
+    {"Shares", "SystemShare", "Only share alerts", "No record! "},
+    {"Printers", "Systemprinter", "Only printer alerts", "No record! "},
+};
+
+const char* const kAdvanced[] = {"View all alerts", "View details", "Delete this alert"};
+
+QLineEdit* makeBox(QWidget* parent, const char* name, bool visible = true) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setReadOnly(true);
+    box->setVisible(visible);
+    return box;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QWidget* buddy = nullptr) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    if (buddy)
+        label->setBuddy(buddy);
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    return button;
+}
+
+} // namespace
+
+ViewAlerts::ViewAlerts(QWidget* parent)
+    : QWidget(parent)
+    , m_db(QStringLiteral("ViewAlerts")) {
+    setObjectName(QStringLiteral("ViewAlerts"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("View / Delete alerts"));
+    buildForm();
+    Form_Load();
+}
+
+ViewAlerts::~ViewAlerts() = default;
+
+void ViewAlerts::buildForm() {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+
+    const XpHeader header = makeXpHeader(this, QStringLiteral("Image5"), QStringLiteral("Label4"),
+                                         QStringLiteral("View / Delete Alerts"));
+    xpPanelH = header.panel;
+    outer->addWidget(xpPanelH);
+
+    auto* middle = new QHBoxLayout;
+    xpSideMenu1 = new QTreeWidget(this);
+    xpSideMenu1->setObjectName(QStringLiteral("xpSideMenu1"));
+    xpSideMenu1->setHeaderHidden(true);
+    xpSideMenu1->setRootIsDecorated(false);
+    xpSideMenu1->setFixedWidth(170);
+    connect(xpSideMenu1, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { menuItemClicked(item); });
+    middle->addWidget(xpSideMenu1);
+
+    auto* right = new QVBoxLayout;
+    auto* heading = new QHBoxLayout;
+    auto* image2 = new QLabel(this);
+    image2->setObjectName(QStringLiteral("Image2"));
+    heading->addWidget(image2);
+    Cbo = new QComboBox(this);
+    Cbo->setObjectName(QStringLiteral("Cbo"));
+    Cbo->setEditable(true);
+    prepareComboBox(Cbo);
+    connect(Cbo, &QComboBox::activated, this, [this] { Cbo_Click(); });
+    heading->addWidget(makeLabel(this, "Label6", QStringLiteral("Manage alerts"), Cbo));
+    heading->addWidget(Cbo, 1);
+    right->addLayout(heading);
+
+    auto* fields = new QGridLayout;
+    // left column
+    Text1 = makeBox(this, "Text1");
+    Text2 = makeBox(this, "Text2");
+    Text3 = makeBox(this, "Text3");
+    Text20 = makeBox(this, "Text20");
+    ZemTextBox1 = makeBox(this, "ZemTextBox1");
+    ZemTextBox2 = makeBox(this, "ZemTextBox2");
+    // right column
+    ZemTextBox3 = makeBox(this, "ZemTextBox3");
+    ZemTextBox4 = makeBox(this, "ZemTextBox4");
+    Text5 = makeBox(this, "Text5");
+    Text6 = makeBox(this, "Text6");
+    Text7 = makeBox(this, "Text7");
+    Text8 = makeBox(this, "Text8");
+    // counter lines
+    Text21 = makeBox(this, "Text21");
+    Text22 = makeBox(this, "Text22");
+    Text23 = makeBox(this, "Text23");
+    Text9 = makeBox(this, "Text9", false);
+    Text11 = makeBox(this, "Text11", false);
+    Text15 = makeBox(this, "Text15", false);
+    Text18 = makeBox(this, "Text18", false);
+
+    struct Field {
+        const char* label;
+        const char* caption;
+        QLineEdit* box;
+    };
+    const Field leftColumn[] = {{"lblVendor", "Domain", Text1},     {"lblAddress", "Server", Text2},
+                                {"LblService", "Service", Text3},   {"Label5", "When", Text20},
+                                {"Label1", "Process", ZemTextBox1}, {"Label2", "When", ZemTextBox2}};
+    const Field rightColumn[] = {{"Label11", "Port", ZemTextBox3}, {"Label3", "When", ZemTextBox4},
+                                 {"Label15", "Share", Text5},      {"Label13", "When", Text6},
+                                 {"Label16", "Printer", Text7},    {"Label17", "When", Text8}};
+    for (int i = 0; i < 6; ++i) {
+        const Field& l = leftColumn[i];
+        const Field& r = rightColumn[i];
+        fields->addWidget(makeLabel(this, l.label, QLatin1String(l.caption), l.box), i, 0);
+        fields->addWidget(l.box, i, 1);
+        fields->addWidget(makeLabel(this, r.label, QLatin1String(r.caption), r.box), i, 2);
+        fields->addWidget(r.box, i, 3);
+    }
+    fields->addWidget(makeLabel(this, "Label7", QStringLiteral("Counter"), Text21), 6, 0);
+    fields->addWidget(Text21, 6, 1, 1, 3);
+    auto* ruleLine = new QHBoxLayout;
+    ruleLine->addWidget(makeLabel(this, "Label10", QStringLiteral("When")));
+    ruleLine->addWidget(makeLabel(this, "Label8", QStringLiteral("Rule"), Text22));
+    Text22->setMaximumWidth(60);
+    ruleLine->addWidget(Text22);
+    ruleLine->addWidget(makeLabel(this, "Label9", QStringLiteral("Perfmon Value"), Text23));
+    ruleLine->addWidget(Text23, 1);
+    fields->addLayout(ruleLine, 7, 0, 1, 4);
+    right->addLayout(fields);
+    right->addStretch();
+    for (QLineEdit* hidden : {Text9, Text11, Text15, Text18})
+        right->addWidget(hidden);
+    middle->addLayout(right, 1);
+    outer->addLayout(middle, 1);
+
+    const XpBottom bottom = makeXpBottom(this);
+    xpPanelB = bottom.panel;
+    QHBoxLayout* buttons = bottom.row;
+    auto* first = makeButton(xpPanelB, "CmdFirst", QStringLiteral("First"));
+    auto* previous = makeButton(xpPanelB, "CmdPrevious", QStringLiteral("Previous"));
+    auto* next = makeButton(xpPanelB, "CmdNext", QStringLiteral("Next"));
+    auto* last = makeButton(xpPanelB, "CmdLast", QStringLiteral("Last"));
+    auto* close = makeButton(xpPanelB, "CmdClose", QStringLiteral("Close"));
+    for (QPushButton* b : {first, previous, next, last})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    connect(first, &QPushButton::clicked, this, &ViewAlerts::CmdFirst_Click);
+    connect(previous, &QPushButton::clicked, this, &ViewAlerts::CmdPrevious_Click);
+    connect(next, &QPushButton::clicked, this, &ViewAlerts::CmdNext_Click);
+    connect(last, &QPushButton::clicked, this, &ViewAlerts::CmdLast_Click);
+    connect(close, &QPushButton::clicked, this, &ViewAlerts::CmdClose_Click);
+    outer->addWidget(xpPanelB);
+
+    BarStatus = new QStatusBar(this);
+    BarStatus->setObjectName(QStringLiteral("BarStatus"));
+    BarStatus->setSizeGripEnabled(false);
+    for (int i = 0; i < 4; ++i) {
+        m_panels[i] = new QLabel(BarStatus);
+        m_panels[i]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        BarStatus->addWidget(m_panels[i], i == 3 ? 1 : 0);
+    }
+    outer->addWidget(BarStatus);
+}
+
+void ViewAlerts::BuildFilterMenu() {
+    QFont menuFont(QStringLiteral("Arial"));
+    menuFont.setPointSize(9);
+    xpSideMenu1->setFont(menuFont);
+    QFont groupFont = menuFont;
+    groupFont.setBold(true);
+    QFont itemFont = menuFont;
+    itemFont.setUnderline(false);
+
+    auto addGroup = [&](const QString& caption, const QStringList& items) {
+        auto* group = new QTreeWidgetItem(xpSideMenu1, {caption});
+        group->setFont(0, groupFont);
+        group->setFlags(Qt::ItemIsEnabled);
+        for (const QString& caption : items) {
+            auto* item = new QTreeWidgetItem(group, {caption});
+            item->setFont(0, itemFont);
+            item->setForeground(0, QColor(0, 0, 255));
+        }
+        group->setExpanded(true);
+    };
+    QStringList kinds;
+    for (const KindFilter& k : kKinds)
+        kinds << QLatin1String(k.caption);
+    QStringList advanced;
+    for (const char* a : kAdvanced)
+        advanced << QLatin1String(a);
+    addGroup(QStringLiteral("Sorting..."), kinds);
+    addGroup(QStringLiteral("Advanced..."), advanced);
+}
+
+void ViewAlerts::menuItemClicked(QTreeWidgetItem* item) {
+    QTreeWidgetItem* group = item ? item->parent() : nullptr;
+    if (!group)
+        return;
+    DispatchFilterMenu(xpSideMenu1->indexOfTopLevelItem(group) + 1, group->indexOfChild(item) + 1);
+}
+
+void ViewAlerts::Form_Load() {
+    styleXpHeader(xpPanelH, findChild<QLabel*>(QStringLiteral("Label4")));
+    xpPanelB->setToolTip(QStringLiteral("Select action "));
+    BuildFilterMenu();
+
+    QString error;
+    m_dbOpen = m_db.open(AppFolder::path(Known::ScheduleDb), &error);
+    if (!m_dbOpen) {
+        // the window stays open and empty; no file is created
+        ui::MsgBox(this, QStringLiteral("The alerts cannot be shown.\n%1").arg(error));
+        return;
+    }
+    if (!requery({}))
+        return;
+    if (m_alerts.position() == -1)
+        ShowPanelMessage(QStringLiteral("No alert created!"));
+    else
+        showPosition();
+    if (!m_alerts.isEmpty()) {
+        LoadDataInControls();
+        refillServers();
+    }
+}
+
+void ViewAlerts::Form_Unload() {
+    ShowPanelMode({});
+    ShowPanelPosition({});
+    ShowPanelFilter({});
+}
+
+void ViewAlerts::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    QWidget::closeEvent(event);
+}
+
+bool ViewAlerts::requery(const AlertCursor::Filter& filter) {
+    QString error;
+    const bool ok = m_dbOpen ? m_alerts.select(m_db.database(), filter, &error)
+                             : m_alerts.select(QSqlDatabase(), filter, &error);
+    if (!ok)
+        ui::MsgBox(this, QStringLiteral("The alerts cannot be read.\n%1")
+                             .arg(m_dbOpen ? error : QStringLiteral("The alert database is not open.")));
+    return ok;
+}
+
+void ViewAlerts::refillServers() {
+    fillCombo(kServersQuery, Cbo, QStringLiteral("server"));
+}
+
+bool ViewAlerts::fillCombo(const QString& sqlString, QComboBox* combo, const QString& strField) {
+    QStringList items;
+    bool ok = m_dbOpen;
+    QString error = QStringLiteral("The alert database is not open.");
+    if (ok) {
+        QSqlQuery q(m_db.database());
+        q.setForwardOnly(true);
+        ok = q.exec(sqlString);
+        while (ok && q.next()) {
+            const QVariant v = q.value(strField);
+            if (v.isNull()) {
+                ok = false;
+                error = QStringLiteral("Invalid use of Null");
+            } else {
+                items << v.toString();
+            }
+        }
+        if (ok && q.lastError().isValid())
+            ok = false;
+        if (!ok && q.lastError().isValid())
+            error = q.lastError().text();
+    }
+    // the choice in force stays in the box
+    const QString shown = combo->currentText();
+    fillComboBox(combo, items);
+    if (combo->isEditable()) {
+        const bool blocked = combo->blockSignals(true);
+        combo->setEditText(shown);
+        combo->blockSignals(blocked);
+    }
+    if (!ok)
+        ui::MsgBox(this, error);
+    return ok;
+}
+
+void ViewAlerts::ShowPanelMode(const QString& text) {
+    m_panels[0]->setText(text);
+}
+void ViewAlerts::ShowPanelPosition(const QString& text) {
+    m_panels[1]->setText(text);
+}
+void ViewAlerts::ShowPanelFilter(const QString& text) {
+    m_panels[2]->setText(text);
+}
+void ViewAlerts::ShowPanelMessage(const QString& text) {
+    m_panels[3]->setText(text);
+}
+
+QString ViewAlerts::panelText(int panel) const {
+    return panel >= 1 && panel <= 4 ? m_panels[panel - 1]->text() : QString();
+}
+
+void ViewAlerts::showPosition() {
+    ShowPanelPosition(QStringLiteral(" Record ") + QString::number(m_alerts.position()) +
+                      QStringLiteral(" of ") + QString::number(m_alerts.count()));
+}
+
+void ViewAlerts::LoadDataInControls() {
+    if (m_alerts.isEmpty())
+        return;
+    auto text = [this](const char* column) { return m_alerts.text(QLatin1String(column)); };
+    Text1->setText(text("domains"));
+    Text2->setText(text("server"));
+    Text3->setText(text("Service"));
+    Text5->setText(text("Share"));
+    Text7->setText(text("Printer"));
+    ZemTextBox1->setText(text("Process"));
+    ZemTextBox3->setText(text("Port"));
+    Text9->setText(text("SystemControl"));
+    ShowPanelMode(QStringLiteral("Mode alarm ") + text("modeALERT"));
+    Text11->setText(text("Year"));
+    Text15->setText(text("Date"));
+    Text18->setText(text("Program"));
+    Text21->setText(text("counter"));
+    Text22->setText(text("Rule"));
+    Text23->setText(text("PerfValue"));
+
+    struct Kind {
+        const char* value;
+        QLineEdit* status;
+        QList<QLineEdit*> emptied;
+    };
+    const QList<QLineEdit*> counterBoxes{Text21, Text22, Text23};
+    const Kind kinds[] = {
+        {"SystemService",
+         Text20,
+         {ZemTextBox1, ZemTextBox2, ZemTextBox3, ZemTextBox4, Text5, Text6, Text7, Text8, Text21, Text22,
+          Text23}},
+        {"SystemWinsock",
+         ZemTextBox4,
+         {Text3, Text20, ZemTextBox1, ZemTextBox2, Text5, Text6, Text7, Text8, Text21, Text22, Text23}},
+        {"SystemProcess",
+         ZemTextBox2,
+         {Text3, Text20, ZemTextBox3, ZemTextBox4, Text5, Text6, Text7, Text8, Text21, Text22, Text23}},
+        {"SystemShare",
+         Text6,
+         {Text3, Text20, ZemTextBox1, ZemTextBox2, ZemTextBox3, ZemTextBox4, Text7, Text8, Text21, Text22,
+          Text23}},
+        {"SystemPrinter",
+         Text8,
+         {Text3, Text20, ZemTextBox1, ZemTextBox2, ZemTextBox3, ZemTextBox4, Text5, Text6, Text21, Text22,
+          Text23}},
+        {"PerfCounter",
+         nullptr,
+         {Text3, Text20, ZemTextBox1, ZemTextBox2, ZemTextBox3, ZemTextBox4, Text5, Text6, Text7, Text8}},
+    };
+    const QString kind = text("SystemControl");
+    for (const Kind& k : kinds) {
+        if (kind != QLatin1String(k.value)) // case counts here
+            continue;
+        if (k.status)
+            k.status->setText(text("Status"));
+        for (QLineEdit* box : k.emptied)
+            box->clear();
+        return;
+    }
+    // A kind without a status box (a scheduled script, a kind spelt otherwise): no status of an
+    // earlier row may stay on show.
+    for (QLineEdit* box : {Text20, ZemTextBox2, ZemTextBox4, Text6, Text8})
+        box->clear();
+}
+
+void ViewAlerts::ClearControls() {
+    for (QLineEdit* box : {Text1, Text2, Text3, Text20, ZemTextBox1, ZemTextBox2, ZemTextBox3, ZemTextBox4,
+                           Text5, Text6, Text7, Text8, Text21, Text22, Text23, Text9, Text11, Text15, Text18})
+        box->clear();
+    ShowPanelMode({});
+    ShowPanelPosition({});
+}
+
+void ViewAlerts::step(void (AlertCursor::*move)(), const QString& noRecord) {
+    if (m_alerts.isEmpty())
+        ShowPanelMessage(noRecord);
+    else
+        (m_alerts.*move)();
+    showPosition();
+    LoadDataInControls();
+}
+
+void ViewAlerts::CmdFirst_Click() {
+    step(&AlertCursor::first, QStringLiteral("No record! "));
+}
+
+void ViewAlerts::CmdLast_Click() {
+    step(&AlertCursor::last, QStringLiteral("No record! "));
+}
+
+void ViewAlerts::CmdPrevious_Click() {
+    step(&AlertCursor::previous, QStringLiteral("No record!"));
+}
+
+void ViewAlerts::CmdNext_Click() {
+    MoveToNextAlert();
+}
+
+void ViewAlerts::MoveToNextAlert() {
+    step(&AlertCursor::next, QStringLiteral("No Record!"));
+}
+
+void ViewAlerts::CmdClose_Click() {
+    WindowRegistry::closeWindow(this);
+}
+
+void ViewAlerts::DeleteCurrentAlert() {
+    if (m_alerts.isEmpty()) {
+        ShowPanelMessage(QStringLiteral("No record!"));
+        return;
+    }
+    if (ui::Confirm(this, QStringLiteral("Are you sure you want to delete this alert ?"))) {
+        const AlertCursor::DeleteResult result = m_alerts.deleteCurrent(m_db.database());
+        switch (result.outcome) {
+        case AlertCursor::DeleteOutcome::Deleted:
+            ui::MsgBox(this, QStringLiteral(" Selected record has been deleted!"));
+            if (result.twinRemains)
+                ui::MsgBox(
+                    this,
+                    QStringLiteral(" Same alert has been found more than one time, one alert will remain! "));
+            break;
+        case AlertCursor::DeleteOutcome::NotFound:
+            ui::MsgBox(this, QStringLiteral("This alert has been changed or deleted meanwhile; nothing was "
+                                            "deleted. The alerts are read again."));
+            requery(AlertCursor::Filter(m_alerts.filter()));
+            break;
+        case AlertCursor::DeleteOutcome::Failed:
+            ui::MsgBox(this, QStringLiteral("The alert cannot be deleted.\n%1").arg(result.error));
+            break;
+        case AlertCursor::DeleteOutcome::Empty:
+            break;
+        }
+        if (result.outcome != AlertCursor::DeleteOutcome::Failed)
+            refillServers();
+    }
+    showPosition();
+    LoadDataInControls();
+    if (m_alerts.isEmpty()) {
+        ClearControls();
+        ShowPanelMessage(QStringLiteral("No record!"));
+    }
+}
+
+void ViewAlerts::DispatchFilterMenu(int group, int item) {
+    if (group == 1 && item >= 1 && item <= int(std::size(kKinds)))
+        ShowAlertsOfKind(item);
+    else if (group == 2 && item == 1)
+        ShowAllAlerts();
+    else if (group == 2 && item == 2)
+        ShowAlertDetails();
+    else if (group == 2 && item == 3)
+        DeleteCurrentAlert();
+}
+
+void ViewAlerts::ShowAlertsOfKind(int item) {
+    if (item < 1 || item > int(std::size(kKinds)))
+        return;
+    const KindFilter& kind = kKinds[item - 1];
+    ShowPanelMessage({});
+    Cbo->setEditText(kAllServers);
+    ShowPanelFilter(QLatin1String(kind.panelFilter));
+    ClearControls();
+    requery({QStringLiteral("SystemControl"), QLatin1String(kind.value)});
+    if (m_alerts.isEmpty())
+        ShowPanelMessage(QLatin1String(kind.noMatch));
+    showPosition();
+    LoadDataInControls();
+}
+
+void ViewAlerts::ShowAllAlerts() {
+    ShowPanelMessage({});
+    Cbo->setEditText(kAllServers);
+    ShowPanelFilter(QStringLiteral("All alerts"));
+    requery({});
+    if (m_alerts.isEmpty())
+        return;
+    showPosition();
+    LoadDataInControls();
+}
+
+void ViewAlerts::Cbo_Click() {
+    const QString server = Cbo->currentText();
+    ShowPanelFilter(QStringLiteral(" Only alerts for  ") + server);
+    ui::MsgBox(this, QStringLiteral("Alerts for ") + server, QMessageBox::Ok, QMessageBox::Information);
+    ClearControls();
+    requery({QStringLiteral("server"), server});
+    if (m_alerts.isEmpty())
+        ShowPanelMessage(QStringLiteral("No Record!"));
+    showPosition();
+    LoadDataInControls();
+}
+
+void ViewAlerts::ShowAlertDetails() {
+    if (m_alerts.isEmpty()) {
+        ui::MsgBox(this, QStringLiteral(" No alert available, you must create a alert first! "),
+                   QMessageBox::Retry | QMessageBox::Cancel);
+        return;
+    }
+    auto* details = qobject_cast<Parameter*>(
+        WindowRegistry::instance().open(QStringLiteral("Parameter"), [] { return new Parameter; }));
+    if (!details)
+        return;
+    auto text = [this](const char* column) { return m_alerts.text(QLatin1String(column)); };
+    details->Text5->setText(text("modeALERT") == QLatin1String("NETSEND") ? QStringLiteral("Kestrova Station")
+                                                                          : text("ServerSMTP"));
+    details->Text6->setText(text("EmailSender"));
+    details->Text7->setText(text("EmailRcpt"));
+    details->Text8->setText(text("Subject"));
+    details->Text12->setText(ScheduleWords::month(text("Month")));
+    details->Text19->setText(ScheduleWords::day(text("Day")));
+    details->Text16->setText(ScheduleWords::hour(text("Hour")));
+    details->Text17->setText(ScheduleWords::minute(text("Minute")));
+}
+
+} // namespace kv

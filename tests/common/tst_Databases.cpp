@@ -1,0 +1,128 @@
+#include "common/AppFolder.h"
+#include "common/AppSetup.h"
+#include "common/Db.h"
+#include "common/Schema.h"
+#include "tests/support/TestSupport.h"
+
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest>
+
+using namespace kv;
+
+class tst_Databases final : public QObject {
+    Q_OBJECT
+
+    static QStringList columnsOf(const QString& path, const QString& table) {
+        QString error;
+        DbConnection c(QStringLiteral("probe"));
+        if (!c.open(path, &error))
+            return {QStringLiteral("error: ") + error};
+        QStringList names;
+        const QSqlRecord r = c.database().record(table);
+        for (int i = 0; i < r.count(); ++i)
+            names << r.fieldName(i);
+        return names;
+    }
+
+private Q_SLOTS:
+    void freshFolderHoldsEveryDatabaseInWal() {
+        test::TempAppFolder home;
+        QVERIFY2(home.prepareErrors().isEmpty(), qPrintable(home.prepareErrors().join('\n')));
+        for (const char* folder : {"Databases/Alert", "Databases/Export", "log", "Alarm", "Inventory/Service",
+                                   "Captures", "script", "Help"})
+            QVERIFY2(QFileInfo(home.path(folder)).isDir(), folder);
+        QVERIFY(QFile::exists(home.path("regular.css")));
+        QVERIFY(QFile::exists(home.path("Databases/Export/regular.css")));
+        QVERIFY(!QFile::exists(home.path("SMTPServer.txt")));
+
+        QCOMPARE(schema::allDatabases().size(), 14);
+        for (const schema::Database& db : schema::allDatabases()) {
+            const QString path = AppFolder::path(db.file);
+            QVERIFY2(QFile::exists(path), qPrintable(path));
+            QCOMPARE(columnsOf(path, db.tables.first().name), db.tables.first().columnNames());
+            DbConnection c(QStringLiteral("wal"));
+            QVERIFY(c.open(path, nullptr));
+            QSqlQuery q(c.database());
+            QVERIFY(q.exec("PRAGMA journal_mode") && q.next());
+            QCOMPARE(q.value(0).toString(), QStringLiteral("wal"));
+        }
+        QCOMPARE(columnsOf(AppFolder::path(Known::ScheduleDb), "Alert").first(), QStringLiteral("domains"));
+        QCOMPARE(columnsOf(AppFolder::path(Known::ScheduleDb), "Alert").last(), QStringLiteral("SQL_Push"));
+        QCOMPARE(columnsOf(AppFolder::path(Known::ReportActionDb), "Export").size(), 12);
+    }
+
+    void missingTableIsAddedAndRowsKept() {
+        test::TempAppFolder home;
+        const QString path = AppFolder::path(Known::ScheduleDb);
+        {
+            DbConnection c(QStringLiteral("t"));
+            QVERIFY(c.open(path, nullptr));
+            QSqlQuery q(c.database());
+            QVERIFY(q.exec("CREATE TABLE Keep (x TEXT)"));
+            QVERIFY(q.exec("INSERT INTO Keep VALUES ('kept')"));
+            QVERIFY(q.exec("DROP TABLE Alert"));
+        }
+        QVERIFY(PrepareApplicationFolder().isEmpty());
+        DbConnection c(QStringLiteral("t"));
+        QVERIFY(c.open(path, nullptr));
+        QVERIFY(Db::hasTable(c.database(), "Alert"));
+        QSqlQuery q(c.database());
+        QVERIFY(q.exec("SELECT x FROM Keep") && q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("kept"));
+    }
+
+    void openExistingNeverCreates() {
+        test::TempAppFolder home(false);
+        const QString path = home.path("Databases/Nothing.mdb");
+        QString error;
+        DbConnection c(QStringLiteral("missing"));
+        QVERIFY(!c.open(path, &error));
+        QVERIFY(error.contains("Nothing.mdb"));
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!c.isOpen());
+    }
+
+    void saveWhileAnotherConnectionHoldsAnUnfinishedSelect() {
+        test::TempAppFolder home;
+        const QString path = AppFolder::path(Known::ScheduleDb);
+        DbConnection reader(QStringLiteral("reader")), writer(QStringLiteral("writer"));
+        QVERIFY(reader.open(path, nullptr) && writer.open(path, nullptr));
+        QSqlQuery w(writer.database());
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(w.exec("INSERT INTO Alert (server) VALUES ('a')"));
+        QSqlQuery r(reader.database());
+        r.setForwardOnly(true);
+        QVERIFY(r.exec("SELECT server FROM Alert"));
+        QVERIFY(r.next());  // statement still open
+        QVERIFY2(w.exec("INSERT INTO Alert (server) VALUES ('b')"), qPrintable(w.lastError().text()));
+        QSqlQuery count(writer.database());
+        QVERIFY(count.exec("SELECT COUNT(*) FROM Alert") && count.next());
+        QCOMPARE(count.value(0).toInt(), 4);
+    }
+
+    void textComparisonsIgnoreCase() {
+        test::TempAppFolder home;
+        DbConnection c(QStringLiteral("nocase"));
+        QVERIFY(c.open(AppFolder::path(Known::ScheduleDb), nullptr));
+        QSqlQuery q(c.database());
+        QVERIFY(q.exec("INSERT INTO Alert (SystemControl) VALUES ('SystemService')"));
+        QVERIFY(q.prepare("SELECT COUNT(*) FROM Alert WHERE SystemControl = ?"));
+        q.addBindValue(QStringLiteral("systemservice"));
+        QVERIFY(q.exec() && q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+    }
+
+    void homeFromArgumentsThenEnvironment() {
+        qputenv("KESTROVA_HOME", "/tmp/kv-env-home");
+        QCOMPARE(AppFolder::resolve({"kv", "--home", "/tmp/kv-arg"}), QStringLiteral("/tmp/kv-arg"));
+        QCOMPARE(AppFolder::resolve({"kv"}), QStringLiteral("/tmp/kv-env-home"));
+        qunsetenv("KESTROVA_HOME");
+        QVERIFY(!AppFolder::resolve({"kv"}).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Databases)
+#include "tst_Databases.moc"

@@ -1,0 +1,160 @@
+#include "widgets/WindowRegistry.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QWidget>
+
+namespace kv {
+
+namespace {
+
+// Qt clears WA_DeleteOnClose when a close is accepted and the deletion is only posted: such a window
+// is on its way out and must not be found, shown or counted again.
+bool isClosing(const QWidget* window) {
+    return !window->testAttribute(Qt::WA_DeleteOnClose);
+}
+
+} // namespace
+
+WindowRegistry& WindowRegistry::instance() {
+    static WindowRegistry registry;
+    return registry;
+}
+
+void WindowRegistry::registerFactory(const QString& name, Factory factory) {
+    m_factories.insert(name, std::move(factory));
+}
+
+bool WindowRegistry::hasFactory(const QString& name) const {
+    return m_factories.contains(name);
+}
+
+void WindowRegistry::setMdiArea(QMdiArea* area) {
+    m_area = area;
+}
+
+QMdiArea* WindowRegistry::mdiArea() const {
+    return m_area;
+}
+
+QWidget* WindowRegistry::find(const QString& name) const {
+    for (const Entry& e : m_entries)
+        if (e.name == name && e.window && !isClosing(e.window))
+            return e.window;
+    return nullptr;
+}
+
+QWidget* WindowRegistry::open(const QString& name) {
+    const auto it = m_factories.constFind(name);
+    if (it == m_factories.constEnd()) {
+        QWidget* window = find(name);
+        if (window)
+            show(window);
+        return window;
+    }
+    return open(name, it.value());
+}
+
+QWidget* WindowRegistry::open(const QString& name, const Factory& factory) {
+    QWidget* window = find(name);
+    if (!window) {
+        if (!factory)
+            return nullptr;
+        window = factory();
+        if (!window)
+            return nullptr;
+        if (window->objectName().isEmpty())
+            window->setObjectName(name);
+        add(window, name);
+    }
+    show(window);
+    return window;
+}
+
+void WindowRegistry::add(QWidget* window, const QString& name) {
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    m_entries.append({name, window});
+    connect(window, &QObject::destroyed, this, [this](QObject* gone) {
+        m_entries.removeIf([gone](const Entry& e) { return !e.window || e.window == gone; });
+        Q_EMIT windowsChanged();
+    });
+    Q_EMIT windowsChanged();
+}
+
+void WindowRegistry::show(QWidget* window) {
+    // Dialog-like windows (Qt::Dialog, Qt::Tool) stay top-level; the rest live in the MDI area.
+    const Qt::WindowType type = window->windowType();
+    const bool topLevelKind = type == Qt::Dialog || type == Qt::Tool || type == Qt::SplashScreen;
+    if (m_area && !topLevelKind && !window->parentWidget()) {
+        QMdiSubWindow* sub = m_area->addSubWindow(window);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        // a window that closes itself takes its frame along
+        QPointer<QMdiSubWindow> frame(sub);
+        connect(window, &QObject::destroyed, sub, [frame] {
+            if (frame)
+                frame->close();
+        });
+    }
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+        if (sub->isMinimized())
+            sub->showNormal();
+        else
+            sub->show();
+        window->show();
+        if (m_area)
+            m_area->setActiveSubWindow(sub);
+        sub->raise();
+    } else {
+        if (window->isMinimized())
+            window->showNormal();
+        else
+            window->show();
+        window->raise();
+        window->activateWindow();
+    }
+}
+
+QList<QWidget*> WindowRegistry::windows() const {
+    QList<QWidget*> list;
+    for (const Entry& e : m_entries)
+        if (e.window && !isClosing(e.window))
+            list << e.window;
+    return list;
+}
+
+QStringList WindowRegistry::names() const {
+    QStringList list;
+    for (const Entry& e : m_entries)
+        if (e.window && !isClosing(e.window))
+            list << e.name;
+    return list;
+}
+
+void WindowRegistry::closeAllExcept(QWidget* except) {
+    QList<QPointer<QWidget>> tried;
+    for (;;) {
+        QWidget* target = nullptr;
+        for (qsizetype i = m_entries.size() - 1; i >= 0; --i) {
+            QWidget* w = m_entries.at(i).window;
+            if (w && w != except && !isClosing(w) && !tried.contains(w)) {
+                target = w;
+                break;
+            }
+        }
+        if (!target)
+            return;
+        tried << target;
+        closeWindow(target);
+    }
+}
+
+void WindowRegistry::closeWindow(QWidget* window) {
+    if (!window)
+        return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        sub->close();
+    else
+        window->close();
+}
+
+} // namespace kv
