@@ -23,7 +23,7 @@ namespace {
 constexpr int GeneratedLines = 1000000;
 
 // As the start-up creates a report database: the table of the kind, journal in WAL.
-bool createDatabase(const QString& path, schema::ReportKind kind, QString* error) {
+bool createDatabase(const QString& path, Kind kind, QString* error) {
     const QString name = QStringLiteral("bench-create");
     bool ok = false;
     {
@@ -44,7 +44,7 @@ bool createDatabase(const QString& path, schema::ReportKind kind, QString* error
     return ok;
 }
 
-bool generate(const QString& path, schema::ReportKind kind, int lines) {
+bool generate(const QString& path, Kind kind, int lines) {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
@@ -62,9 +62,9 @@ bool generate(const QString& path, schema::ReportKind kind, int lines) {
                " Site" + QByteArray::number(i % 5) + " Manager" + QByteArray::number(i % 3) + " Severity" +
                QByteArray::number(i % 4) + " Dashboard" + QByteArray::number(i % 2) + " KESTROVA SERVER" +
                QByteArray::number(i % 97).rightJustified(3, '0') + ' ' + resources[i % 6];
-        if (kind == schema::ReportKind::Perfmon)
+        if (kind == Kind::Perfmon)
             line += ' ' + QByteArray::number((i * 37) % 10000 / 100.0, 'f', 2);
-        else if (kind != schema::ReportKind::Action)
+        else if (kind != Kind::Action)
             line += ' ' + QByteArray(states[i % 5]);
         line += " mail " + QByteArray::number(i % 2) + '\n';
         chunk += line;
@@ -97,7 +97,7 @@ int main(int argc, char* argv[]) {
                              "KIND: Service Perfmon Process Winsock ShareMS Printer Action\n");
         return 2;
     }
-    const std::optional<schema::ReportKind> kind = schema::kindFromWord(args.at(1));
+    const std::optional<Kind> kind = kindFromEngineWord(args.at(1));
     if (!kind) {
         std::fprintf(stderr, "unknown kind %s\n", qPrintable(args.at(1)));
         return 2;
@@ -110,7 +110,7 @@ int main(int argc, char* argv[]) {
     }
     QString file = args.value(3);
     if (file.isEmpty()) {
-        file = QFileInfo(database).absolutePath() + QStringLiteral("/bench") + schema::kindWord(*kind) +
+        file = QFileInfo(database).absolutePath() + QStringLiteral("/bench") + engineWord(*kind) +
                QStringLiteral(".log");
         if (!generate(file, *kind, GeneratedLines)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
@@ -130,7 +130,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     std::printf("kind %s\nlines %lld\nrows %lld\nseconds %.3f\nlines/s %.0f\npeak_rss_kb %ld\n",
-                qPrintable(schema::kindWord(*kind)), result.linesRead, result.rowsStored, seconds,
+                qPrintable(engineWord(*kind)), result.linesRead, result.rowsStored, seconds,
                 seconds > 0 ? result.linesRead / seconds : 0.0, peakRssKb());
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "catalogue/ScheduleWords.h"
 
-#include <QLatin1String>
+#include "schedule/ScheduleStrings.h"
+
 #include <initializer_list>
 #include <utility>
 
@@ -8,43 +9,41 @@ namespace kv {
 
 namespace {
 
-using Entry = std::pair<QLatin1String, QLatin1String>;
+using Entry = std::pair<QString, const char*>;
+using S = ScheduleStrings;
 
 // Exact comparison: the builders store these strings letter for letter.
 QString lookUp(const QString& stored, std::initializer_list<Entry> table) {
     for (const Entry& e : table)
         if (stored == e.first)
-            return e.second;
+            return QLatin1String(e.second);
     return stored;
 }
 
 } // namespace
 
 QString ScheduleWords::month(const QString& stored) {
-    return lookUp(stored, {{QLatin1String("all"), QLatin1String("Every month")},
-                           {QLatin1String(""), QLatin1String("Every month")}});
+    return lookUp(stored, {{S::all(), "Every month"}, {QString(), "Every month"}});
 }
 
 QString ScheduleWords::day(const QString& stored) {
-    return lookUp(stored, {{QLatin1String("all"), QLatin1String("Every day")},
-                           {QLatin1String(""), QLatin1String("Every day")}});
+    return lookUp(stored, {{S::all(), "Every day"}, {QString(), "Every day"}});
 }
 
 QString ScheduleWords::hour(const QString& stored) {
-    return lookUp(stored, {{QLatin1String("all"), QLatin1String("Every hour")},
-                           {QLatin1String(""), QLatin1String("Every hour")},
-                           {QLatin1String("0,"), QLatin1String("Once a day")},
-                           {QLatin1String("0,12,"), QLatin1String("Every 12 hours")},
-                           {QLatin1String("0,6,12,18,"), QLatin1String("Every 6 hours")},
-                           {QLatin1String("0,3,6,9,12,15,18,21,"), QLatin1String("Every 3 hours")}});
+    return lookUp(stored, {{S::all(), "Every hour"},
+                           {QString(), "Every hour"},
+                           {S::hourZero(), "Once a day"},
+                           {S::twelveHours(), "Every 12 hours"},
+                           {S::sixHours(), "Every 6 hours"},
+                           {S::threeHours(), "Every 3 hours"}});
 }
 
 QString ScheduleWords::minute(const QString& stored) {
-    return lookUp(stored,
-                  {{QLatin1String("5,10,15,20,25,30,35,40,45,50,55,0,"), QLatin1String("Every 5 minutes")},
-                   {QLatin1String("15,30,45,0,"), QLatin1String("Every 15 minutes")},
-                   {QLatin1String("30,0,"), QLatin1String("Every 30 minutes")},
-                   {QLatin1String("0,"), QLatin1String("None")}});
+    return lookUp(stored, {{S::fiveMinutes(), "Every 5 minutes"},
+                           {S::fifteenMinutes(), "Every 15 minutes"},
+                           {S::thirtyMinutes(), "Every 30 minutes"},
+                           {S::hourZero(), "None"}});
 }
 
 } // namespace kv

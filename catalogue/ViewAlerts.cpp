@@ -3,6 +3,7 @@
 #include "platform/Ui.h"
 #include "catalogue/Parameter.h"
 #include "catalogue/ScheduleWords.h"
+#include "common/Kinds.h"
 #include "common/AppFolder.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/WindowRegistry.h"
@@ -36,18 +37,18 @@ const QString kServersQuery =
 
 struct KindFilter {
     const char* caption;
-    const char* value; // compared without regard to case, as the table's columns are
+    Kind kind; // its SystemControl word is compared without regard to case, as the table's columns are
     const char* panelFilter;
     const char* noMatch;
 };
 
 const KindFilter kKinds[] = {
-    {"Services", "SystemService", "Only service alerts", "No record! "},
-    {"Processes", "SystemProcess", "Only Process alerts", "No record!"},
-    {"Perfmons", "PerfCounter", "Only perfmon alerts", "No record! "},
-    {"Sockets", "SystemWinsock", "Only socket alerts", "No record! "},
-    {"Shares", "SystemShare", "Only share alerts", "No record! "},
-    {"Printers", "Systemprinter", "Only printer alerts", "No record! "},
+    {"Services", Kind::Service, "Only service alerts", "No record! "},
+    {"Processes", Kind::Process, "Only Process alerts", "No record!"},
+    {"Perfmons", Kind::Perfmon, "Only perfmon alerts", "No record! "},
+    {"Sockets", Kind::Socket, "Only socket alerts", "No record! "},
+    {"Shares", Kind::Share, "Only share alerts", "No record! "},
+    {"Printers", Kind::Printer, "Only printer alerts", "No record! "},
 };
 
 const char* const kAdvanced[] = {"View all alerts", "View details", "Delete this alert"};
@@ -374,38 +375,38 @@ void ViewAlerts::LoadDataInControls() {
     Text22->setText(text("Rule"));
     Text23->setText(text("PerfValue"));
 
-    struct Kind {
-        const char* value;
+    struct KindBoxes {
+        Kind kind;
         QLineEdit* status;
         QList<QLineEdit*> emptied;
     };
     const QList<QLineEdit*> counterBoxes{Text21, Text22, Text23};
-    const Kind kinds[] = {
-        {"SystemService",
+    const KindBoxes kinds[] = {
+        {Kind::Service,
          Text20,
          {ZemTextBox1, ZemTextBox2, ZemTextBox3, ZemTextBox4, Text5, Text6, Text7, Text8, Text21, Text22,
           Text23}},
-        {"SystemWinsock",
+        {Kind::Socket,
          ZemTextBox4,
          {Text3, Text20, ZemTextBox1, ZemTextBox2, Text5, Text6, Text7, Text8, Text21, Text22, Text23}},
-        {"SystemProcess",
+        {Kind::Process,
          ZemTextBox2,
          {Text3, Text20, ZemTextBox3, ZemTextBox4, Text5, Text6, Text7, Text8, Text21, Text22, Text23}},
-        {"SystemShare",
+        {Kind::Share,
          Text6,
          {Text3, Text20, ZemTextBox1, ZemTextBox2, ZemTextBox3, ZemTextBox4, Text7, Text8, Text21, Text22,
           Text23}},
-        {"SystemPrinter",
+        {Kind::Printer,
          Text8,
          {Text3, Text20, ZemTextBox1, ZemTextBox2, ZemTextBox3, ZemTextBox4, Text5, Text6, Text21, Text22,
           Text23}},
-        {"PerfCounter",
+        {Kind::Perfmon,
          nullptr,
          {Text3, Text20, ZemTextBox1, ZemTextBox2, ZemTextBox3, ZemTextBox4, Text5, Text6, Text7, Text8}},
     };
     const QString kind = text("SystemControl");
-    for (const Kind& k : kinds) {
-        if (kind != QLatin1String(k.value)) // case counts here
+    for (const KindBoxes& k : kinds) {
+        if (kind != systemControlWord(k.kind)) // case counts here
             continue;
         if (k.status)
             k.status->setText(text("Status"));
@@ -516,7 +517,7 @@ void ViewAlerts::ShowAlertsOfKind(int item) {
     Cbo->setEditText(kAllServers);
     ShowPanelFilter(QLatin1String(kind.panelFilter));
     ClearControls();
-    requery({QStringLiteral("SystemControl"), QLatin1String(kind.value)});
+    requery({QStringLiteral("SystemControl"), systemControlWord(kind.kind)});
     if (m_alerts.isEmpty())
         ShowPanelMessage(QLatin1String(kind.noMatch));
     showPosition();

@@ -27,6 +27,38 @@ QString Table::createStatement() const {
     return QStringLiteral("CREATE TABLE IF NOT EXISTS \"%1\" (%2)").arg(name, defs.join(QStringLiteral(", ")));
 }
 
+QStringList Table::quotedColumns() const {
+    QStringList quoted;
+    for (const Column& c : columns)
+        quoted << QLatin1Char('"') + c.name + QLatin1Char('"');
+    return quoted;
+}
+
+QStringList Table::quotedColumns(const QList<int>& order) const {
+    QStringList quoted;
+    for (int column : order)
+        quoted << QLatin1Char('"') + columns.at(column).name + QLatin1Char('"');
+    return quoted;
+}
+
+namespace {
+
+QString insertInto(const QString& table, const QStringList& quoted) {
+    const QStringList marks(quoted.size(), QStringLiteral("?"));
+    return QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+        .arg(table, quoted.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+QString Table::insertStatement() const {
+    return insertInto(name, quotedColumns());
+}
+
+QString Table::insertStatement(const QList<int>& order) const {
+    return insertInto(name, quotedColumns(order));
+}
+
 namespace {
 
 Table textTable(const QString& name, const QStringList& columns) {
@@ -48,86 +80,33 @@ Table makeAlert() {
     return t;
 }
 
-Table makeExport(ReportKind kind) {
+Table makeExport(Kind kind) {
     QStringList columns{"Date", "Time", "Customer", "Site", "Manager", "Severity", "Dashboard", "domain"};
     switch (kind) {
-    case ReportKind::Service: columns << "server" << "Service" << "Status" << "mode" << "alarm"; break;
-    case ReportKind::Perfmon: columns << "server" << "Perfmon" << "Value" << "mode" << "alarm"; break;
-    case ReportKind::Process: columns << "server" << "Process" << "Status" << "mode" << "alarm"; break;
-    case ReportKind::Winsock: columns << "Socket" << "Port" << "Status" << "mode" << "alarm"; break;
-    case ReportKind::Share: columns << "server" << "Share" << "Status" << "mode" << "alarm"; break;
-    case ReportKind::Printer: columns << "server" << "Printer" << "Status" << "mode" << "alarm"; break;
-    case ReportKind::Action: columns << "server" << "Program" << "mode" << "alarm"; break;
+    case Kind::Service: columns << "server" << "Service" << "Status" << "mode" << "alarm"; break;
+    case Kind::Perfmon: columns << "server" << "Perfmon" << "Value" << "mode" << "alarm"; break;
+    case Kind::Process: columns << "server" << "Process" << "Status" << "mode" << "alarm"; break;
+    case Kind::Socket: columns << "Socket" << "Port" << "Status" << "mode" << "alarm"; break;
+    case Kind::Share: columns << "server" << "Share" << "Status" << "mode" << "alarm"; break;
+    case Kind::Printer: columns << "server" << "Printer" << "Status" << "mode" << "alarm"; break;
+    case Kind::Action: columns << "server" << "Program" << "mode" << "alarm"; break;
     }
     return textTable(QStringLiteral("Export"), columns);
 }
 
 } // namespace
 
-QList<ReportKind> reportKinds() {
-    return {ReportKind::Service, ReportKind::Perfmon, ReportKind::Process, ReportKind::Winsock,
-            ReportKind::Share,   ReportKind::Printer, ReportKind::Action};
-}
-
-QString kindWord(ReportKind kind) {
-    switch (kind) {
-    case ReportKind::Service: return QStringLiteral("Service");
-    case ReportKind::Perfmon: return QStringLiteral("Perfmon");
-    case ReportKind::Process: return QStringLiteral("Process");
-    case ReportKind::Winsock: return QStringLiteral("Winsock");
-    case ReportKind::Share: return QStringLiteral("ShareMS");
-    case ReportKind::Printer: return QStringLiteral("Printer");
-    case ReportKind::Action: return QStringLiteral("Action");
-    }
-    Q_UNREACHABLE();
-    return {};
-}
-
-std::optional<ReportKind> kindFromWord(const QString& word) {
-    for (ReportKind k : reportKinds())
-        if (kindWord(k).compare(word, Qt::CaseInsensitive) == 0)
-            return k;
-    return std::nullopt;
-}
-
-int fieldCount(ReportKind kind) { return kind == ReportKind::Action ? 12 : 13; }
-
-Known reportDatabase(ReportKind kind) {
-    switch (kind) {
-    case ReportKind::Service: return Known::ReportServiceDb;
-    case ReportKind::Perfmon: return Known::ReportPerfmonDb;
-    case ReportKind::Process: return Known::ReportProcessDb;
-    case ReportKind::Winsock: return Known::ReportWinsockDb;
-    case ReportKind::Share: return Known::ReportShareDb;
-    case ReportKind::Printer: return Known::ReportPrinterDb;
-    case ReportKind::Action: return Known::ReportActionDb;
-    }
-    Q_UNREACHABLE();
-    return Known::ReportServiceDb;
-}
-
-std::optional<Known> graphDatabase(ReportKind kind) {
-    switch (kind) {
-    case ReportKind::Service: return Known::GraphServiceDb;
-    case ReportKind::Perfmon: return Known::GraphPerfmonDb;
-    case ReportKind::Process: return Known::GraphProcessDb;
-    case ReportKind::Winsock: return Known::GraphWinsockDb;
-    case ReportKind::Share: return Known::GraphShareDb;
-    case ReportKind::Printer: return Known::GraphPrinterDb;
-    case ReportKind::Action: return std::nullopt;
-    }
-    return std::nullopt;
-}
+int fieldCount(Kind kind) { return kind == Kind::Action ? 12 : 13; }
 
 const Table& alertTable() {
     static const Table table = makeAlert();
     return table;
 }
 
-const Table& exportTable(ReportKind kind) {
+const Table& exportTable(Kind kind) {
     static const QHash<int, Table> tables = [] {
         QHash<int, Table> h;
-        for (ReportKind k : reportKinds())
+        for (Kind k : allKinds())
             h.insert(int(k), makeExport(k));
         return h;
     }();
@@ -136,9 +115,12 @@ const Table& exportTable(ReportKind kind) {
 
 QList<Database> allDatabases() {
     QList<Database> dbs{{Known::ScheduleDb, {alertTable()}}};
-    for (ReportKind k : reportKinds())
+    // the order the files have always been created in
+    const Kind order[] = {Kind::Service, Kind::Perfmon, Kind::Process, Kind::Socket,
+                          Kind::Share,   Kind::Printer, Kind::Action};
+    for (Kind k : order)
         dbs << Database{reportDatabase(k), {exportTable(k)}};
-    for (ReportKind k : reportKinds())
+    for (Kind k : order)
         if (const auto g = graphDatabase(k))
             dbs << Database{*g, {exportTable(k)}};
     return dbs;

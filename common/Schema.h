@@ -4,6 +4,7 @@
 // writer takes names from here.
 
 #include "common/AppFolder.h"
+#include "common/Kinds.h"
 
 #include <QList>
 #include <QString>
@@ -26,6 +27,14 @@ struct Table {
     QStringList columnNames() const;
     qsizetype indexOf(const QString& column) const;  // -1 when absent; ignores case
     QString createStatement() const;
+
+    // The column names in double quotes, all in table order or those at `order`'s indexes.
+    QStringList quotedColumns() const;
+    QStringList quotedColumns(const QList<int>& order) const;
+    // INSERT INTO "table" ("a", "b") VALUES (?, ?): every column in table order, or those of `order`;
+    // the values are always bound.
+    QString insertStatement() const;
+    QString insertStatement(const QList<int>& order) const;
 };
 
 struct Database {
@@ -33,18 +42,10 @@ struct Database {
     QList<Table> tables;
 };
 
-// The resource kinds of the engine's report lines.
-enum class ReportKind { Service, Perfmon, Process, Winsock, Share, Printer, Action };
-
-QList<ReportKind> reportKinds();
-QString kindWord(ReportKind kind);  // the word in engine file names: "Service", ..., "ShareMS", "Action"
-std::optional<ReportKind> kindFromWord(const QString& word);  // ignores case
-int fieldCount(ReportKind kind);    // 13, or 12 for scheduled scripts
-Known reportDatabase(ReportKind kind);
-std::optional<Known> graphDatabase(ReportKind kind);  // none for scheduled scripts
+int fieldCount(Kind kind); // fields of an engine report line: 13, or 12 for scheduled scripts
 
 const Table& alertTable();
-const Table& exportTable(ReportKind kind);  // columns in field order
+const Table& exportTable(Kind kind);  // columns in field order
 
 // Every database created at start, Schedule.mdb first.
 QList<Database> allDatabases();

@@ -50,17 +50,6 @@ QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
     return b;
 }
 
-StatusWords statusWords(StatusSet set) {
-    switch (set) {
-    case StatusSet::Service:
-        return StatusWords::Service;
-    case StatusSet::Port:
-        return StatusWords::Port;
-    default:
-        return StatusWords::StoppedRunning;
-    }
-}
-
 } // namespace
 
 AlertEditor::AlertEditor(const EditorProfile& profile, QWidget* parent)
@@ -112,8 +101,8 @@ void AlertEditor::buildWindow() {
     auto* body = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     left->addWidget(buildServerFrame());
-    if (m_profile.status != StatusSet::None) {
-        m_status = new StatusChoice(statusWords(m_profile.status), this);
+    if (!statusCaptions(m_profile.kind).isEmpty()) {
+        m_status = new StatusChoice(m_profile.kind, this);
         m_text9 = m_status->text9();
         left->addWidget(m_status);
     } else {
@@ -175,7 +164,7 @@ QWidget* AlertEditor::buildServerFrame() {
     m_text1 = carrier("Text1", "LbParam1", m_profile.domainLabel, 0);
     m_text2 = carrier("Text2", "LbParam2", m_profile.serverLabel, 1);
     m_text3 = carrier("Text3", "LbParam3", m_profile.resourceLabel, 2);
-    if (m_profile.kind == AlertKind::Perfmon) {
+    if (m_profile.kind == Kind::Perfmon) {
         m_text4 = carrier("Text4", "LbParam4", QStringLiteral("Rule"), 3);
         m_text10 = carrier("Text10", "Label42", QStringLiteral("Alarm value"), 4);
     }

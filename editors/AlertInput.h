@@ -2,7 +2,7 @@
 
 // What an editor holds when it saves: the values an Alert row is composed of.
 
-#include "editors/AlertKinds.h"
+#include "common/Kinds.h"
 #include "optional/OptionalTexts.h"
 
 #include <QString>
@@ -11,7 +11,7 @@ namespace kv {
 
 struct AlertInput {
     AlertFamily family = AlertFamily::Log;
-    AlertKind kind = AlertKind::Service;
+    Kind kind = Kind::Service;
     QString domain;     // Text1
     QString server;     // Text2
     QString resource;   // Text3: service, counter path, port, share, printer or process

@@ -24,34 +24,34 @@ AlertRow AlertRow::compose(const AlertInput& in) {
     AlertRow row;
     // a default-constructed QString is null; text columns must hold "" rather than NULL when set
     auto text = [](const QString& s) { return QVariant(s.isNull() ? QStringLiteral("") : s); };
-    const bool scheduled = in.kind == AlertKind::Action;
+    const bool scheduled = in.kind == Kind::Action;
 
     row.set(QStringLiteral("domains"), text(in.domain));
     row.set(QStringLiteral("server"), text(in.server));
     switch (in.kind) {
-    case AlertKind::Service:
+    case Kind::Service:
         row.set(QStringLiteral("Service"), text(in.resource));
         break;
-    case AlertKind::Perfmon:
+    case Kind::Perfmon:
         row.set(QStringLiteral("counter"), text(in.resource));
         row.set(QStringLiteral("Rule"), text(in.rule));
         row.set(QStringLiteral("PerfValue"), text(in.alarmValue));
         break;
-    case AlertKind::Socket:
+    case Kind::Socket:
         // the engine reads the machine of a port alert from Socket
         row.set(QStringLiteral("Socket"), text(in.server));
         row.set(QStringLiteral("Port"), text(in.resource));
         break;
-    case AlertKind::Share:
+    case Kind::Share:
         row.set(QStringLiteral("Share"), text(in.resource));
         break;
-    case AlertKind::Printer:
+    case Kind::Printer:
         row.set(QStringLiteral("Printer"), text(in.resource));
         break;
-    case AlertKind::Process:
+    case Kind::Process:
         row.set(QStringLiteral("Process"), text(in.resource));
         break;
-    case AlertKind::Action:
+    case Kind::Action:
         break;
     }
 
@@ -91,7 +91,7 @@ AlertRow AlertRow::compose(const AlertInput& in) {
         break;
     }
     row.set(QStringLiteral("Subject"), text(in.subject));
-    if (in.kind != AlertKind::Perfmon)
+    if (in.kind != Kind::Perfmon)
         row.set(QStringLiteral("Status"), text(in.status));
 
     auto optional = [&](const char* column, const QString& value) {

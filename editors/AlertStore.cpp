@@ -31,12 +31,6 @@ bool AlertStore::insert(const AlertRow& row, const QString& path, QString* cause
             QStringLiteral("The table %1 is missing in %2").arg(table.name, QDir::toNativeSeparators(path));
         return false;
     }
-    QStringList columns;
-    QStringList marks;
-    for (const schema::Column& c : table.columns) {
-        columns << QLatin1Char('"') + c.name + QLatin1Char('"');
-        marks << QStringLiteral("?");
-    }
     if (!db.transaction()) {
         *cause = db.lastError().text();
         return false;
@@ -44,9 +38,7 @@ bool AlertStore::insert(const AlertRow& row, const QString& path, QString* cause
     bool ok;
     {
         QSqlQuery q(db);
-        ok = q.prepare(
-            QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                .arg(table.name, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+        ok = q.prepare(table.insertStatement());
         if (ok) {
             for (const QVariant& v : row.values())
                 q.addBindValue(v);

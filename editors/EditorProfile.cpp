@@ -7,7 +7,7 @@ QString EditorProfile::headerLabelName() const {
 }
 
 QString EditorProfile::imageName() const {
-    return kind == AlertKind::Printer || kind == AlertKind::Perfmon ? QStringLiteral("ImagePanel")
+    return kind == Kind::Printer || kind == Kind::Perfmon ? QStringLiteral("ImagePanel")
                                                                     : QStringLiteral("Image1");
 }
 

@@ -2,18 +2,16 @@
 
 // One alert editor: its window name and the texts and variations that set it apart from the others.
 
-#include "editors/AlertKinds.h"
+#include "common/Kinds.h"
 
 #include <QString>
 
 namespace kv {
 
-enum class StatusSet { None, Service /* Stopped Running Paused */, Port /* False True */, StoppedRunning };
-
 struct EditorProfile {
     QString name; // object name and registry key
     AlertFamily family = AlertFamily::Log;
-    AlertKind kind = AlertKind::Service;
+    Kind kind = Kind::Service;
     QString title;  // window title, blanks included
     QString header; // header label text
     QString resourceLabel;
@@ -23,7 +21,6 @@ struct EditorProfile {
     QString familyFrame; // "Smtp Parameters", "Script Parameters", "Subject", ...
     QString subjectLabel;
     QString cancelCaption;
-    StatusSet status = StatusSet::None;
     QString recipientMissing; // mail
     QString scriptMissing;    // script
     bool perfmonSchedule = false;

@@ -11,7 +11,7 @@ constexpr auto kExampleAddress = "alerts@example.com";
 struct Texts {
     const char* name;
     AlertFamily family;
-    AlertKind kind;
+    Kind kind;
     const char* title;
     const char* header;
     const char* resourceLabel;
@@ -33,25 +33,10 @@ EditorProfile make(const Texts& t) {
     s.serverLabel = QLatin1String(t.serverLabel);
     s.familyFrame = QLatin1String(t.familyFrame);
     s.subjectLabel = QLatin1String(t.subjectLabel);
-    const bool perfmon = t.kind == AlertKind::Perfmon;
+    const bool perfmon = t.kind == Kind::Perfmon;
     s.serverFrame = perfmon ? QStringLiteral("Server Informations") : QStringLiteral("Server informations");
-    s.cancelCaption = t.kind == AlertKind::Socket || t.kind == AlertKind::Share ? QStringLiteral("Cancel")
+    s.cancelCaption = t.kind == Kind::Socket || t.kind == Kind::Share ? QStringLiteral("Cancel")
                                                                                 : QStringLiteral("Close");
-    switch (t.kind) {
-    case AlertKind::Service:
-        s.status = StatusSet::Service;
-        break;
-    case AlertKind::Socket:
-        s.status = StatusSet::Port;
-        break;
-    case AlertKind::Perfmon:
-    case AlertKind::Action:
-        s.status = StatusSet::None;
-        break;
-    default:
-        s.status = StatusSet::StoppedRunning;
-        break;
-    }
     if (t.family == AlertFamily::Mail)
         s.recipientMissing =
             perfmon ? EditorProfiles::recipientMissingNoBlank() : EditorProfiles::recipientMissing();
@@ -64,7 +49,7 @@ EditorProfile make(const Texts& t) {
 
 QList<EditorProfile> build() {
     using F = AlertFamily;
-    using K = AlertKind;
+    using K = Kind;
     // name, family, kind, title, header, resource label, domain label, server label, family frame,
     // subject label
     const Texts rows[] = {

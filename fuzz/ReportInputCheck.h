@@ -18,7 +18,7 @@
 namespace kv::fuzz {
 
 struct ReportInput {
-    schema::ReportKind kind = schema::ReportKind::Service;
+    Kind kind = Kind::Service;
     QString separator;
     QByteArray file;
 };
@@ -28,7 +28,7 @@ inline ReportInput splitInput(QByteArrayView data) {
     if (data.isEmpty())
         return in;
     const auto head = static_cast<unsigned char>(data.front());
-    const QList<schema::ReportKind> kinds = schema::reportKinds();
+    const QList<Kind> kinds = allKinds();
     in.kind = kinds.at((head & 7) % kinds.size());
     qsizetype skip = 1;
     switch ((head >> 3) & 3) {

@@ -92,17 +92,6 @@ QList<int> bindOrder(int fieldCount) {
     return order;
 }
 
-QByteArray insertStatement(const schema::Table& table, const QList<int>& order) {
-    QStringList names, marks;
-    for (int column : order) {
-        names << QLatin1Char('"') + table.columns.at(column).name + QLatin1Char('"');
-        marks << QStringLiteral("?");
-    }
-    return QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-        .arg(table.name, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')))
-        .toUtf8();
-}
-
 ImportResult failed(const ImportProgress& progress, const QString& error) {
     ImportResult r;
     r.linesRead = progress.linesRead;
@@ -112,12 +101,12 @@ ImportResult failed(const ImportProgress& progress, const QString& error) {
 
 } // namespace
 
-ReportImporter::ReportImporter(schema::ReportKind kind, ParserFlavour flavour)
+ReportImporter::ReportImporter(Kind kind, ParserFlavour flavour)
     : m_kind(kind)
     , m_flavour(flavour) {}
 
 QString ReportImporter::databasePath() const {
-    return m_databasePath.isEmpty() ? AppFolder::path(schema::reportDatabase(m_kind)) : m_databasePath;
+    return m_databasePath.isEmpty() ? AppFolder::path(reportDatabase(m_kind)) : m_databasePath;
 }
 
 ImportResult ReportImporter::importFile(const QString& file) {
@@ -157,7 +146,7 @@ ImportResult ReportImporter::importDevice(QIODevice* device, const QString& name
     const QList<int> order = bindOrder(schema::fieldCount(m_kind));
     Transaction tx(h);
     const QByteArray empty = QStringLiteral("DELETE FROM \"%1\"").arg(table.name).toUtf8();
-    if (!tx.begin() || !tx.exec(empty.constData()) || !tx.prepare(insertStatement(table, order)))
+    if (!tx.begin() || !tx.exec(empty.constData()) || !tx.prepare(table.insertStatement(order).toUtf8()))
         return failed(
             progress,
             QStringLiteral("Cannot import into the database %1: %2").arg(native(path), sqliteError(h)));

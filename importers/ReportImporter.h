@@ -32,7 +32,7 @@ class ReportImporter final {
 public:
     using Progress = std::function<void(const ImportProgress&)>;
 
-    ReportImporter(schema::ReportKind kind, ParserFlavour flavour);
+    ReportImporter(Kind kind, ParserFlavour flavour);
 
     // The database to fill; by default the kind's report database in the application folder.
     void setDatabasePath(const QString& path) { m_databasePath = path; }
@@ -48,7 +48,7 @@ public:
     static constexpr int EventIntervalMs = 50;
 
 private:
-    schema::ReportKind m_kind;
+    Kind m_kind;
     ParserFlavour m_flavour;
     QString m_databasePath;
     Progress m_progress;

@@ -4,14 +4,14 @@
 
 namespace kv {
 
-ReportParser::ReportParser(schema::ReportKind kind, ParserFlavour flavour)
+ReportParser::ReportParser(Kind kind, ParserFlavour flavour)
     : m_kind(kind)
     , m_flavour(flavour)
     , m_cutter(schema::fieldCount(kind)) {}
 
-QString ReportParser::className(schema::ReportKind kind, ParserFlavour flavour) {
+QString ReportParser::className(Kind kind, ParserFlavour flavour) {
     // The share parsers are named after the database ("Share"), not the file word ("ShareMS").
-    const QString word = kind == schema::ReportKind::Share ? QStringLiteral("Share") : schema::kindWord(kind);
+    const QString word = kind == Kind::Share ? QStringLiteral("Share") : engineWord(kind);
     return word + QStringLiteral("Parser") +
            (flavour == ParserFlavour::Log ? QStringLiteral("Log") : QString());
 }

@@ -19,12 +19,12 @@ enum class ParserFlavour { Alarm, Log };
 
 class ReportParser final {
 public:
-    ReportParser(schema::ReportKind kind, ParserFlavour flavour);
+    ReportParser(Kind kind, ParserFlavour flavour);
 
     // "ServiceParser", "ServiceParserLog", ..., "ShareParser", "ActionParserLog".
-    static QString className(schema::ReportKind kind, ParserFlavour flavour);
+    static QString className(Kind kind, ParserFlavour flavour);
     QString className() const { return className(m_kind, m_flavour); }
-    schema::ReportKind kind() const { return m_kind; }
+    Kind kind() const { return m_kind; }
     ParserFlavour flavour() const { return m_flavour; }
 
     // The separator: only the first character of the value is kept; empty leaves it empty.
@@ -50,7 +50,7 @@ public:
     int columnCount() const { return m_cutter.fieldLimit(); }
 
 private:
-    schema::ReportKind m_kind;
+    Kind m_kind;
     ParserFlavour m_flavour;
     // Kept as UTF-8: cutting the bytes at the separator's bytes gives the fields of the text, and the
     // database takes UTF-8 as it stands.

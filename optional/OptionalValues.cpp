@@ -1,5 +1,7 @@
 #include "optional/OptionalValues.h"
 
+#include "common/Kinds.h"
+
 #include "widgets/ComboBoxes.h"
 
 #include <QComboBox>
@@ -105,8 +107,7 @@ OptionalValues::OptionalValues(QWidget* parent)
 OptionalValues::~OptionalValues() = default;
 
 void OptionalValues::initialise() {
-    fillComboBox(m_combos[Severity], {QStringLiteral("None"), QStringLiteral("Low"),
-                                      QStringLiteral("Warning"), QStringLiteral("Critical")});
+    fillComboBox(m_combos[Severity], severityWords());
     LoadCustomerList();
     LoadManagerList();
     LoadDashboardList();

@@ -35,6 +35,31 @@ const QString& ScheduleStrings::hourZero() {
     return s;
 }
 
+const QString& ScheduleStrings::twelveHours() {
+    static const QString s = QStringLiteral("0,12,");
+    return s;
+}
+
+const QString& ScheduleStrings::sixHours() {
+    static const QString s = QStringLiteral("0,6,12,18,");
+    return s;
+}
+
+const QString& ScheduleStrings::threeHours() {
+    static const QString s = QStringLiteral("0,3,6,9,12,15,18,21,");
+    return s;
+}
+
+const QString& ScheduleStrings::thirtyMinutes() {
+    static const QString s = QStringLiteral("30,0,");
+    return s;
+}
+
+const QString& ScheduleStrings::fifteenMinutes() {
+    static const QString s = QStringLiteral("15,30,45,0,");
+    return s;
+}
+
 const QString& ScheduleStrings::fiveMinutes() {
     static const QString s = QStringLiteral("5,10,15,20,25,30,35,40,45,50,55,0,");
     return s;
@@ -55,11 +80,11 @@ QString ScheduleStrings::day(const std::array<bool, 7>& ticked, bool everyDay) {
 
 ScheduleStrings::HourResult ScheduleStrings::hour(const HourTicks& t) {
     if (t.t12H)
-        return {QStringLiteral("0,12,"), false};
+        return {twelveHours(), false};
     if (t.t6H)
-        return {QStringLiteral("0,6,12,18,"), false};
+        return {sixHours(), false};
     if (t.t3H)
-        return {QStringLiteral("0,3,6,9,12,15,18,21,"), false};
+        return {threeHours(), false};
     if (t.everyHour)
         return {all(), false};
     return {hourZero(), true};
@@ -67,9 +92,9 @@ ScheduleStrings::HourResult ScheduleStrings::hour(const HourTicks& t) {
 
 ScheduleStrings::MinuteResult ScheduleStrings::minute(const MinuteTicks& t) {
     if (t.t30I)
-        return {QStringLiteral("30,0,"), true};
+        return {thirtyMinutes(), true};
     if (t.t15I)
-        return {QStringLiteral("15,30,45,0,"), true};
+        return {fifteenMinutes(), true};
     // An hour interval runs once at minute 0, even with "5 min." still ticked.
     if (t.t3H || t.t6H || t.t12H)
         return {hourZero(), true};

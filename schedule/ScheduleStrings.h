@@ -44,7 +44,12 @@ public:
 
     static const QString& all();         // "all"
     static const QString& hourZero();    // "0,", once a day at hour 0 and the minute of an hour interval
-    static const QString& fiveMinutes(); // the every-five-minutes list
+    static const QString& twelveHours();    // "0,12,"
+    static const QString& sixHours();       // "0,6,12,18,"
+    static const QString& threeHours();     // "0,3,6,9,12,15,18,21,"
+    static const QString& thirtyMinutes();  // "30,0,"
+    static const QString& fifteenMinutes(); // "15,30,45,0,"
+    static const QString& fiveMinutes();    // the every-five-minutes list
     static const QString& onceADayNotice();
 };
 

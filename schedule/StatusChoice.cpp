@@ -7,29 +7,15 @@
 
 namespace kv {
 
-QStringList StatusChoice::captions(StatusWords words) {
-    QStringList list{QStringLiteral("Stopped"), QStringLiteral("Running")};
-    if (words == StatusWords::Service)
-        list << QStringLiteral("Paused");
-    return list;
-}
-
-QStringList StatusChoice::storedWords(StatusWords words) {
-    // The port editors show "Stopped" / "Running" but the engine reads a port as False / True.
-    if (words == StatusWords::Port)
-        return {QStringLiteral("False"), QStringLiteral("True")};
-    return captions(words);
-}
-
-StatusChoice::StatusChoice(StatusWords words, QWidget* parent)
+StatusChoice::StatusChoice(Kind kind, QWidget* parent)
     : QWidget(parent)
-    , m_words(storedWords(words)) {
+    , m_words(statusWords(kind)) {
     setObjectName(QStringLiteral("StatusChoice"));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     auto* frame = new QGroupBox(QStringLiteral("When..."), this);
     auto* column = new QVBoxLayout(frame);
-    const QStringList texts = captions(words);
+    const QStringList texts = statusCaptions(kind);
     for (int i = 0; i < texts.size(); ++i) {
         auto* option = new QRadioButton(texts.at(i), frame);
         option->setObjectName(QStringLiteral("Option%1").arg(i + 1));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Kinds.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -9,19 +11,12 @@ class QRadioButton;
 
 namespace kv {
 
-// Which status words a host window stores.
-enum class StatusWords {
-    Service,        // Stopped, Running, Paused
-    Port,           // False, True (shown as "Stopped", "Running")
-    StoppedRunning, // process, share, printer: Stopped, Running
-};
-
 // The frame "When..." with Option1..Option3 and the hidden carrier Text9 of the chosen status word.
-// The options are one exclusive group.
+// The options are one exclusive group; their captions and words are the kind's status words.
 class StatusChoice final : public QWidget {
     Q_OBJECT
 public:
-    explicit StatusChoice(StatusWords words, QWidget* parent = nullptr);
+    explicit StatusChoice(Kind kind, QWidget* parent = nullptr);
 
     // Load: Option1 chosen by code, Text9 left as it is.
     void start();
@@ -31,9 +26,6 @@ public:
     QLineEdit* text9() const { return m_text9; }
     // Option1..Option3; nullptr for an option the window kind does not have.
     QRadioButton* option(int number) const;
-
-    static QStringList captions(StatusWords words);
-    static QStringList storedWords(StatusWords words);
 
 private Q_SLOTS:
     void Option1_Click();

@@ -15,11 +15,6 @@ namespace kv::test {
 // Columns not named are Null. Returns the rowid, or -1 (with `error`) on failure.
 inline qint64 insertAlert(const QSqlDatabase& db, const QVariantHash& values, QString* error = nullptr) {
     const schema::Table& table = schema::alertTable();
-    QStringList columns, marks;
-    for (const QString& c : table.columnNames()) {
-        columns << QLatin1Char('"') + c + QLatin1Char('"');
-        marks << QStringLiteral("?");
-    }
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         if (table.indexOf(it.key()) < 0) {
             if (error)
@@ -27,8 +22,7 @@ inline qint64 insertAlert(const QSqlDatabase& db, const QVariantHash& values, QS
             return -1;
         }
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                  .arg(table.name, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+    q.prepare(table.insertStatement());
     for (const QString& c : table.columnNames())
         q.addBindValue(values.value(c));
     if (!q.exec()) {

@@ -7,11 +7,11 @@ using namespace kv;
 
 using Columns = QMap<QString, QString>;
 Q_DECLARE_METATYPE(AlertFamily)
-Q_DECLARE_METATYPE(AlertKind)
+Q_DECLARE_METATYPE(Kind)
 
 namespace {
 
-AlertInput sample(AlertFamily family, AlertKind kind) {
+AlertInput sample(AlertFamily family, Kind kind) {
     AlertInput in;
     in.family = family;
     in.kind = kind;
@@ -47,7 +47,7 @@ private Q_SLOTS:
 
 void tst_AlertRow::composesEveryWriter_data() {
     QTest::addColumn<AlertFamily>("family");
-    QTest::addColumn<AlertKind>("kind");
+    QTest::addColumn<Kind>("kind");
     QTest::addColumn<Columns>("expected"); // besides the columns every row has
     const Columns mail{{"modeALERT", "SMTP"},
                        {"ServerSMTP", "smtp.example.com"},
@@ -75,7 +75,7 @@ void tst_AlertRow::composesEveryWriter_data() {
     const Columns process{{"SystemControl", "SystemProcess"}, {"Process", "res"}, {"Status", "Running"}};
 
     using F = AlertFamily;
-    using K = AlertKind;
+    using K = Kind;
     QTest::newRow("service mail") << F::Mail << K::Service << with(mail, service);
     QTest::newRow("perfmon mail") << F::Mail << K::Perfmon << with(mail, perfmon);
     QTest::newRow("socket mail") << F::Mail << K::Socket << with(mail, socket);
@@ -106,7 +106,7 @@ void tst_AlertRow::composesEveryWriter_data() {
 
 void tst_AlertRow::composesEveryWriter() {
     QFETCH(AlertFamily, family);
-    QFETCH(AlertKind, kind);
+    QFETCH(Kind, kind);
     QFETCH(Columns, expected);
     const Columns common{{"domains", "CORP"},    {"server", "srv01"},       {"Year", "all"},
                          {"Month", "all"},       {"Day", "Monday,friday,"}, {"Date", "all"},
@@ -133,7 +133,7 @@ void tst_AlertRow::composesEveryWriter() {
 }
 
 void tst_AlertRow::optionalValuesAndFlag() {
-    AlertInput in = sample(AlertFamily::Log, AlertKind::Share);
+    AlertInput in = sample(AlertFamily::Log, Kind::Share);
     in.optional = {" Acme ", "None", "", "  ", "North"};
     in.sqlPush = true;
     in.month = "January,February,March,April,May,june,july,August,September,October,November,December,";
@@ -150,7 +150,7 @@ void tst_AlertRow::optionalValuesAndFlag() {
 void tst_AlertRow::emptyTextsAreStoredNotNull() {
     AlertInput in; // everything empty: the row still carries its columns, as empty texts
     in.family = AlertFamily::Mail;
-    in.kind = AlertKind::Service;
+    in.kind = Kind::Service;
     const AlertRow row = AlertRow::compose(in);
     for (const char* column : {"domains", "server", "Service", "Month", "Subject", "EmailSender", "Status"}) {
         QVERIFY2(row.isSet(column), column);

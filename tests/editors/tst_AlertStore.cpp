@@ -14,7 +14,7 @@ namespace {
 AlertRow shareLogRow(const QString& subject) {
     AlertInput in;
     in.family = AlertFamily::Log;
-    in.kind = AlertKind::Share;
+    in.kind = Kind::Share;
     in.domain = "CORP";
     in.server = "srv01";
     in.resource = "Public";

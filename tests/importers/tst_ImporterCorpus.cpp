@@ -39,8 +39,8 @@ Rows expectedRows(const fuzz::ReportInput& in, qint64* lines) {
     return rows;
 }
 
-Rows storedRows(schema::ReportKind kind) {
-    return test::tableTexts(AppFolder::path(schema::reportDatabase(kind)), QStringLiteral("Export"));
+Rows storedRows(Kind kind) {
+    return test::tableTexts(AppFolder::path(reportDatabase(kind)), QStringLiteral("Export"));
 }
 
 } // namespace

@@ -13,9 +13,8 @@
 #include <QtTest>
 
 using namespace kv;
-using schema::ReportKind;
 
-Q_DECLARE_METATYPE(kv::schema::ReportKind)
+Q_DECLARE_METATYPE(kv::Kind)
 using Rows = QList<QStringList>;
 
 namespace {
@@ -31,15 +30,15 @@ QStringList split(const QString& values) {
     return values.split(' ');
 }
 
-QString dbPath(ReportKind kind) {
-    return AppFolder::path(schema::reportDatabase(kind));
+QString dbPath(Kind kind) {
+    return AppFolder::path(reportDatabase(kind));
 }
 
-Rows rowsOf(ReportKind kind) {
+Rows rowsOf(Kind kind) {
     return test::tableTexts(dbPath(kind), QStringLiteral("Export"));
 }
 
-bool runSql(ReportKind kind, const QString& sql) {
+bool runSql(Kind kind, const QString& sql) {
     DbConnection c(QStringLiteral("setup"));
     if (!c.open(dbPath(kind), nullptr))
         return false;
@@ -47,7 +46,7 @@ bool runSql(ReportKind kind, const QString& sql) {
     return q.exec(sql);
 }
 
-bool storeOldRows(ReportKind kind) {
+bool storeOldRows(Kind kind) {
     const int n = schema::fieldCount(kind);
     for (const char* value : {"'old1'", "'old2'"})
         if (!runSql(kind,
@@ -75,14 +74,14 @@ class tst_ReportImporter final : public QObject {
 
 private Q_SLOTS:
     void importsTheFileRowsInOrder_data() {
-        QTest::addColumn<ReportKind>("kind");
+        QTest::addColumn<Kind>("kind");
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("lines");
         QTest::addColumn<Rows>("expected");
 
         const QStringList full = split("a b c d e f g h i j k l m");
         QTest::newRow("service lines of every shape")
-            << ReportKind::Service
+            << Kind::Service
             << QByteArray(letters(13) + "\n" +             // 13 fields
                           letters(12) + "\r\n" +           // 12, CR LF
                           letters(11) + "\n" +             // 11: no row
@@ -102,22 +101,22 @@ private Q_SLOTS:
                     split(" a b c d e f g h i j k l"),
                     split("n o p q r s t u v w x y z")};
         QTest::newRow("Windows-1252 bytes")
-            << ReportKind::Process << QByteArray("d t Soci\xE9t\xE9 s m v b D S Syst\xE8me \x80uro m a\n")
+            << Kind::Process << QByteArray("d t Soci\xE9t\xE9 s m v b D S Syst\xE8me \x80uro m a\n")
             << 1 << Rows{split("d t Société s m v b D S Système €uro m a")};
-        QTest::newRow("UTF-8 bytes") << ReportKind::Share
+        QTest::newRow("UTF-8 bytes") << Kind::Share
                                      << QByteArray("d t Société s m v b D S Système €uro m a\n") << 1
                                      << Rows{split("d t Société s m v b D S Système €uro m a")};
         QTest::newRow("lone CR ends a line")
-            << ReportKind::Printer << QByteArray(letters(13) + "\r" + letters(13)) << 2 << Rows{full, full};
+            << Kind::Printer << QByteArray(letters(13) + "\r" + letters(13)) << 2 << Rows{full, full};
         const QByteArray big(40000, 'x');
         QTest::newRow("40,000-character line")
-            << ReportKind::Winsock << QByteArray("a b c d e f g h i " + big + " k l m\r\n") << 1
+            << Kind::Socket << QByteArray("a b c d e f g h i " + big + " k l m\r\n") << 1
             << Rows{split("a b c d e f g h i " + QString::fromLatin1(big) + " k l m")};
         QTest::newRow("script lines of 12, 11 and 10 fields")
-            << ReportKind::Action << QByteArray(letters(12) + "\n" + letters(11) + "\n" + letters(10) + "\n")
+            << Kind::Action << QByteArray(letters(12) + "\n" + letters(11) + "\n" + letters(10) + "\n")
             << 3 << Rows{split("a b c d e f g h i j k l"), split("a b c d e f g h i j k ")};
-        QTest::newRow("empty file") << ReportKind::Perfmon << QByteArray() << 0 << Rows{};
-        QTest::newRow("only short lines") << ReportKind::Perfmon << QByteArray("a b c\nd e\n") << 2 << Rows{};
+        QTest::newRow("empty file") << Kind::Perfmon << QByteArray() << 0 << Rows{};
+        QTest::newRow("only short lines") << Kind::Perfmon << QByteArray("a b c\nd e\n") << 2 << Rows{};
 
         QByteArray thousand;
         Rows rows;
@@ -128,11 +127,11 @@ private Q_SLOTS:
             if (i != 2)
                 rows << split("d t c s m v b D S " + QString::number(i) + " Running m a");
         }
-        QTest::newRow("1,000 lines, the third short") << ReportKind::Service << thousand << 1000 << rows;
+        QTest::newRow("1,000 lines, the third short") << Kind::Service << thousand << 1000 << rows;
     }
 
     void importsTheFileRowsInOrder() {
-        QFETCH(ReportKind, kind);
+        QFETCH(Kind, kind);
         QFETCH(QByteArray, file);
         QFETCH(int, lines);
         QFETCH(Rows, expected);
@@ -154,29 +153,29 @@ private Q_SLOTS:
         test::TempAppFolder home;
         const QString alarm = writeFile("AlarmService.log", letters(13) + "\n" + letters(13) + "\n");
         const QString log = writeFile("Service.log", letters(13, 'A') + "\n");
-        QVERIFY(ReportImporter(ReportKind::Service, ParserFlavour::Alarm).importFile(alarm).ok);
-        QCOMPARE(rowsOf(ReportKind::Service).size(), 2);
-        QVERIFY(ReportImporter(ReportKind::Service, ParserFlavour::Log).importFile(log).ok);
-        QCOMPARE(rowsOf(ReportKind::Service), Rows{split("A B C D E F G H I J K L M")});
+        QVERIFY(ReportImporter(Kind::Service, ParserFlavour::Alarm).importFile(alarm).ok);
+        QCOMPARE(rowsOf(Kind::Service).size(), 2);
+        QVERIFY(ReportImporter(Kind::Service, ParserFlavour::Log).importFile(log).ok);
+        QCOMPARE(rowsOf(Kind::Service), Rows{split("A B C D E F G H I J K L M")});
     }
 
     void commitsWhileAnotherConnectionReads() {
         test::TempAppFolder home;
-        QVERIFY(storeOldRows(ReportKind::Service));
+        QVERIFY(storeOldRows(Kind::Service));
         DbConnection reader(QStringLiteral("list"));
-        QVERIFY(reader.open(dbPath(ReportKind::Service), nullptr));
+        QVERIFY(reader.open(dbPath(Kind::Service), nullptr));
         QSqlQuery unfinished(reader.database());
         unfinished.setForwardOnly(true);
         QVERIFY(unfinished.exec(QStringLiteral("SELECT * FROM Export")));
         QVERIFY(unfinished.next());
 
         const QString log = writeFile("Service.log", letters(13) + "\n");
-        const ImportResult r = ReportImporter(ReportKind::Service, ParserFlavour::Log).importFile(log);
+        const ImportResult r = ReportImporter(Kind::Service, ParserFlavour::Log).importFile(log);
         QVERIFY2(r.ok, qPrintable(r.error));
         QVERIFY(unfinished.next()); // the reader still sees its own snapshot
         QCOMPARE(unfinished.value(0).toString(), QStringLiteral("old2"));
         unfinished.finish();
-        QCOMPARE(rowsOf(ReportKind::Service), Rows{split("a b c d e f g h i j k l m")});
+        QCOMPARE(rowsOf(Kind::Service), Rows{split("a b c d e f g h i j k l m")});
     }
 
     void failureLeavesEverythingUnchanged_data() {
@@ -204,7 +203,7 @@ private Q_SLOTS:
         QFETCH(QString, what);
         QFETCH(QString, cause);
         test::TempAppFolder home;
-        const ReportKind kind = ReportKind::Service;
+        const Kind kind = Kind::Service;
         const QString db = dbPath(kind);
         QVERIFY(storeOldRows(kind));
         if (what == "missing database")
@@ -256,7 +255,7 @@ private Q_SLOTS:
         QTimer::singleShot(0, this, [&] { timerFired = true; });
         QList<ImportProgress> reports;
         bool firedBeforeTheEnd = false;
-        ReportImporter importer(ReportKind::Service, ParserFlavour::Log);
+        ReportImporter importer(Kind::Service, ParserFlavour::Log);
         importer.setProgress([&](const ImportProgress& p) {
             reports << p;
             if (p.linesRead < 2000 && timerFired)
@@ -281,17 +280,17 @@ private Q_SLOTS:
             lines += letters(13) + "\n";
         const QString other = writeFile("Process.log", letters(13) + "\n");
         ImportResult nested;
-        ReportImporter importer(ReportKind::Service, ParserFlavour::Log);
+        ReportImporter importer(Kind::Service, ParserFlavour::Log);
         importer.setProgress([&](const ImportProgress&) {
             if (nested.error.isEmpty())
-                nested = ReportImporter(ReportKind::Process, ParserFlavour::Log).importFile(other);
+                nested = ReportImporter(Kind::Process, ParserFlavour::Log).importFile(other);
         });
         test::ScriptedDevice device(lines, 2048, -1, 4);
         QVERIFY(importer.importDevice(&device, QStringLiteral("slow")).ok);
         QVERIFY(!nested.ok);
         QVERIFY(!nested.error.isEmpty());
-        QCOMPARE(rowsOf(ReportKind::Process), Rows{});
-        QCOMPARE(rowsOf(ReportKind::Service).size(), 2000);
+        QCOMPARE(rowsOf(Kind::Process), Rows{});
+        QCOMPARE(rowsOf(Kind::Service).size(), 2000);
     }
 };
 

@@ -5,9 +5,8 @@
 #include <QtTest>
 
 using namespace kv;
-using schema::ReportKind;
 
-Q_DECLARE_METATYPE(kv::schema::ReportKind)
+Q_DECLARE_METATYPE(kv::Kind)
 
 namespace {
 
@@ -46,18 +45,18 @@ private Q_SLOTS:
     void classNames() {
         QStringList names;
         for (ParserFlavour f : {ParserFlavour::Alarm, ParserFlavour::Log})
-            for (ReportKind k : schema::reportKinds())
+            for (Kind k : allKinds())
                 names << ReportParser::className(k, f);
-        QCOMPARE(names, QStringList({"ServiceParser", "PerfmonParser", "ProcessParser", "WinsockParser",
-                                     "ShareParser", "PrinterParser", "ActionParser", "ServiceParserLog",
-                                     "PerfmonParserLog", "ProcessParserLog", "WinsockParserLog",
-                                     "ShareParserLog", "PrinterParserLog", "ActionParserLog"}));
+        QCOMPARE(names, QStringList({"ServiceParser", "PerfmonParser", "WinsockParser", "ShareParser",
+                                     "PrinterParser", "ProcessParser", "ActionParser", "ServiceParserLog",
+                                     "PerfmonParserLog", "WinsockParserLog", "ShareParserLog",
+                                     "PrinterParserLog", "ProcessParserLog", "ActionParserLog"}));
     }
 
     // Rows are listed in the table's column order: Date Time Customer Site Manager Severity Dashboard
     // domain, then fields 9 to N.
     void lineToRow_data() {
-        QTest::addColumn<ReportKind>("kind");
+        QTest::addColumn<Kind>("kind");
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("fields");
         QTest::addColumn<QStringList>("expected");
@@ -65,52 +64,52 @@ private Q_SLOTS:
         const QStringList full = row({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m"});
         QStringList noAlarm = full;
         noAlarm.last() = QString();
-        QTest::newRow("13 fields") << ReportKind::Service << letters(13) << 13 << full;
-        QTest::newRow("12 fields: alarm empty") << ReportKind::Service << letters(12) << 12 << noAlarm;
-        QTest::newRow("11 fields: no row") << ReportKind::Service << letters(11) << 11 << noRow;
-        QTest::newRow("5 fields: no row") << ReportKind::Process << letters(5) << 5 << noRow;
-        QTest::newRow("14 fields") << ReportKind::Service << letters(14) << 13 << full;
-        QTest::newRow("15 fields") << ReportKind::Service << letters(15) << 13 << full;
-        QTest::newRow("trailing space") << ReportKind::Service << letters(13) + ' ' << 13 << full;
+        QTest::newRow("13 fields") << Kind::Service << letters(13) << 13 << full;
+        QTest::newRow("12 fields: alarm empty") << Kind::Service << letters(12) << 12 << noAlarm;
+        QTest::newRow("11 fields: no row") << Kind::Service << letters(11) << 11 << noRow;
+        QTest::newRow("5 fields: no row") << Kind::Process << letters(5) << 5 << noRow;
+        QTest::newRow("14 fields") << Kind::Service << letters(14) << 13 << full;
+        QTest::newRow("15 fields") << Kind::Service << letters(15) << 13 << full;
+        QTest::newRow("trailing space") << Kind::Service << letters(13) + ' ' << 13 << full;
         QTest::newRow("12 fields and a trailing space")
-            << ReportKind::Service << letters(12) + ' ' << 13 << noAlarm;
+            << Kind::Service << letters(12) + ' ' << 13 << noAlarm;
         QTest::newRow("double space after the time")
-            << ReportKind::Service << QStringLiteral("a b  c d e f g h i j k l m") << 13
+            << Kind::Service << QStringLiteral("a b  c d e f g h i j k l m") << 13
             << row({"a", "b", "", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"});
         QTest::newRow("double space: empty site, fourth word in Manager")
-            << ReportKind::Service << QStringLiteral("a b c  d e f g h i j k l") << 13
+            << Kind::Service << QStringLiteral("a b c  d e f g h i j k l") << 13
             << row({"a", "b", "c", "", "d", "e", "f", "g", "h", "i", "j", "k", "l"});
         QTest::newRow("leading space")
-            << ReportKind::Service << ' ' + letters(13) << 13
+            << Kind::Service << ' ' + letters(13) << 13
             << row({"", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"});
-        QTest::newRow("empty line") << ReportKind::Service << QString() << 0 << QStringList(13, QString());
-        QTest::newRow("one space") << ReportKind::Service << QStringLiteral(" ") << 2 << noRow;
+        QTest::newRow("empty line") << Kind::Service << QString() << 0 << QStringList(13, QString());
+        QTest::newRow("one space") << Kind::Service << QStringLiteral(" ") << 2 << noRow;
         QTest::newRow("12 spaces: 13 empty fields")
-            << ReportKind::Service << QString(12, ' ') << 13 << QStringList(13, QString());
+            << Kind::Service << QString(12, ' ') << 13 << QStringList(13, QString());
         QTest::newRow("two-word printer moves the rest right")
-            << ReportKind::Printer << QStringLiteral("d t c s m v b DOM SRV HP Laser Idle mail 1") << 13
+            << Kind::Printer << QStringLiteral("d t c s m v b DOM SRV HP Laser Idle mail 1") << 13
             << row({"d", "t", "c", "s", "m", "v", "b", "DOM", "SRV", "HP", "Laser", "Idle", "mail"});
         QTest::newRow("counter value")
-            << ReportKind::Perfmon << QStringLiteral("d t c s m v b DOM SRV \\Processor(_Total)\\% 12.5 m 0")
+            << Kind::Perfmon << QStringLiteral("d t c s m v b DOM SRV \\Processor(_Total)\\% 12.5 m 0")
             << 13
             << row({"d", "t", "c", "s", "m", "v", "b", "DOM", "SRV", "\\Processor(_Total)\\%", "12.5", "m",
                     "0"});
         QTest::newRow("non-ASCII fields")
-            << ReportKind::Share << QStringLiteral("é ü 客户 s m v b D S Partagé OK m a") << 13
+            << Kind::Share << QStringLiteral("é ü 客户 s m v b D S Partagé OK m a") << 13
             << row({"é", "ü", "客户", "s", "m", "v", "b", "D", "S", "Partagé", "OK", "m", "a"});
         QTest::newRow("script: 12 fields")
-            << ReportKind::Action << letters(12) << 12
+            << Kind::Action << letters(12) << 12
             << row({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"});
         QTest::newRow("script: 11 fields, alarm empty")
-            << ReportKind::Action << letters(11) << 11
+            << Kind::Action << letters(11) << 11
             << row({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", ""});
-        QTest::newRow("script: 10 fields, no row") << ReportKind::Action << letters(10) << 10 << noRow;
+        QTest::newRow("script: 10 fields, no row") << Kind::Action << letters(10) << 10 << noRow;
         QTest::newRow("script: 13 fields")
-            << ReportKind::Action << letters(13) << 12
+            << Kind::Action << letters(13) << 12
             << row({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"});
         const QString big(40000, 'x');
         QTest::newRow("40,000-character field")
-            << ReportKind::Winsock << QStringLiteral("a b c d e f g h i ") + big + QStringLiteral(" k l m")
+            << Kind::Socket << QStringLiteral("a b c d e f g h i ") + big + QStringLiteral(" k l m")
             << 13
             << (row({"a", "b", "c", "d", "e", "f", "g", "h", "i"}) << big << "k"
                                                                    << "l"
@@ -118,7 +117,7 @@ private Q_SLOTS:
     }
 
     void lineToRow() {
-        QFETCH(ReportKind, kind);
+        QFETCH(Kind, kind);
         QFETCH(QString, line);
         QFETCH(int, fields);
         QFETCH(QStringList, expected);
@@ -149,7 +148,7 @@ private Q_SLOTS:
     }
 
     void fieldsOfShortLineStayReadable() {
-        ReportParser p(ReportKind::Service, ParserFlavour::Alarm);
+        ReportParser p(Kind::Service, ParserFlavour::Alarm);
         p.Parse(QStringLiteral(" "));
         p.Text(letters(11));
         QCOMPARE(p.Field(11), std::optional<QString>("k"));
@@ -182,7 +181,7 @@ private Q_SLOTS:
         QFETCH(int, fields);
         QFETCH(QString, field1);
         QFETCH(bool, rowOfEmpties);
-        ReportParser p(ReportKind::Service, ParserFlavour::Log);
+        ReportParser p(Kind::Service, ParserFlavour::Log);
         if (setParse)
             p.Parse(separator);
         QCOMPARE(p.Parse().size(), separator.isEmpty() ? 0 : separator.at(0).isHighSurrogate() ? 2 : 1);
@@ -195,7 +194,7 @@ private Q_SLOTS:
     }
 
     void fieldOutOfRangeIsAnError() {
-        ReportParser p(ReportKind::Service, ParserFlavour::Alarm);
+        ReportParser p(Kind::Service, ParserFlavour::Alarm);
         QCOMPARE(p.Field(0), std::nullopt); // nothing cut yet
         QCOMPARE(p.Text(), QString());
         QVERIFY(!p.HasRow());
@@ -211,7 +210,7 @@ private Q_SLOTS:
     }
 
     void textAgainReplacesTheLine() {
-        ReportParser p(ReportKind::Service, ParserFlavour::Alarm);
+        ReportParser p(Kind::Service, ParserFlavour::Alarm);
         p.Parse(QStringLiteral(" "));
         p.Text(letters(13));
         p.Text(letters(5));

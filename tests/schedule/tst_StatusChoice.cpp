@@ -9,9 +9,9 @@
 #include <memory>
 
 using kv::StatusChoice;
-using kv::StatusWords;
+using kv::Kind;
 
-Q_DECLARE_METATYPE(kv::StatusWords)
+Q_DECLARE_METATYPE(kv::Kind)
 
 namespace {
 
@@ -32,7 +32,7 @@ private Q_SLOTS:
 };
 
 void tst_StatusChoice::words_data() {
-    QTest::addColumn<StatusWords>("kind");
+    QTest::addColumn<Kind>("kind");
     QTest::addColumn<QStringList>("captions");
     QTest::addColumn<QList<int>>("clicks");
     QTest::addColumn<QString>("afterClicks"); // Text9 before the save derives the word
@@ -41,9 +41,9 @@ void tst_StatusChoice::words_data() {
 
     const QStringList three = {"Stopped", "Running", "Paused"};
     const QStringList two = {"Stopped", "Running"};
-    const auto service = StatusWords::Service;
-    const auto port = StatusWords::Port;
-    const auto other = StatusWords::StoppedRunning;
+    const auto service = Kind::Service;
+    const auto port = Kind::Socket;
+    const auto other = Kind::Process;
 
     QTest::newRow("service untouched") << service << three << QList<int>{} << QString() << "Stopped" << 1;
     QTest::newRow("service running") << service << three << QList<int>{2} << "Running"
@@ -66,7 +66,7 @@ void tst_StatusChoice::words_data() {
 }
 
 void tst_StatusChoice::words() {
-    QFETCH(StatusWords, kind);
+    QFETCH(Kind, kind);
     QFETCH(QStringList, captions);
     QFETCH(QList<int>, clicks);
     QFETCH(int, chosen);
