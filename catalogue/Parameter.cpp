@@ -1,5 +1,6 @@
 #include "catalogue/Parameter.h"
 
+#include "widgets/NamedControls.h"
 #include "widgets/WindowRegistry.h"
 #include "widgets/XpPanels.h"
 
@@ -24,20 +25,15 @@ struct Line {
     const char* boxName;
 };
 
-QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& title,
-                     std::initializer_list<Line> lines) {
-    auto* frame = new QGroupBox(title, parent);
-    frame->setObjectName(QLatin1String(name));
+QGroupBox* detailsFrame(QWidget* parent, const char* name, const QString& title,
+                        std::initializer_list<Line> lines) {
+    QGroupBox* frame = kv::makeFrame(parent, QLatin1String(name), title);
     auto* form = new QFormLayout(frame);
     for (const Line& l : lines) {
-        auto* box = new QLineEdit(frame);
-        box->setObjectName(QLatin1String(l.boxName));
+        QLineEdit* box = makeLineEdit(frame, QLatin1String(l.boxName));
         box->setReadOnly(true);
         *l.box = box;
-        auto* label = new QLabel(QLatin1String(l.caption), frame);
-        label->setObjectName(QLatin1String(l.label));
-        label->setBuddy(box);
-        form->addRow(label, box);
+        form->addRow(makeLabel(frame, QLatin1String(l.label), QLatin1String(l.caption), box), box);
     }
     return frame;
 }
@@ -53,21 +49,21 @@ Parameter::Parameter(QWidget* parent)
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
 
-    const XpHeader header = makeXpHeader(this, QStringLiteral("Image5"), QStringLiteral("Label6"),
-                                         QStringLiteral("Details alert"));
-    xpPanelH = header.panel;
+    m_header = makeXpHeader(this, QStringLiteral("Image5"), QStringLiteral("Label6"),
+                            QStringLiteral("Details alert"));
+    xpPanelH = m_header.panel;
     outer->addWidget(xpPanelH);
 
     auto* frames = new QGridLayout;
     frames->addWidget(
-        makeFrame(this, "xpFrame1", QStringLiteral("Transfert infos"),
+        detailsFrame(this, "xpFrame1", QStringLiteral("Transfert infos"),
                   {{"Label1", "Send to", &Text5, "Text5"}, {"Label3", "Subject", &Text8, "Text8"}}),
         0, 0);
     frames->addWidget(
-        makeFrame(this, "xpFrame2", QStringLiteral("Actiont infos"),
+        detailsFrame(this, "xpFrame2", QStringLiteral("Actiont infos"),
                   {{"Label2", "Source", &Text6, "Text6"}, {"Label4", "Target", &Text7, "Text7"}}),
         1, 0);
-    frames->addWidget(makeFrame(this, "xpFrame3", QStringLiteral("Schedule"),
+    frames->addWidget(detailsFrame(this, "xpFrame3", QStringLiteral("Schedule"),
                                 {{"Label12", "Month", &Text12, "Text12"},
                                  {"Label13", "Day", &Text19, "Text19"},
                                  {"Label10", "Hour", &Text16, "Text16"},
@@ -78,8 +74,7 @@ Parameter::Parameter(QWidget* parent)
     const XpBottom bottom = makeXpBottom(this);
     xpPanelB = bottom.panel;
     bottom.row->addStretch();
-    auto* close = new QPushButton(QStringLiteral("Close"), xpPanelB);
-    close->setObjectName(QStringLiteral("Command1"));
+    QPushButton* close = makeButton(xpPanelB, QStringLiteral("Command1"), QStringLiteral("Close"));
     connect(close, &QPushButton::clicked, this, &Parameter::Command1_Click);
     bottom.row->addWidget(close);
     outer->addWidget(xpPanelB);
@@ -88,7 +83,7 @@ Parameter::Parameter(QWidget* parent)
 }
 
 void Parameter::Form_Load() {
-    styleXpHeader(xpPanelH, findChild<QLabel*>(QStringLiteral("Label6")));
+    styleXpHeader(m_header);
     xpPanelB->setToolTip(QStringLiteral("Select action "));
 }
 

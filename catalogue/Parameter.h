@@ -3,6 +3,8 @@
 // " Details for this alert": where the alarm of one alert goes, and its schedule in words. Filled by
 // the catalogue; it does not follow the catalogue's navigation by itself.
 
+#include "widgets/XpPanels.h"
+
 #include <QWidget>
 
 class QFrame;
@@ -29,6 +31,7 @@ public Q_SLOTS:
     void Command1_Click();
 
 private:
+    XpHeader m_header;
     QFrame* xpPanelH = nullptr;
     QFrame* xpPanelB = nullptr;
 };

@@ -6,6 +6,9 @@
 #include "common/Kinds.h"
 #include "common/AppFolder.h"
 #include "widgets/ComboBoxes.h"
+#include "widgets/NamedControls.h"
+#include "widgets/SideMenu.h"
+#include "widgets/StatusPanels.h"
 #include "widgets/WindowRegistry.h"
 #include "widgets/XpPanels.h"
 
@@ -14,14 +17,11 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStatusBar>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace kv {
@@ -54,25 +54,10 @@ const KindFilter kKinds[] = {
 const char* const kAdvanced[] = {"View all alerts", "View details", "Delete this alert"};
 
 QLineEdit* makeBox(QWidget* parent, const char* name, bool visible = true) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
+    QLineEdit* box = makeLineEdit(parent, QLatin1String(name));
     box->setReadOnly(true);
     box->setVisible(visible);
     return box;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QWidget* buddy = nullptr) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QLatin1String(name));
-    if (buddy)
-        label->setBuddy(buddy);
-    return label;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    return button;
 }
 
 } // namespace
@@ -93,19 +78,16 @@ void ViewAlerts::buildForm() {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
 
-    const XpHeader header = makeXpHeader(this, QStringLiteral("Image5"), QStringLiteral("Label4"),
-                                         QStringLiteral("View / Delete Alerts"));
-    xpPanelH = header.panel;
+    m_header = makeXpHeader(this, QStringLiteral("Image5"), QStringLiteral("Label4"),
+                            QStringLiteral("View / Delete Alerts"));
+    xpPanelH = m_header.panel;
     outer->addWidget(xpPanelH);
 
     auto* middle = new QHBoxLayout;
-    xpSideMenu1 = new QTreeWidget(this);
+    xpSideMenu1 = new SideMenu(this);
     xpSideMenu1->setObjectName(QStringLiteral("xpSideMenu1"));
-    xpSideMenu1->setHeaderHidden(true);
-    xpSideMenu1->setRootIsDecorated(false);
     xpSideMenu1->setFixedWidth(170);
-    connect(xpSideMenu1, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { menuItemClicked(item); });
+    connect(xpSideMenu1, &SideMenu::itemClick, this, &ViewAlerts::DispatchFilterMenu);
     middle->addWidget(xpSideMenu1);
 
     auto* right = new QVBoxLayout;
@@ -118,7 +100,7 @@ void ViewAlerts::buildForm() {
     Cbo->setEditable(true);
     prepareComboBox(Cbo);
     connect(Cbo, &QComboBox::activated, this, [this] { Cbo_Click(); });
-    heading->addWidget(makeLabel(this, "Label6", QStringLiteral("Manage alerts"), Cbo));
+    heading->addWidget(makeLabel(this, QStringLiteral("Label6"), QStringLiteral("Manage alerts"), Cbo));
     heading->addWidget(Cbo, 1);
     right->addLayout(heading);
 
@@ -160,19 +142,19 @@ void ViewAlerts::buildForm() {
     for (int i = 0; i < 6; ++i) {
         const Field& l = leftColumn[i];
         const Field& r = rightColumn[i];
-        fields->addWidget(makeLabel(this, l.label, QLatin1String(l.caption), l.box), i, 0);
+        fields->addWidget(makeLabel(this, QLatin1String(l.label), QLatin1String(l.caption), l.box), i, 0);
         fields->addWidget(l.box, i, 1);
-        fields->addWidget(makeLabel(this, r.label, QLatin1String(r.caption), r.box), i, 2);
+        fields->addWidget(makeLabel(this, QLatin1String(r.label), QLatin1String(r.caption), r.box), i, 2);
         fields->addWidget(r.box, i, 3);
     }
-    fields->addWidget(makeLabel(this, "Label7", QStringLiteral("Counter"), Text21), 6, 0);
+    fields->addWidget(makeLabel(this, QStringLiteral("Label7"), QStringLiteral("Counter"), Text21), 6, 0);
     fields->addWidget(Text21, 6, 1, 1, 3);
     auto* ruleLine = new QHBoxLayout;
-    ruleLine->addWidget(makeLabel(this, "Label10", QStringLiteral("When")));
-    ruleLine->addWidget(makeLabel(this, "Label8", QStringLiteral("Rule"), Text22));
+    ruleLine->addWidget(makeLabel(this, QStringLiteral("Label10"), QStringLiteral("When")));
+    ruleLine->addWidget(makeLabel(this, QStringLiteral("Label8"), QStringLiteral("Rule"), Text22));
     Text22->setMaximumWidth(60);
     ruleLine->addWidget(Text22);
-    ruleLine->addWidget(makeLabel(this, "Label9", QStringLiteral("Perfmon Value"), Text23));
+    ruleLine->addWidget(makeLabel(this, QStringLiteral("Label9"), QStringLiteral("Perfmon Value"), Text23));
     ruleLine->addWidget(Text23, 1);
     fields->addLayout(ruleLine, 7, 0, 1, 4);
     right->addLayout(fields);
@@ -185,11 +167,11 @@ void ViewAlerts::buildForm() {
     const XpBottom bottom = makeXpBottom(this);
     xpPanelB = bottom.panel;
     QHBoxLayout* buttons = bottom.row;
-    auto* first = makeButton(xpPanelB, "CmdFirst", QStringLiteral("First"));
-    auto* previous = makeButton(xpPanelB, "CmdPrevious", QStringLiteral("Previous"));
-    auto* next = makeButton(xpPanelB, "CmdNext", QStringLiteral("Next"));
-    auto* last = makeButton(xpPanelB, "CmdLast", QStringLiteral("Last"));
-    auto* close = makeButton(xpPanelB, "CmdClose", QStringLiteral("Close"));
+    auto* first = makeButton(xpPanelB, QStringLiteral("CmdFirst"), QStringLiteral("First"));
+    auto* previous = makeButton(xpPanelB, QStringLiteral("CmdPrevious"), QStringLiteral("Previous"));
+    auto* next = makeButton(xpPanelB, QStringLiteral("CmdNext"), QStringLiteral("Next"));
+    auto* last = makeButton(xpPanelB, QStringLiteral("CmdLast"), QStringLiteral("Last"));
+    auto* close = makeButton(xpPanelB, QStringLiteral("CmdClose"), QStringLiteral("Close"));
     for (QPushButton* b : {first, previous, next, last})
         buttons->addWidget(b);
     buttons->addStretch();
@@ -201,36 +183,22 @@ void ViewAlerts::buildForm() {
     connect(close, &QPushButton::clicked, this, &ViewAlerts::CmdClose_Click);
     outer->addWidget(xpPanelB);
 
-    BarStatus = new QStatusBar(this);
-    BarStatus->setObjectName(QStringLiteral("BarStatus"));
-    BarStatus->setSizeGripEnabled(false);
-    for (int i = 0; i < 4; ++i) {
-        m_panels[i] = new QLabel(BarStatus);
-        m_panels[i]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
-        BarStatus->addWidget(m_panels[i], i == 3 ? 1 : 0);
-    }
+    BarStatus = new StatusPanels(4, this, {0, false, true});
     outer->addWidget(BarStatus);
 }
 
 void ViewAlerts::BuildFilterMenu() {
-    QFont menuFont(QStringLiteral("Arial"));
-    menuFont.setPointSize(9);
-    xpSideMenu1->setFont(menuFont);
-    QFont groupFont = menuFont;
-    groupFont.setBold(true);
-    QFont itemFont = menuFont;
-    itemFont.setUnderline(false);
-
-    auto addGroup = [&](const QString& caption, const QStringList& items) {
-        auto* group = new QTreeWidgetItem(xpSideMenu1, {caption});
-        group->setFont(0, groupFont);
-        group->setFlags(Qt::ItemIsEnabled);
+    xpSideMenu1->setMenuFontSize(9);
+    xpSideMenu1->setMenuFontName(QStringLiteral("Arial"));
+    auto addGroup = [this](const QString& caption, const QStringList& items) {
+        const int group = xpSideMenu1->addGroup(caption);
+        xpSideMenu1->setGroupCaptionBold(group, true);
         for (const QString& caption : items) {
-            auto* item = new QTreeWidgetItem(group, {caption});
-            item->setFont(0, itemFont);
-            item->setForeground(0, QColor(0, 0, 255));
+            const int item = xpSideMenu1->addItem(group, caption);
+            xpSideMenu1->setItemUnderlined(group, item, false);
+            xpSideMenu1->setItemColour(group, item, QColor(0, 0, 255));
         }
-        group->setExpanded(true);
+        xpSideMenu1->setGroupExpanded(group, true);
     };
     QStringList kinds;
     for (const KindFilter& k : kKinds)
@@ -242,15 +210,8 @@ void ViewAlerts::BuildFilterMenu() {
     addGroup(QStringLiteral("Advanced..."), advanced);
 }
 
-void ViewAlerts::menuItemClicked(QTreeWidgetItem* item) {
-    QTreeWidgetItem* group = item ? item->parent() : nullptr;
-    if (!group)
-        return;
-    DispatchFilterMenu(xpSideMenu1->indexOfTopLevelItem(group) + 1, group->indexOfChild(item) + 1);
-}
-
 void ViewAlerts::Form_Load() {
-    styleXpHeader(xpPanelH, findChild<QLabel*>(QStringLiteral("Label4")));
+    styleXpHeader(m_header);
     xpPanelB->setToolTip(QStringLiteral("Select action "));
     BuildFilterMenu();
 
@@ -334,20 +295,20 @@ bool ViewAlerts::fillCombo(const QString& sqlString, QComboBox* combo, const QSt
 }
 
 void ViewAlerts::ShowPanelMode(const QString& text) {
-    m_panels[0]->setText(text);
+    BarStatus->setText(1, text);
 }
 void ViewAlerts::ShowPanelPosition(const QString& text) {
-    m_panels[1]->setText(text);
+    BarStatus->setText(2, text);
 }
 void ViewAlerts::ShowPanelFilter(const QString& text) {
-    m_panels[2]->setText(text);
+    BarStatus->setText(3, text);
 }
 void ViewAlerts::ShowPanelMessage(const QString& text) {
-    m_panels[3]->setText(text);
+    BarStatus->setText(4, text);
 }
 
 QString ViewAlerts::panelText(int panel) const {
-    return panel >= 1 && panel <= 4 ? m_panels[panel - 1]->text() : QString();
+    return BarStatus->text(panel);
 }
 
 void ViewAlerts::showPosition() {

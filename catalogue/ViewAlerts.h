@@ -5,6 +5,7 @@
 
 #include "catalogue/AlertCursor.h"
 #include "common/Db.h"
+#include "widgets/XpPanels.h"
 
 #include <QWidget>
 
@@ -13,11 +14,11 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStatusBar;
-class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace kv {
+
+class SideMenu;
+class StatusPanels;
 
 class ViewAlerts final : public QWidget {
     Q_OBJECT
@@ -93,17 +94,16 @@ private:
     void step(void (AlertCursor::*move)(), const QString& noRecord);
     bool requery(const AlertCursor::Filter& filter);
     void refillServers();
-    void menuItemClicked(QTreeWidgetItem* item);
 
     DbConnection m_db;
     bool m_dbOpen = false;
     AlertCursor m_alerts;
 
+    XpHeader m_header;
     QFrame* xpPanelH = nullptr;
     QFrame* xpPanelB = nullptr;
-    QTreeWidget* xpSideMenu1 = nullptr;
-    QStatusBar* BarStatus = nullptr;
-    QLabel* m_panels[4] = {};
+    SideMenu* xpSideMenu1 = nullptr;
+    StatusPanels* BarStatus = nullptr;
 };
 
 } // namespace kv

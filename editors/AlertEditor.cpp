@@ -12,6 +12,7 @@
 #include "schedule/ValueCheckBox.h"
 #include "common/AppFolder.h"
 #include "widgets/ComboBoxes.h"
+#include "widgets/NamedControls.h"
 #include "widgets/WindowRegistry.h"
 #include "widgets/XpPanels.h"
 
@@ -30,22 +31,9 @@ namespace kv {
 
 namespace {
 
-QLineEdit* lineEdit(const char* name, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-
-QLabel* label(const char* name, const QString& text, QWidget* buddy, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setBuddy(buddy);
-    return l;
-}
-
+// Return in a field must not press a button of the window.
 QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
+    QPushButton* b = makeButton(parent, QLatin1String(name), caption);
     b->setAutoDefault(false);
     return b;
 }
@@ -95,8 +83,8 @@ AlertEditor* AlertEditor::handOff(const QString& name, const Carriers& carriers)
 void AlertEditor::buildWindow() {
     auto* root = new QVBoxLayout(this);
 
-    root->addWidget(
-        makeXpHeader(this, m_profile.imageName(), m_profile.headerLabelName(), m_profile.header).panel);
+    m_header = makeXpHeader(this, m_profile.imageName(), m_profile.headerLabelName(), m_profile.header);
+    root->addWidget(m_header.panel);
 
     auto* body = new QHBoxLayout;
     auto* left = new QVBoxLayout;
@@ -106,7 +94,7 @@ void AlertEditor::buildWindow() {
         m_text9 = m_status->text9();
         left->addWidget(m_status);
     } else {
-        m_text9 = lineEdit("Text9", this);
+        m_text9 = makeLineEdit(this, QStringLiteral("Text9"));
         m_text9->hide();
     }
     left->addWidget(buildFamilyFrame());
@@ -131,11 +119,12 @@ void AlertEditor::buildWindow() {
         m_checkSmtpControl = new ValueCheckBox(QStringLiteral("Verify SMTP server"), this);
         m_checkSmtpControl->setObjectName(QStringLiteral("CheckSMTPControl"));
         m_checkSmtpControl->hide();
-        m_pingSmtp = lineEdit("PingSMTP", this);
+        m_pingSmtp = makeLineEdit(this, QStringLiteral("PingSMTP"));
         m_pingSmtp->hide();
     }
 
     const XpBottom bottom = makeXpBottom(this);
+    m_bottom = bottom.panel;
     m_cmdVerify = button("CmdVerify", QStringLiteral("Verify"), bottom.panel);
     m_cmdValidate = button("CmdValidate", QStringLiteral("Validate"), bottom.panel);
     m_cmdCancel = button("CmdCancel", m_profile.cancelCaption, bottom.panel);
@@ -154,10 +143,10 @@ QWidget* AlertEditor::buildServerFrame() {
     auto* frame = new QGroupBox(m_profile.serverFrame, this);
     auto* grid = new QGridLayout(frame);
     auto carrier = [&](const char* name, const char* labelName, const QString& caption, int row) {
-        QLineEdit* edit = lineEdit(name, frame);
+        QLineEdit* edit = makeLineEdit(frame, QLatin1String(name));
         // filled by the chooser only; the row stores what it wrote
         edit->setReadOnly(true);
-        grid->addWidget(label(labelName, caption, edit, frame), row, 0);
+        grid->addWidget(makeLabel(frame, QLatin1String(labelName), caption, edit), row, 0);
         grid->addWidget(edit, row, 1);
         return edit;
     };
@@ -172,14 +161,12 @@ QWidget* AlertEditor::buildServerFrame() {
 }
 
 QWidget* AlertEditor::buildFamilyFrame() {
-    auto* frame = new QGroupBox(m_profile.familyFrame, this);
-    frame->setObjectName(QStringLiteral("xpFrame6"));
+    QGroupBox* frame = makeFrame(this, QStringLiteral("xpFrame6"), m_profile.familyFrame);
     auto* grid = new QGridLayout(frame);
     switch (m_profile.family) {
     case AlertFamily::Mail: {
         auto combo = [&](const char* name) {
-            auto* c = new QComboBox(frame);
-            c->setObjectName(QLatin1String(name));
+            auto* c = makeNamed<QComboBox>(QLatin1String(name), frame);
             c->setEditable(true);
             prepareComboBox(c);
             return c;
@@ -187,20 +174,20 @@ QWidget* AlertEditor::buildFamilyFrame() {
         m_text5 = combo("Text5");
         m_text6 = combo("Text6");
         m_text7 = combo("Text7");
-        m_text8 = lineEdit("Text8", frame);
+        m_text8 = makeLineEdit(frame, QStringLiteral("Text8"));
         auto* save5 = button("regtext5", QStringLiteral("Save"), frame);
         auto* save6 = button("Regtext6", QStringLiteral("Save"), frame);
         auto* save7 = button("regtext7", QStringLiteral("Save"), frame);
-        grid->addWidget(label("Lbparam5", QStringLiteral("Gateway"), m_text5, frame), 0, 0);
+        grid->addWidget(makeLabel(frame, QStringLiteral("Lbparam5"), QStringLiteral("Gateway"), m_text5), 0, 0);
         grid->addWidget(save5, 0, 1);
         grid->addWidget(m_text5, 0, 2);
-        grid->addWidget(label("Lbparam6", QStringLiteral("Sender"), m_text6, frame), 1, 0);
+        grid->addWidget(makeLabel(frame, QStringLiteral("Lbparam6"), QStringLiteral("Sender"), m_text6), 1, 0);
         grid->addWidget(save6, 1, 1);
         grid->addWidget(m_text6, 1, 2);
-        grid->addWidget(label("LbParam7", QStringLiteral("Recipient"), m_text7, frame), 2, 0);
+        grid->addWidget(makeLabel(frame, QStringLiteral("LbParam7"), QStringLiteral("Recipient"), m_text7), 2, 0);
         grid->addWidget(save7, 2, 1);
         grid->addWidget(m_text7, 2, 2);
-        grid->addWidget(label("Lbparam8", m_profile.subjectLabel, m_text8, frame), 3, 0);
+        grid->addWidget(makeLabel(frame, QStringLiteral("Lbparam8"), m_profile.subjectLabel, m_text8), 3, 0);
         grid->addWidget(m_text8, 3, 1, 1, 2);
         m_gateways =
             std::make_unique<SideListBinding>(Known::SideListSmtpServer, QList<QComboBox*>{m_text5}, this);
@@ -213,18 +200,18 @@ QWidget* AlertEditor::buildFamilyFrame() {
     }
     case AlertFamily::Script: {
         auto* select = button("SelectCMD", QStringLiteral("Script..."), frame);
-        m_text8 = lineEdit("Text8", frame);
-        m_text11 = lineEdit("Text11", frame);
+        m_text8 = makeLineEdit(frame, QStringLiteral("Text8"));
+        m_text11 = makeLineEdit(frame, QStringLiteral("Text11"));
         grid->addWidget(select, 0, 0);
         grid->addWidget(m_text8, 0, 1);
-        grid->addWidget(label("Label10", m_profile.subjectLabel, m_text11, frame), 1, 0);
+        grid->addWidget(makeLabel(frame, QStringLiteral("Label10"), m_profile.subjectLabel, m_text11), 1, 0);
         grid->addWidget(m_text11, 1, 1);
         connect(select, &QPushButton::clicked, this, &AlertEditor::SelectCMD_Click);
         break;
     }
     case AlertFamily::Log:
-        m_text8 = lineEdit("Text8", frame);
-        grid->addWidget(label("Lbparam8", m_profile.subjectLabel, m_text8, frame), 0, 0);
+        m_text8 = makeLineEdit(frame, QStringLiteral("Text8"));
+        grid->addWidget(makeLabel(frame, QStringLiteral("Lbparam8"), m_profile.subjectLabel, m_text8), 0, 0);
         grid->addWidget(m_text8, 0, 1);
         break;
     }
@@ -232,9 +219,8 @@ QWidget* AlertEditor::buildFamilyFrame() {
 }
 
 void AlertEditor::Form_Load() {
-    styleXpHeader(findChild<QFrame*>(QStringLiteral("xpPanelH")),
-                  findChild<QLabel*>(m_profile.headerLabelName()));
-    findChild<QFrame*>(QStringLiteral("xpPanelB"))->setToolTip(QStringLiteral("Select action "));
+    styleXpHeader(m_header);
+    m_bottom->setToolTip(QStringLiteral("Select action "));
 
     m_optional->initialise();
     if (m_checkSmtpControl)

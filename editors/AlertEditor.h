@@ -7,11 +7,13 @@
 #include "editors/EditorProfile.h"
 #include "optional/SideListBinding.h"
 #include "common/Db.h"
+#include "widgets/XpPanels.h"
 
 #include <QWidget>
 #include <memory>
 
 class QComboBox;
+class QFrame;
 class QLineEdit;
 class QPushButton;
 
@@ -76,6 +78,8 @@ private:
     QString fieldText(const QString& objectName) const;
 
     const EditorProfile m_profile;
+    XpHeader m_header;
+    QFrame* m_bottom = nullptr;
     QLineEdit* m_text1 = nullptr;
     QLineEdit* m_text2 = nullptr;
     QLineEdit* m_text3 = nullptr;

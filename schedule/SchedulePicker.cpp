@@ -1,6 +1,7 @@
 #include "schedule/SchedulePicker.h"
 
 #include "platform/Ui.h"
+#include "widgets/NamedControls.h"
 #include "schedule/ScheduleStrings.h"
 #include "schedule/ValueCheckBox.h"
 #include "widgets/ComboBoxes.h"
@@ -45,8 +46,7 @@ const std::array<BoxName, 7> kDays = {{{"CheckLundi", "Monday"},
                                        {"CheckDimanche", "Sunday"}}};
 
 QLabel* makeSelectionLabel(const char* name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
+    QLabel* label = makeLabel(parent, QLatin1String(name), QString());
     label->setFixedSize(17, 17);
     label->hide();
     return label;
@@ -139,9 +139,7 @@ SchedulePicker::SchedulePicker(ScheduleVariant variant, QWidget* parent)
 }
 
 ValueCheckBox* SchedulePicker::makeBox(const char* name, const QString& caption, QWidget* parent) {
-    auto* box = new ValueCheckBox(caption, parent);
-    box->setObjectName(QLatin1String(name));
-    return box;
+    return makeNamed<ValueCheckBox>(QLatin1String(name), caption, parent);
 }
 
 void SchedulePicker::buildFixedTimeFrame() {

@@ -1,5 +1,6 @@
 #include "shell/Loading.h"
 
+#include "widgets/NamedControls.h"
 #include "widgets/ProductPicture.h"
 #include "common/MachineFacts.h"
 
@@ -17,11 +18,7 @@ Loading::Loading(QWidget* parent)
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
 
-    auto make = [this](const char* name) {
-        auto* label = new QLabel(this);
-        label->setObjectName(QLatin1String(name));
-        return label;
-    };
+    auto make = [this](const char* name) { return makeLabel(this, QLatin1String(name), QString()); };
     Image3 = make("Image3");
     Image3->setPixmap(ProductPicture::banner(QSize(420, 64)));
     Label5 = make("Label5");

@@ -4,6 +4,7 @@
 #include "shell/Loading.h"
 #include "widgets/ProductPicture.h"
 #include "widgets/SideMenu.h"
+#include "widgets/StatusPanels.h"
 #include "shell/SideMenuTable.h"
 #include "shell/aboute.h"
 #include "widgets/Opener.h"
@@ -116,33 +117,22 @@ void MDIConsole::buildMenuBar() {
 }
 
 void MDIConsole::buildStatusBar() {
-    BarStatus = new QStatusBar(this);
-    BarStatus->setObjectName(QStringLiteral("BarStatus"));
-    BarStatus->setSizeGripEnabled(false);
-    for (int i = 0; i < 3; ++i) {
-        m_panels[i] = new QLabel(BarStatus);
-        m_panels[i]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
-        m_panels[i]->setFixedWidth(240);
-        m_panels[i]->setFrameShape(QFrame::StyledPanel);
-        m_panels[i]->setFrameShadow(QFrame::Sunken);
-        m_panels[i]->setTextFormat(Qt::PlainText);
-        BarStatus->addWidget(m_panels[i]);
-    }
+    BarStatus = new StatusPanels(3, this, {240, true, false});
     setStatusBar(BarStatus);
 }
 
 QString MDIConsole::statusText(int panel) const {
-    return panel >= 1 && panel <= 3 ? m_panels[panel - 1]->text() : QString();
+    return BarStatus->text(panel);
 }
 
 void MDIConsole::ShowStatus1(const QString& message) {
-    m_panels[0]->setText(message);
+    BarStatus->setText(1, message);
 }
 void MDIConsole::ShowStatus2(const QString& message) {
-    m_panels[1]->setText(message);
+    BarStatus->setText(2, message);
 }
 void MDIConsole::ShowStatus3(const QString& message) {
-    m_panels[2]->setText(message);
+    BarStatus->setText(3, message);
 }
 
 void MDIConsole::OnlineStartPage() {

@@ -3,6 +3,8 @@
 // The main window: the MDI frame every other window is opened from, its menu bar, status bar and
 // side menu, the start-up and the shutdown.
 
+#include "widgets/StatusPanels.h"
+
 #include <QMainWindow>
 #include <QString>
 #include <functional>
@@ -11,11 +13,11 @@ class QAction;
 class QLabel;
 class QMdiArea;
 class QMenu;
-class QStatusBar;
 
 namespace kv {
 
 class SideMenu;
+
 
 class MDIConsole final : public QMainWindow {
     Q_OBJECT
@@ -28,7 +30,7 @@ public:
     QString GraphMode;
 
     SideMenu* xpSideMenu1 = nullptr;
-    QStatusBar* BarStatus = nullptr;
+    StatusPanels* BarStatus = nullptr;
     QMdiArea* mdiArea = nullptr;
 
     QMenu* Select = nullptr;
@@ -73,7 +75,6 @@ private:
     // Runs one step of the start-up: an error is shown and the start-up goes on.
     void runStep(const std::function<void()>& step);
 
-    QLabel* m_panels[3] = {nullptr, nullptr, nullptr};
     bool m_unloaded = false;
 };
 

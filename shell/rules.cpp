@@ -1,5 +1,6 @@
 #include "shell/rules.h"
 
+#include "widgets/NamedControls.h"
 #include "widgets/ProductPicture.h"
 #include "widgets/Opener.h"
 #include "widgets/XpPanels.h"
@@ -19,8 +20,7 @@ rules::rules(QWidget* parent)
     setWindowTitle(QStringLiteral("Getting started"));
 
     auto label = [this](QWidget* parent, const char* name, const QString& text = {}) {
-        auto* l = new QLabel(text, parent ? parent : this);
-        l->setObjectName(QLatin1String(name));
+        QLabel* l = makeLabel(parent ? parent : this, QLatin1String(name), text);
         l->setTextFormat(Qt::PlainText);
         return l;
     };
@@ -106,7 +106,7 @@ QColor rules::inactiveTitleColour() {
 }
 
 void rules::Form_Load() {
-    styleXpHeader(xpPanelH, Label1);
+    styleXpHeader({xpPanelH, nullptr, Label1});
 
     xpPanelB->setAutoFillBackground(true);
     xpPanelB->setFrameShape(QFrame::StyledPanel);

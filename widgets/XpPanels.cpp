@@ -32,11 +32,12 @@ XpBottom makeXpBottom(QWidget* window) {
 
 QColor inactiveCaptionColour() { return QColor(0x7A, 0x96, 0xDF); }
 
-void styleXpHeader(QFrame* header, QLabel* title) {
-    header->setAutoFillBackground(true);
-    QPalette back = header->palette();
+void styleXpHeader(const XpHeader& header) {
+    header.panel->setAutoFillBackground(true);
+    QPalette back = header.panel->palette();
     back.setColor(QPalette::Window, inactiveCaptionColour());
-    header->setPalette(back);
+    header.panel->setPalette(back);
+    QLabel* title = header.title;
     if (!title)
         return;
     QFont font = title->font();

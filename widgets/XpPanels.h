@@ -35,8 +35,8 @@ XpBottom makeXpBottom(QWidget* window);
 // The colour of an inactive window caption, the background of every header panel.
 QColor inactiveCaptionColour();
 
-// The header look every window gives its header panel at load: the inactive caption colour behind a
-// white bold title.
-void styleXpHeader(QFrame* header, QLabel* title);
+// The header look every window gives the header panel it was handed at load: the inactive caption
+// colour behind a white bold title.
+void styleXpHeader(const XpHeader& header);
 
 } // namespace kv

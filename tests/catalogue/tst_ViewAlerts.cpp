@@ -3,6 +3,7 @@
 #include "catalogue/ViewAlerts.h"
 #include "common/AppFolder.h"
 #include "common/Db.h"
+#include "widgets/SideMenu.h"
 #include "widgets/WindowRegistry.h"
 #include "tests/catalogue/AlertSeed.h"
 #include "tests/support/ui/UiSupport.h"
@@ -258,24 +259,27 @@ private Q_SLOTS:
         f.add(fullRow("SystemPrinter", "p", "Stopped"));
         ViewAlerts* w = f.open();
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        auto* menu = w->findChild<QTreeWidget*>("xpSideMenu1");
+        auto* menu = w->findChild<SideMenu*>("xpSideMenu1");
         QVERIFY(menu);
-        QCOMPARE(menu->topLevelItemCount(), 2);
-        QCOMPARE(menu->topLevelItem(0)->text(0), QStringLiteral("Sorting..."));
-        QCOMPARE(menu->topLevelItem(1)->text(0), QStringLiteral("Advanced..."));
+        QCOMPARE(menu->groupCount(), 2);
+        QCOMPARE(menu->groupCaption(1), QStringLiteral("Sorting..."));
+        QCOMPARE(menu->groupCaption(2), QStringLiteral("Advanced..."));
         QStringList items;
-        for (int g = 0; g < 2; ++g)
-            for (int i = 0; i < menu->topLevelItem(g)->childCount(); ++i)
-                items << menu->topLevelItem(g)->child(i)->text(0);
+        for (int g = 1; g <= 2; ++g)
+            for (int i = 1; i <= menu->itemCount(g); ++i)
+                items << menu->itemCaption(g, i);
         QCOMPARE(items, (QStringList{"Services", "Processes", "Perfmons", "Sockets", "Shares", "Printers",
                                      "View all alerts", "View details", "Delete this alert"}));
         auto clickItem = [menu](int g, int i) {
-            QTreeWidgetItem* item = menu->topLevelItem(g)->child(i);
-            QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(item).center());
+            QTest::mouseClick(menu->itemButton(g + 1, i + 1), Qt::LeftButton);
         };
         clickItem(0, 5);
         QCOMPARE(w->panelText(3), QStringLiteral("Only printer alerts"));
         QCOMPARE(f.box("Text7"), QStringLiteral("prn"));
+        // the items keep the further setting the main window's menu has
+        QVERIFY(menu->setItemVisited(1, 6, true));
+        QVERIFY(menu->itemVisited(1, 6));
+        QCOMPARE(menu->itemColour(1, 6), QColor(0, 0, 255));
         clickItem(1, 0);
         QCOMPARE(w->panelText(3), QStringLiteral("All alerts"));
         QCOMPARE(f.position(), QStringLiteral(" Record 1 of 2"));
