@@ -1,4 +1,4 @@
-#include "shell/ConsoleWindows.h"
+#include "catalogue/CatalogueWindows.h"
 #include "catalogue/Parameter.h"
 #include "catalogue/ViewAlerts.h"
 #include "common/AppFolder.h"
@@ -82,7 +82,7 @@ class tst_ViewAlerts final : public QObject {
     };
 
 private Q_SLOTS:
-    void init() { RegisterConsoleWindows(); }
+    void init() { RegisterCatalogueWindows(); }
 
     void emptyTable() {
         Fixture f;
