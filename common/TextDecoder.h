@@ -11,6 +11,9 @@ class QIODevice;
 
 namespace kv {
 
+// True when no byte is above 0x7F: the line reads the same in every encoding.
+bool isAscii(QByteArrayView bytes);
+
 QString decodeLine(QByteArrayView bytes);
 
 // Reads a device line by line; CR LF, CR and LF each end a line, and the end itself is not part of

@@ -83,7 +83,7 @@ AlertEditor* AlertEditor::handOff(const QString& name, const Carriers& carriers)
 void AlertEditor::buildWindow() {
     auto* root = new QVBoxLayout(this);
 
-    m_header = makeXpHeader(this, m_profile.imageName(), m_profile.headerLabelName(), m_profile.header);
+    m_header = makeXpHeader(this, m_profile.imageName, m_profile.headerLabelName, m_profile.header);
     root->addWidget(m_header.panel);
 
     auto* body = new QHBoxLayout;
@@ -101,8 +101,7 @@ void AlertEditor::buildWindow() {
     left->addStretch();
     body->addLayout(left, 1);
 
-    m_schedule = new SchedulePicker(
-        m_profile.perfmonSchedule ? ScheduleVariant::Perfmon : ScheduleVariant::Standard, this);
+    m_schedule = new SchedulePicker(m_profile.schedule, this);
     m_checkSql = new ValueCheckBox(QStringLiteral("Update SQL with Alarm "), m_schedule->everyFrame());
     m_checkSql->setObjectName(QStringLiteral("CheckSQL"));
     if (m_schedule->everyFrame() && m_schedule->everyFrame()->layout())

@@ -5,45 +5,51 @@
 
 namespace kv {
 
-QStringList EditorCheck::requiredFields(const EditorProfile& profile) {
-    switch (profile.family) {
+namespace {
+
+// A required field of a family, in the order they are tested, and the message that refuses it.
+struct Required {
+    const char* field;
+    QString (*message)(const EditorProfile& profile);
+    bool scriptInsideFolder = false; // the engine runs what the row names: nothing outside the folder
+};
+
+QString gateway(const EditorProfile&) { return EditorProfiles::gatewayMissing(); }
+QString sender(const EditorProfile&) { return EditorProfiles::senderMissing(); }
+QString target(const EditorProfile& p) { return p.targetMissing; }
+QString subject(const EditorProfile&) { return EditorProfiles::subjectMissing(); }
+
+QList<Required> required(AlertFamily family) {
+    switch (family) {
     case AlertFamily::Mail:
-        return {"Text5", "Text6", "Text7", "Text8"};
+        return {{"Text5", gateway}, {"Text6", sender}, {"Text7", target}, {"Text8", subject}};
     case AlertFamily::Script:
-        return {"Text8", "Text11"};
+        return {{"Text8", target, true}, {"Text11", subject}};
     case AlertFamily::Log:
-        return {"Text8"};
+        return {{"Text8", subject}};
     }
     return {};
+}
+
+} // namespace
+
+QStringList EditorCheck::requiredFields(const EditorProfile& profile) {
+    QStringList fields;
+    for (const Required& r : required(profile.family))
+        fields << QLatin1String(r.field);
+    return fields;
 }
 
 std::optional<EditorCheck::Refusal>
 EditorCheck::firstRefusal(const EditorProfile& profile, const std::function<QString(const QString&)>& textOf,
                           const QString& scriptFolder) {
-    auto missing = [&](const char* field, const QString& message) -> std::optional<Refusal> {
-        if (textOf(QLatin1String(field)).isEmpty())
-            return Refusal{QLatin1String(field), message};
-        return std::nullopt;
-    };
-    std::optional<Refusal> refusal;
-    switch (profile.family) {
-    case AlertFamily::Mail:
-        if ((refusal = missing("Text5", EditorProfiles::gatewayMissing())))
-            return refusal;
-        if ((refusal = missing("Text6", EditorProfiles::senderMissing())))
-            return refusal;
-        if ((refusal = missing("Text7", profile.recipientMissing)))
-            return refusal;
-        return missing("Text8", EditorProfiles::subjectMissing());
-    case AlertFamily::Script:
-        if ((refusal = missing("Text8", profile.scriptMissing)))
-            return refusal;
-        // the engine runs what the row names: nothing outside the script folder
-        if (!ScriptPath(scriptFolder).isInside(textOf(QStringLiteral("Text8"))))
-            return Refusal{QStringLiteral("Text8"), EditorProfiles::scriptOutsideFolder()};
-        return missing("Text11", EditorProfiles::subjectMissing());
-    case AlertFamily::Log:
-        return missing("Text8", EditorProfiles::subjectMissing());
+    for (const Required& r : required(profile.family)) {
+        const QString field = QLatin1String(r.field);
+        const QString text = textOf(field);
+        if (text.isEmpty())
+            return Refusal{field, r.message(profile)};
+        if (r.scriptInsideFolder && !ScriptPath(scriptFolder).isInside(text))
+            return Refusal{field, EditorProfiles::scriptOutsideFolder()};
     }
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 // One alert editor: its window name and the texts and variations that set it apart from the others.
 
 #include "common/Kinds.h"
+#include "schedule/ScheduleVariant.h"
 
 #include <QString>
 
@@ -21,14 +22,11 @@ struct EditorProfile {
     QString familyFrame; // "Smtp Parameters", "Script Parameters", "Subject", ...
     QString subjectLabel;
     QString cancelCaption;
-    QString recipientMissing; // mail
-    QString scriptMissing;    // script
-    bool perfmonSchedule = false;
-    bool clearsText9 = false;
-
-    // object names that follow from the family and the kind
-    QString headerLabelName() const;
-    QString imageName() const;
+    QString targetMissing; // mail: the recipient is missing; script: the script is; log: none
+    ScheduleVariant schedule = ScheduleVariant::Standard;
+    bool clearsText9 = false; // the save empties the status carrier as well
+    QString imageName;        // object name of the header picture
+    QString headerLabelName;  // object name of the header title
 };
 
 } // namespace kv

@@ -8,7 +8,8 @@ namespace {
 constexpr auto kExampleHost = "smtp.example.com";
 constexpr auto kExampleAddress = "alerts@example.com";
 
-struct Texts {
+// One editor a row; every way an editor differs from another is a column here.
+struct Row {
     const char* name;
     AlertFamily family;
     Kind kind;
@@ -19,73 +20,94 @@ struct Texts {
     const char* serverLabel;
     const char* familyFrame;
     const char* subjectLabel;
+    const char* serverFrame;
+    const char* cancelCaption;
+    QString targetMissing;
+    ScheduleVariant schedule;
+    bool clearsText9;
+    const char* imageName;
+    const char* headerLabelName;
 };
 
-EditorProfile make(const Texts& t) {
-    EditorProfile s;
-    s.name = QLatin1String(t.name);
-    s.family = t.family;
-    s.kind = t.kind;
-    s.title = QLatin1String(t.title);
-    s.header = QLatin1String(t.header);
-    s.resourceLabel = QLatin1String(t.resourceLabel);
-    s.domainLabel = QLatin1String(t.domainLabel);
-    s.serverLabel = QLatin1String(t.serverLabel);
-    s.familyFrame = QLatin1String(t.familyFrame);
-    s.subjectLabel = QLatin1String(t.subjectLabel);
-    const bool perfmon = t.kind == Kind::Perfmon;
-    s.serverFrame = perfmon ? QStringLiteral("Server Informations") : QStringLiteral("Server informations");
-    s.cancelCaption = t.kind == Kind::Socket || t.kind == Kind::Share ? QStringLiteral("Cancel")
-                                                                                : QStringLiteral("Close");
-    if (t.family == AlertFamily::Mail)
-        s.recipientMissing =
-            perfmon ? EditorProfiles::recipientMissingNoBlank() : EditorProfiles::recipientMissing();
-    if (t.family == AlertFamily::Script)
-        s.scriptMissing =
-            perfmon ? QStringLiteral("Script missing") : QStringLiteral("Executable file  missing");
-    s.perfmonSchedule = perfmon && t.family == AlertFamily::Mail;
-    return s;
+EditorProfile make(const Row& r) {
+    EditorProfile p;
+    p.name = QLatin1String(r.name);
+    p.family = r.family;
+    p.kind = r.kind;
+    p.title = QLatin1String(r.title);
+    p.header = QLatin1String(r.header);
+    p.resourceLabel = QLatin1String(r.resourceLabel);
+    p.domainLabel = QLatin1String(r.domainLabel);
+    p.serverLabel = QLatin1String(r.serverLabel);
+    p.familyFrame = QLatin1String(r.familyFrame);
+    p.subjectLabel = QLatin1String(r.subjectLabel);
+    p.serverFrame = QLatin1String(r.serverFrame);
+    p.cancelCaption = QLatin1String(r.cancelCaption);
+    p.targetMissing = r.targetMissing;
+    p.schedule = r.schedule;
+    p.clearsText9 = r.clearsText9;
+    p.imageName = QLatin1String(r.imageName);
+    p.headerLabelName = QLatin1String(r.headerLabelName);
+    return p;
 }
 
 QList<EditorProfile> build() {
     using F = AlertFamily;
     using K = Kind;
+    constexpr auto Std = ScheduleVariant::Standard;
+    constexpr auto Perf = ScheduleVariant::Perfmon;
+    constexpr auto si = "Server informations";
+    constexpr auto SI = "Server Informations";
+    const QString recipient = EditorProfiles::recipientMissing();
+    const QString recipientNoBlank = EditorProfiles::recipientMissingNoBlank();
+    const QString executable = QStringLiteral("Executable file  missing");
+    const QString script = QStringLiteral("Script missing");
+    const QString none;
     // name, family, kind, title, header, resource label, domain label, server label, family frame,
-    // subject label
-    const Texts rows[] = {
-        {"CreateServicesSMTPalert", F::Mail, K::Service, " Smtp Alert for Service",
-         "E-mail alert for Service", "Service", "Domain", "Server", "Smtp Parameters", "Subject"},
+    // subject label, server frame, cancel caption, target missing, schedule, clears Text9,
+    // header picture, header title
+    const Row rows[] = {
+        {"CreateServicesSMTPalert", F::Mail, K::Service, " Smtp Alert for Service", "E-mail alert for Service",
+         "Service", "Domain", "Server", "Smtp Parameters", "Subject", si, "Close", recipient, Std, false,
+         "Image1", "Label10"},
         {"CreatePerfmonSMTPalert", F::Mail, K::Perfmon, " Smtp Alert for Perfmon ",
-         "E-mail alert for Performance", "Counter", "Domain", "Server", "Smtp Parameters", "Subject"},
+         "E-mail alert for Performance", "Counter", "Domain", "Server", "Smtp Parameters", "Subject", SI,
+         "Close", recipientNoBlank, Perf, true, "ImagePanel", "Label10"},
         {"CreateSocketSMTPAlert", F::Mail, K::Socket, " Smtp Alert for Socket", "E-mail alert for Port",
-         "Socket", "Domain", "Server ", "SMTP Parameters", "Subject"},
-        {"CreateShareSMTPAlert", F::Mail, K::Share, " Smtp Alert for Share", "E-mail alert for Share",
-         "Share", "Domain", "Server ", "Smtp Parameters", "Subject"},
+         "Socket", "Domain", "Server ", "SMTP Parameters", "Subject", si, "Cancel", recipient, Std, false,
+         "Image1", "Label10"},
+        {"CreateShareSMTPAlert", F::Mail, K::Share, " Smtp Alert for Share", "E-mail alert for Share", "Share",
+         "Domain", "Server ", "Smtp Parameters", "Subject", si, "Cancel", recipient, Std, false, "Image1",
+         "Label10"},
         {"CreateServicesSCRIPTalert", F::Script, K::Service, " Script Alert for Service",
-         "Script alert for Service", "Service", "Domain", "Server", "Script Parameters", "Subject"},
+         "Script alert for Service", "Service", "Domain", "Server", "Script Parameters", "Subject", si, "Close",
+         executable, Std, false, "Image1", "Label1"},
         {"CreatePerfmonSCRIPTalert", F::Script, K::Perfmon, " Script Alert for Perfmon",
-         "Script alert for Performance", "Counter", "Domain", "Server:", "Script Parameters", "Subject"},
+         "Script alert for Performance", "Counter", "Domain", "Server:", "Script Parameters", "Subject", SI,
+         "Close", script, Std, false, "ImagePanel", "Label1"},
         {"CreateSocketSCRIPTAlert", F::Script, K::Socket, " Script Alert for Socket", "Script alert for Port",
-         "Socket", "Domain", "Server", "Script Parameters", "Subject"},
+         "Socket", "Domain", "Server", "Script Parameters", "Subject", si, "Cancel", executable, Std, false,
+         "Image1", "Label1"},
         {"CreateShareSCRIPTAlert", F::Script, K::Share, " Script Alert for Share", "Script  alert for Share",
-         "Share", "Domain", "Server", "Script Parameters", "Subject "},
+         "Share", "Domain", "Server", "Script Parameters", "Subject ", si, "Cancel", executable, Std, false,
+         "Image1", "Label1"},
         {"CreateServicesLOGalert", F::Log, K::Service, " Log Alert for Service", "Log alert for Service",
-         "Service", "Domain", "Server ", "Subject", "Subject"},
+         "Service", "Domain", "Server ", "Subject", "Subject", si, "Close", none, Std, false, "Image1",
+         "Label10"},
         {"CreatePerfmonLOGalert", F::Log, K::Perfmon, " Log Alert for Perfmon", "Log alert for Performance",
-         "Counter", "Domain", "Server:", "Subject Parameters", "Subject"},
+         "Counter", "Domain", "Server:", "Subject Parameters", "Subject", SI, "Close", none, Std, false,
+         "ImagePanel", "Label10"},
         {"CreateSocketLogAlert", F::Log, K::Socket, " Log Alert for Socket", "Log alert for Port", "Socket",
-         "Domain", "Server", "Subject", "Subject"},
+         "Domain", "Server", "Subject", "Subject", si, "Cancel", none, Std, false, "Image1", "Label10"},
         {"CreateShareLogAlert", F::Log, K::Share, " Log Alert for Share", "Log alert for Share", "Share ",
-         "Domain ", "Server", "Subject", "Subject"},
+         "Domain ", "Server", "Subject", "Subject", si, "Cancel", none, Std, false, "Image1", "Label10"},
         {"CreatePrinterLogAlert", F::Log, K::Printer, " Log Alert for printer", "Log alert for Printer",
-         "Printer", "Domain", "Server", "Subject", "Subject"},
+         "Printer", "Domain", "Server", "Subject", "Subject", si, "Close", none, Std, true, "ImagePanel",
+         "Label10"},
     };
     QList<EditorProfile> list;
-    for (const Texts& t : rows)
-        list << make(t);
-    for (EditorProfile& s : list)
-        s.clearsText9 = s.name == QLatin1String("CreatePerfmonSMTPalert") ||
-                        s.name == QLatin1String("CreatePrinterLogAlert");
+    for (const Row& r : rows)
+        list << make(r);
     return list;
 }
 

@@ -30,13 +30,6 @@ public:
     RunningGuard& operator=(const RunningGuard&) = delete;
 };
 
-bool isAscii(QByteArrayView bytes) {
-    unsigned char any = 0;
-    for (char c : bytes)
-        any |= static_cast<unsigned char>(c);
-    return any < 0x80;
-}
-
 QString native(const QString& path) {
     return QDir::toNativeSeparators(path);
 }

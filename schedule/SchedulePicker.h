@@ -1,5 +1,7 @@
 #pragma once
 
+#include "schedule/ScheduleVariant.h"
+
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -11,12 +13,6 @@ class QLabel;
 namespace kv {
 
 class ValueCheckBox;
-
-enum class ScheduleVariant {
-    Standard,
-    Perfmon,   // CreatePerfmonSMTPalert: "5 min." stays shown in the once-a-day case
-    FixedTime, // CreateActionSCRIPT: the "Schedule" box and the hour / minute lists
-};
 
 // The months, days, hours and minutes of an alert, turned into the Month, Day, Hour and Minute strings.
 // Every control keeps its own object name so hosts and tests find it with findChild. The click rules

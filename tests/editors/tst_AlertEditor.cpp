@@ -169,7 +169,7 @@ void tst_AlertEditor::startState() {
     QCOMPARE(WindowRegistry::instance().find(name), editor.data());
     QCOMPARE(AlertEditor::loaded(name), editor.data()); // one instance per editor
     QCOMPARE(editor->windowTitle(), title);
-    QCOMPARE(child<QLabel>(editor, editor->profile().headerLabelName())->text(), header);
+    QCOMPARE(child<QLabel>(editor, editor->profile().headerLabelName)->text(), header);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(child<QLabel>(editor, QString("LbParam%1").arg(i + 1))->text(), labels.at(i));
     QCOMPARE(child<QGroupBox>(editor, "xpFrame6")->title(), frame);
