@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Imports the same 1,000,000 engine lines with import_bench and with the sqlite3 shell, and prints
-# both figures. Usage: run_import_bench.sh [BUILD_DIR] [KIND]
+# both figures. Usage: run_import_bench.sh [BUILD_DIR] [KIND]   (BUILD_DIR: build/, as tools/kestrova.sh)
 set -euo pipefail
-build=${1:-"$(cd "$(dirname "$0")/.." && pwd)/build-importers"}
+build=${1:-"$(cd "$(dirname "$0")/.." && pwd)/build"}
 kind=${2:-Service}
 bench="$build/bench/import_bench"
 [ -x "$bench" ] || { echo "no $bench: build with -DCMAKE_BUILD_TYPE=Release first" >&2; exit 2; }

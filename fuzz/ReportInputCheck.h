@@ -28,7 +28,9 @@ inline ReportInput splitInput(QByteArrayView data) {
     if (data.isEmpty())
         return in;
     const auto head = static_cast<unsigned char>(data.front());
-    const QList<Kind> kinds = allKinds();
+    // this order, not the enum's, so the kept corpus keeps meaning the kinds it was found with
+    const QList<Kind> kinds{Kind::Service, Kind::Perfmon, Kind::Process, Kind::Socket,
+                            Kind::Share,   Kind::Printer, Kind::Action};
     in.kind = kinds.at((head & 7) % kinds.size());
     qsizetype skip = 1;
     switch ((head >> 3) & 3) {

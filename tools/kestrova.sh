@@ -5,6 +5,10 @@ cd "$(dirname "$0")/.."
 
 mode=${1:-run}
 shift || true
+case "$mode" in
+  run|test) ;;
+  *) echo "usage: $0 run|test [arguments]" >&2; exit 2 ;;
+esac
 
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-qpa-plugins
           libgl-dev libsqlite3-dev sqlite3)
@@ -23,8 +27,7 @@ jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 
-case "$mode" in
-  run)  exec build/app/kestrova "$@" ;;
-  test) cd build && exec ctest --output-on-failure -j "$jobs" "$@" ;;
-  *)    echo "usage: $0 run|test" >&2; exit 2 ;;
-esac
+if [ "$mode" = run ]; then
+  exec build/app/kestrova "$@"
+fi
+cd build && exec ctest --output-on-failure -j "$jobs" "$@"
