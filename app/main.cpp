@@ -1,8 +1,8 @@
+#include "common/AppFolder.h"
+#include "common/AppSetup.h"
 #include "platform/Ui.h"
 #include "shell/ConsoleWindows.h"
 #include "shell/MDIConsole.h"
-#include "common/AppFolder.h"
-#include "common/AppSetup.h"
 
 #include <QApplication>
 

@@ -2,8 +2,8 @@
 // the console's own import and prints the lines, the seconds and the lines per second. Without FILE a
 // file of 1,000,000 lines of the kind is generated next to the database first.
 
-#include "importers/ReportImporter.h"
 #include "common/Schema.h"
+#include "importers/ReportImporter.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -57,17 +57,17 @@ Parameter::Parameter(QWidget* parent)
     auto* frames = new QGridLayout;
     frames->addWidget(
         detailsFrame(this, "xpFrame1", QStringLiteral("Transfert infos"),
-                  {{"Label1", "Send to", &Text5, "Text5"}, {"Label3", "Subject", &Text8, "Text8"}}),
+                     {{"Label1", "Send to", &Text5, "Text5"}, {"Label3", "Subject", &Text8, "Text8"}}),
         0, 0);
     frames->addWidget(
         detailsFrame(this, "xpFrame2", QStringLiteral("Actiont infos"),
-                  {{"Label2", "Source", &Text6, "Text6"}, {"Label4", "Target", &Text7, "Text7"}}),
+                     {{"Label2", "Source", &Text6, "Text6"}, {"Label4", "Target", &Text7, "Text7"}}),
         1, 0);
     frames->addWidget(detailsFrame(this, "xpFrame3", QStringLiteral("Schedule"),
-                                {{"Label12", "Month", &Text12, "Text12"},
-                                 {"Label13", "Day", &Text19, "Text19"},
-                                 {"Label10", "Hour", &Text16, "Text16"},
-                                 {"Label11", "Minute", &Text17, "Text17"}}),
+                                   {{"Label12", "Month", &Text12, "Text12"},
+                                    {"Label13", "Day", &Text19, "Text19"},
+                                    {"Label10", "Hour", &Text16, "Text16"},
+                                    {"Label11", "Minute", &Text17, "Text17"}}),
                       0, 1, 2, 1);
     outer->addLayout(frames, 1);
 

@@ -1,10 +1,10 @@
 #include "catalogue/ViewAlerts.h"
 
-#include "platform/Ui.h"
 #include "catalogue/Parameter.h"
 #include "catalogue/ScheduleWords.h"
-#include "common/Kinds.h"
 #include "common/AppFolder.h"
+#include "common/Kinds.h"
+#include "platform/Ui.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/NamedControls.h"
 #include "widgets/SideMenu.h"

@@ -12,8 +12,8 @@ enum class Known {
     Root,
     // folders
     Databases,
-    DatabasesAlert,   // export folder of the Alert table
-    DatabasesExport,  // export folder of the Export tables
+    DatabasesAlert,  // export folder of the Alert table
+    DatabasesExport, // export folder of the Export tables
     Log,
     Alarm,
     Inventory,
@@ -26,7 +26,7 @@ enum class Known {
     Help,
     // files
     Settings,
-    StyleSheet,  // regular.css of the application folder
+    StyleSheet, // regular.css of the application folder
     ScheduleDb,
     ReportServiceDb,
     ReportPerfmonDb,
@@ -41,7 +41,7 @@ enum class Known {
     GraphWinsockDb,
     GraphShareDb,
     GraphPrinterDb,
-    NetworkList,  // Network.txt, the browse list
+    NetworkList, // Network.txt, the browse list
     SideListSmtpServer,
     SideListSmtpAddress,
     SideListSite,

@@ -11,7 +11,8 @@ namespace kv {
 
 namespace {
 
-const char kStyleSheet[] = R"(body { font-family: Arial, Helvetica, sans-serif; font-size: 10pt; color: #202020; }
+const char kStyleSheet[] =
+    R"(body { font-family: Arial, Helvetica, sans-serif; font-size: 10pt; color: #202020; }
 table { border-collapse: collapse; }
 th { background-color: #dde4ee; border: 1px solid #a0a8b8; padding: 2px 6px; text-align: left; }
 td { border: 1px solid #c8ccd4; padding: 2px 6px; }

@@ -65,7 +65,8 @@ bool Db::ensure(const schema::Database& database, QString* error) {
     }
     QSqlDatabase::removeDatabase(name);
     if (!ok && error)
-        *error = QStringLiteral("Cannot prepare the database %1: %2").arg(QDir::toNativeSeparators(path), cause);
+        *error =
+            QStringLiteral("Cannot prepare the database %1: %2").arg(QDir::toNativeSeparators(path), cause);
     return ok;
 }
 
@@ -112,9 +113,12 @@ bool Db::hasTable(const QSqlDatabase& db, const QString& table) {
     return q.exec() && q.next();
 }
 
-DbConnection::DbConnection(const QString& prefix) : m_name(Db::uniqueConnectionName(prefix)) {}
+DbConnection::DbConnection(const QString& prefix)
+    : m_name(Db::uniqueConnectionName(prefix)) {}
 
-DbConnection::~DbConnection() { close(); }
+DbConnection::~DbConnection() {
+    close();
+}
 
 bool DbConnection::open(const QString& path, QString* error) {
     close();
@@ -129,9 +133,12 @@ void DbConnection::close() {
 }
 
 bool DbConnection::isOpen() const {
-    return !m_name.isEmpty() && QSqlDatabase::contains(m_name) && QSqlDatabase::database(m_name, false).isOpen();
+    return !m_name.isEmpty() && QSqlDatabase::contains(m_name) &&
+           QSqlDatabase::database(m_name, false).isOpen();
 }
 
-QSqlDatabase DbConnection::database() const { return QSqlDatabase::database(m_name, false); }
+QSqlDatabase DbConnection::database() const {
+    return QSqlDatabase::database(m_name, false);
+}
 
 } // namespace kv

@@ -95,7 +95,8 @@ QStringList statusWords(Kind kind) {
 }
 
 QStringList severityWords() {
-    return {QStringLiteral("None"), QStringLiteral("Low"), QStringLiteral("Warning"), QStringLiteral("Critical")};
+    return {QStringLiteral("None"), QStringLiteral("Low"), QStringLiteral("Warning"),
+            QStringLiteral("Critical")};
 }
 
 } // namespace kv

@@ -22,7 +22,7 @@ QList<Kind> allKinds();
 QString systemControlWord(Kind kind); // SystemControl: "SystemService", "PerfCounter", ... "SystemAction"
 QString engineWord(Kind kind);        // engine file names: "Service", "Perfmon", "Winsock", "ShareMS", ...
 std::optional<Kind> kindFromEngineWord(const QString& word); // ignores case
-QString logWord(Kind kind);           // EmailRcpt of a log row: "ServiceLog", ...; "" for Action
+QString logWord(Kind kind); // EmailRcpt of a log row: "ServiceLog", ...; "" for Action
 Known reportDatabase(Kind kind);
 std::optional<Known> graphDatabase(Kind kind); // none for scheduled scripts
 

@@ -12,10 +12,16 @@ QString existingFolder(const char* path) {
 }
 } // namespace
 
-QString GetComputerNameText() { return QSysInfo::machineHostName().trimmed(); }
+QString GetComputerNameText() {
+    return QSysInfo::machineHostName().trimmed();
+}
 
-QString GetSystemFolder() { return existingFolder("/usr/bin"); }
+QString GetSystemFolder() {
+    return existingFolder("/usr/bin");
+}
 
-QString GetWindowsFolder() { return existingFolder("/usr"); }
+QString GetWindowsFolder() {
+    return existingFolder("/usr");
+}
 
 } // namespace kv

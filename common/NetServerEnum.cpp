@@ -14,7 +14,7 @@ namespace {
 
 struct BrowseEntry {
     QString domain;
-    QString server;  // empty: the domain alone
+    QString server; // empty: the domain alone
 };
 
 std::optional<QList<BrowseEntry>> readBrowseList() {

@@ -24,7 +24,8 @@ QString Table::createStatement() const {
     for (const Column& c : columns)
         defs << (c.type == ColumnType::Boolean ? QStringLiteral("\"%1\" INTEGER").arg(c.name)
                                                : QStringLiteral("\"%1\" TEXT COLLATE NOCASE").arg(c.name));
-    return QStringLiteral("CREATE TABLE IF NOT EXISTS \"%1\" (%2)").arg(name, defs.join(QStringLiteral(", ")));
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS \"%1\" (%2)")
+        .arg(name, defs.join(QStringLiteral(", ")));
 }
 
 QStringList Table::quotedColumns() const {
@@ -70,11 +71,11 @@ Table textTable(const QString& name, const QStringList& columns) {
 
 Table makeAlert() {
     Table t = textTable(QStringLiteral("Alert"),
-                        {"domains",   "server",     "Service",    "counter",     "Rule",      "PerfValue",
-                         "Socket",    "Port",       "Share",      "Printer",     "Process",   "Program",
-                         "Year",      "Month",      "Day",        "Date",        "Hour",      "Minute",
+                        {"domains",   "server",        "Service",    "counter",     "Rule",      "PerfValue",
+                         "Socket",    "Port",          "Share",      "Printer",     "Process",   "Program",
+                         "Year",      "Month",         "Day",        "Date",        "Hour",      "Minute",
                          "modeALERT", "SystemControl", "ServerSMTP", "EmailSender", "EmailRcpt", "Subject",
-                         "Status",    "SMTPControl", "Customer",  "Manager",     "Severity",  "Dashboard",
+                         "Status",    "SMTPControl",   "Customer",   "Manager",     "Severity",  "Dashboard",
                          "Site"});
     t.columns << Column{QStringLiteral("SQL_Push"), ColumnType::Boolean};
     return t;
@@ -83,20 +84,63 @@ Table makeAlert() {
 Table makeExport(Kind kind) {
     QStringList columns{"Date", "Time", "Customer", "Site", "Manager", "Severity", "Dashboard", "domain"};
     switch (kind) {
-    case Kind::Service: columns << "server" << "Service" << "Status" << "mode" << "alarm"; break;
-    case Kind::Perfmon: columns << "server" << "Perfmon" << "Value" << "mode" << "alarm"; break;
-    case Kind::Process: columns << "server" << "Process" << "Status" << "mode" << "alarm"; break;
-    case Kind::Socket: columns << "Socket" << "Port" << "Status" << "mode" << "alarm"; break;
-    case Kind::Share: columns << "server" << "Share" << "Status" << "mode" << "alarm"; break;
-    case Kind::Printer: columns << "server" << "Printer" << "Status" << "mode" << "alarm"; break;
-    case Kind::Action: columns << "server" << "Program" << "mode" << "alarm"; break;
+    case Kind::Service:
+        columns << "server"
+                << "Service"
+                << "Status"
+                << "mode"
+                << "alarm";
+        break;
+    case Kind::Perfmon:
+        columns << "server"
+                << "Perfmon"
+                << "Value"
+                << "mode"
+                << "alarm";
+        break;
+    case Kind::Process:
+        columns << "server"
+                << "Process"
+                << "Status"
+                << "mode"
+                << "alarm";
+        break;
+    case Kind::Socket:
+        columns << "Socket"
+                << "Port"
+                << "Status"
+                << "mode"
+                << "alarm";
+        break;
+    case Kind::Share:
+        columns << "server"
+                << "Share"
+                << "Status"
+                << "mode"
+                << "alarm";
+        break;
+    case Kind::Printer:
+        columns << "server"
+                << "Printer"
+                << "Status"
+                << "mode"
+                << "alarm";
+        break;
+    case Kind::Action:
+        columns << "server"
+                << "Program"
+                << "mode"
+                << "alarm";
+        break;
     }
     return textTable(QStringLiteral("Export"), columns);
 }
 
 } // namespace
 
-int fieldCount(Kind kind) { return kind == Kind::Action ? 12 : 13; }
+int fieldCount(Kind kind) {
+    return kind == Kind::Action ? 12 : 13;
+}
 
 const Table& alertTable() {
     static const Table table = makeAlert();

@@ -25,7 +25,7 @@ struct Table {
     QList<Column> columns;
 
     QStringList columnNames() const;
-    qsizetype indexOf(const QString& column) const;  // -1 when absent; ignores case
+    qsizetype indexOf(const QString& column) const; // -1 when absent; ignores case
     QString createStatement() const;
 
     // The column names in double quotes, all in table order or those at `order`'s indexes.
@@ -45,7 +45,7 @@ struct Database {
 int fieldCount(Kind kind); // fields of an engine report line: 13, or 12 for scheduled scripts
 
 const Table& alertTable();
-const Table& exportTable(Kind kind);  // columns in field order
+const Table& exportTable(Kind kind); // columns in field order
 
 // Every database created at start, Schedule.mdb first.
 QList<Database> allDatabases();

@@ -16,9 +16,17 @@ void Settings::setValue(const char* key, const QString& value) {
     s.setValue(QLatin1String(key), value);
 }
 
-QString Settings::makerSite() { return value("Web/MakerSite"); }
-void Settings::setMakerSite(const QString& site) { setValue("Web/MakerSite", site); }
-QString Settings::documentationSite() { return value("Web/DocumentationSite"); }
-void Settings::setDocumentationSite(const QString& site) { setValue("Web/DocumentationSite", site); }
+QString Settings::makerSite() {
+    return value("Web/MakerSite");
+}
+void Settings::setMakerSite(const QString& site) {
+    setValue("Web/MakerSite", site);
+}
+QString Settings::documentationSite() {
+    return value("Web/DocumentationSite");
+}
+void Settings::setDocumentationSite(const QString& site) {
+    setValue("Web/DocumentationSite", site);
+}
 
 } // namespace kv

@@ -8,10 +8,10 @@ namespace kv {
 namespace {
 
 // Windows-1252 for 0x80..0x9F; the five unassigned bytes keep their C1 code points, as Windows does.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 bool isValidUtf8(QByteArrayView bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -76,7 +76,8 @@ QString decodeLine(QByteArrayView bytes) {
     return out;
 }
 
-LineReader::LineReader(QIODevice* device) : m_device(device) {}
+LineReader::LineReader(QIODevice* device)
+    : m_device(device) {}
 
 bool LineReader::fill() {
     if (m_eof || m_failed)
@@ -101,7 +102,7 @@ bool LineReader::fill() {
 }
 
 bool LineReader::next(QByteArray& line) {
-    qsizetype scanned = m_pos;  // bytes before this hold no line end
+    qsizetype scanned = m_pos; // bytes before this hold no line end
     for (;;) {
         const qsizetype size = m_buffer.size();
         const char* data = m_buffer.constData();
@@ -112,7 +113,7 @@ bool LineReader::next(QByteArray& line) {
         const bool needMore = i == size || (data[i] == '\r' && i + 1 == size && !m_eof);
         if (!needMore || m_eof || m_failed) {
             if (i == size && m_pos == size)
-                return false;  // nothing left
+                return false; // nothing left
             qsizetype end = i;
             if (i < size) {
                 ++end;
@@ -125,7 +126,7 @@ bool LineReader::next(QByteArray& line) {
             return true;
         }
         const qsizetype offset = i - m_pos;
-        fill();  // compacts the buffer: positions restart at m_pos == 0
+        fill(); // compacts the buffer: positions restart at m_pos == 0
         if (m_failed)
             return false;
         scanned = m_pos + offset;
@@ -140,6 +141,8 @@ bool LineReader::next(QString& line) {
     return true;
 }
 
-QString LineReader::errorString() const { return m_device ? m_device->errorString() : QString(); }
+QString LineReader::errorString() const {
+    return m_device ? m_device->errorString() : QString();
+}
 
 } // namespace kv

@@ -1,5 +1,6 @@
 #include "editors/AlertEditor.h"
 
+#include "common/AppFolder.h"
 #include "editors/AlertRow.h"
 #include "editors/AlertStore.h"
 #include "editors/EditorCheck.h"
@@ -10,7 +11,6 @@
 #include "schedule/SchedulePicker.h"
 #include "schedule/StatusChoice.h"
 #include "schedule/ValueCheckBox.h"
-#include "common/AppFolder.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/NamedControls.h"
 #include "widgets/WindowRegistry.h"
@@ -177,13 +177,16 @@ QWidget* AlertEditor::buildFamilyFrame() {
         auto* save5 = button("regtext5", QStringLiteral("Save"), frame);
         auto* save6 = button("Regtext6", QStringLiteral("Save"), frame);
         auto* save7 = button("regtext7", QStringLiteral("Save"), frame);
-        grid->addWidget(makeLabel(frame, QStringLiteral("Lbparam5"), QStringLiteral("Gateway"), m_text5), 0, 0);
+        grid->addWidget(makeLabel(frame, QStringLiteral("Lbparam5"), QStringLiteral("Gateway"), m_text5), 0,
+                        0);
         grid->addWidget(save5, 0, 1);
         grid->addWidget(m_text5, 0, 2);
-        grid->addWidget(makeLabel(frame, QStringLiteral("Lbparam6"), QStringLiteral("Sender"), m_text6), 1, 0);
+        grid->addWidget(makeLabel(frame, QStringLiteral("Lbparam6"), QStringLiteral("Sender"), m_text6), 1,
+                        0);
         grid->addWidget(save6, 1, 1);
         grid->addWidget(m_text6, 1, 2);
-        grid->addWidget(makeLabel(frame, QStringLiteral("LbParam7"), QStringLiteral("Recipient"), m_text7), 2, 0);
+        grid->addWidget(makeLabel(frame, QStringLiteral("LbParam7"), QStringLiteral("Recipient"), m_text7), 2,
+                        0);
         grid->addWidget(save7, 2, 1);
         grid->addWidget(m_text7, 2, 2);
         grid->addWidget(makeLabel(frame, QStringLiteral("Lbparam8"), m_profile.subjectLabel, m_text8), 3, 0);

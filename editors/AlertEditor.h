@@ -4,9 +4,9 @@
 // alarm-mode chooser hands it the monitored resource through the carrier boxes; "Verify" checks the
 // input, "Validate" checks again and appends one Alert row.
 
+#include "common/Db.h"
 #include "editors/EditorProfile.h"
 #include "optional/SideListBinding.h"
-#include "common/Db.h"
 #include "widgets/XpPanels.h"
 
 #include <QWidget>

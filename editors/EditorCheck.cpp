@@ -14,10 +14,18 @@ struct Required {
     bool scriptInsideFolder = false; // the engine runs what the row names: nothing outside the folder
 };
 
-QString gateway(const EditorProfile&) { return EditorProfiles::gatewayMissing(); }
-QString sender(const EditorProfile&) { return EditorProfiles::senderMissing(); }
-QString target(const EditorProfile& p) { return p.targetMissing; }
-QString subject(const EditorProfile&) { return EditorProfiles::subjectMissing(); }
+QString gateway(const EditorProfile&) {
+    return EditorProfiles::gatewayMissing();
+}
+QString sender(const EditorProfile&) {
+    return EditorProfiles::senderMissing();
+}
+QString target(const EditorProfile& p) {
+    return p.targetMissing;
+}
+QString subject(const EditorProfile&) {
+    return EditorProfiles::subjectMissing();
+}
 
 QList<Required> required(AlertFamily family) {
     switch (family) {

@@ -6,10 +6,10 @@
 // The first byte of an input picks the kind (low three bits) and the separator (next two bits: one
 // space, none, the second byte as a Windows-1252 character, or "§"); the rest is the file.
 
-#include "importers/LineCutter.h"
-#include "importers/ReportParser.h"
 #include "common/Schema.h"
 #include "common/TextDecoder.h"
+#include "importers/LineCutter.h"
+#include "importers/ReportParser.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -4,8 +4,8 @@
 // window: the console picks the file and shows the result. One import is one transaction on one
 // connection: `Export` is emptied and refilled in it, and any failure leaves the table as it was.
 
-#include "importers/ReportParser.h"
 #include "common/Schema.h"
+#include "importers/ReportParser.h"
 
 #include <QString>
 #include <functional>

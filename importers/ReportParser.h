@@ -5,8 +5,8 @@
 // ServiceParserLog ... ActionParserLog for log files) are this one class, told apart by kind and
 // flavour. A parser holds no connection: the import that drives it stores the row.
 
-#include "importers/LineCutter.h"
 #include "common/Schema.h"
+#include "importers/LineCutter.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,7 +1,6 @@
 #include "optional/OptionalValues.h"
 
 #include "common/Kinds.h"
-
 #include "widgets/ComboBoxes.h"
 
 #include <QComboBox>

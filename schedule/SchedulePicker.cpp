@@ -1,10 +1,10 @@
 #include "schedule/SchedulePicker.h"
 
 #include "platform/Ui.h"
-#include "widgets/NamedControls.h"
 #include "schedule/ScheduleStrings.h"
 #include "schedule/ValueCheckBox.h"
 #include "widgets/ComboBoxes.h"
+#include "widgets/NamedControls.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -42,8 +42,8 @@ public:
     static HourResult hour(const HourTicks& ticks);
     static MinuteResult minute(const MinuteTicks& ticks);
 
-    static const QString& all();         // "all"
-    static const QString& hourZero();    // "0,", once a day at hour 0 and the minute of an hour interval
+    static const QString& all();            // "all"
+    static const QString& hourZero();       // "0,", once a day at hour 0 and the minute of an hour interval
     static const QString& twelveHours();    // "0,12,"
     static const QString& sixHours();       // "0,6,12,18,"
     static const QString& threeHours();     // "0,3,6,9,12,15,18,21,"

@@ -1,8 +1,8 @@
 #include "shell/Loading.h"
 
+#include "common/MachineFacts.h"
 #include "widgets/NamedControls.h"
 #include "widgets/ProductPicture.h"
-#include "common/MachineFacts.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

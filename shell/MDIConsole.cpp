@@ -2,14 +2,14 @@
 
 #include "platform/Ui.h"
 #include "shell/Loading.h"
+#include "shell/SideMenuTable.h"
+#include "shell/aboute.h"
+#include "shell/rules.h"
+#include "widgets/Opener.h"
 #include "widgets/ProductPicture.h"
 #include "widgets/SideMenu.h"
 #include "widgets/StatusPanels.h"
-#include "shell/SideMenuTable.h"
-#include "shell/aboute.h"
-#include "widgets/Opener.h"
 #include "widgets/WindowRegistry.h"
-#include "shell/rules.h"
 
 #include <QAction>
 #include <QApplication>

@@ -18,7 +18,6 @@ namespace kv {
 
 class SideMenu;
 
-
 class MDIConsole final : public QMainWindow {
     Q_OBJECT
     // Written by the report windows when they load (through setProperty("GraphMode", ...)).

@@ -1,8 +1,8 @@
 #include "shell/rules.h"
 
 #include "widgets/NamedControls.h"
-#include "widgets/ProductPicture.h"
 #include "widgets/Opener.h"
+#include "widgets/ProductPicture.h"
 #include "widgets/XpPanels.h"
 
 #include <QFrame>

@@ -17,7 +17,7 @@ void SubclassHeaderColours(QAbstractItemView* view, bool enable);
 
 void setHeaderTextColour(QAbstractItemView* view, QColor colour);
 void setHeaderBackColour(QAbstractItemView* view, QColor colour);
-QColor headerTextColour(const QAbstractItemView* view);  // invalid when not installed
+QColor headerTextColour(const QAbstractItemView* view); // invalid when not installed
 QColor headerBackColour(const QAbstractItemView* view);
 
 } // namespace kv

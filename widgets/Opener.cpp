@@ -1,8 +1,8 @@
 #include "widgets/Opener.h"
 
-#include "platform/UrlOpener.h"
 #include "common/AppFolder.h"
 #include "common/Settings.h"
+#include "platform/UrlOpener.h"
 
 #include <QFileInfo>
 #include <QUrl>

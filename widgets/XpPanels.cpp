@@ -30,7 +30,9 @@ XpBottom makeXpBottom(QWidget* window) {
     return b;
 }
 
-QColor inactiveCaptionColour() { return QColor(0x7A, 0x96, 0xDF); }
+QColor inactiveCaptionColour() {
+    return QColor(0x7A, 0x96, 0xDF);
+}
 
 void styleXpHeader(const XpHeader& header) {
     header.panel->setAutoFillBackground(true);

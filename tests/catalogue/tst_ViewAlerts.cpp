@@ -3,10 +3,10 @@
 #include "catalogue/ViewAlerts.h"
 #include "common/AppFolder.h"
 #include "common/Db.h"
-#include "widgets/SideMenu.h"
-#include "widgets/WindowRegistry.h"
 #include "tests/catalogue/AlertSeed.h"
 #include "tests/support/ui/UiSupport.h"
+#include "widgets/SideMenu.h"
+#include "widgets/WindowRegistry.h"
 
 #include <QComboBox>
 #include <QFile>

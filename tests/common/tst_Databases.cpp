@@ -96,7 +96,7 @@ private Q_SLOTS:
         QSqlQuery r(reader.database());
         r.setForwardOnly(true);
         QVERIFY(r.exec("SELECT server FROM Alert"));
-        QVERIFY(r.next());  // statement still open
+        QVERIFY(r.next()); // statement still open
         QVERIFY2(w.exec("INSERT INTO Alert (server) VALUES ('b')"), qPrintable(w.lastError().text()));
         QSqlQuery count(writer.database());
         QVERIFY(count.exec("SELECT COUNT(*) FROM Alert") && count.next());

@@ -1,9 +1,9 @@
+#include "common/AppFolder.h"
 #include "editors/AlertEditor.h"
 #include "editors/EditorCheck.h"
 #include "editors/EditorProfiles.h"
-#include "common/AppFolder.h"
-#include "widgets/WindowRegistry.h"
 #include "tests/support/ui/UiSupport.h"
+#include "widgets/WindowRegistry.h"
 
 #include <QApplication>
 #include <QComboBox>

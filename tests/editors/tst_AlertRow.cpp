@@ -1,5 +1,5 @@
-#include "editors/AlertRow.h"
 #include "common/Schema.h"
+#include "editors/AlertRow.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "editors/AlertStore.h"
 #include "common/Db.h"
+#include "editors/AlertStore.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>

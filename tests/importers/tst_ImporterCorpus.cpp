@@ -1,9 +1,9 @@
 // Replays the inputs the fuzz target kept: the cutter and parsers hold their rules on every one, and
 // importing one as an engine file stores exactly the parser's rows.
 
+#include "common/AppFolder.h"
 #include "fuzz/ReportInputCheck.h"
 #include "importers/ReportImporter.h"
-#include "common/AppFolder.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "importers/ReportImporter.h"
 #include "common/AppFolder.h"
 #include "common/Db.h"
 #include "common/Schema.h"
+#include "importers/ReportImporter.h"
 #include "tests/support/ScriptedDevice.h"
 #include "tests/support/TestSupport.h"
 
@@ -101,8 +101,8 @@ private Q_SLOTS:
                     split(" a b c d e f g h i j k l"),
                     split("n o p q r s t u v w x y z")};
         QTest::newRow("Windows-1252 bytes")
-            << Kind::Process << QByteArray("d t Soci\xE9t\xE9 s m v b D S Syst\xE8me \x80uro m a\n")
-            << 1 << Rows{split("d t Société s m v b D S Système €uro m a")};
+            << Kind::Process << QByteArray("d t Soci\xE9t\xE9 s m v b D S Syst\xE8me \x80uro m a\n") << 1
+            << Rows{split("d t Société s m v b D S Système €uro m a")};
         QTest::newRow("UTF-8 bytes") << Kind::Share
                                      << QByteArray("d t Société s m v b D S Système €uro m a\n") << 1
                                      << Rows{split("d t Société s m v b D S Système €uro m a")};
@@ -113,8 +113,8 @@ private Q_SLOTS:
             << Kind::Socket << QByteArray("a b c d e f g h i " + big + " k l m\r\n") << 1
             << Rows{split("a b c d e f g h i " + QString::fromLatin1(big) + " k l m")};
         QTest::newRow("script lines of 12, 11 and 10 fields")
-            << Kind::Action << QByteArray(letters(12) + "\n" + letters(11) + "\n" + letters(10) + "\n")
-            << 3 << Rows{split("a b c d e f g h i j k l"), split("a b c d e f g h i j k ")};
+            << Kind::Action << QByteArray(letters(12) + "\n" + letters(11) + "\n" + letters(10) + "\n") << 3
+            << Rows{split("a b c d e f g h i j k l"), split("a b c d e f g h i j k ")};
         QTest::newRow("empty file") << Kind::Perfmon << QByteArray() << 0 << Rows{};
         QTest::newRow("only short lines") << Kind::Perfmon << QByteArray("a b c\nd e\n") << 2 << Rows{};
 

@@ -1,6 +1,6 @@
+#include "common/Schema.h"
 #include "importers/LineCutter.h"
 #include "importers/ReportParser.h"
-#include "common/Schema.h"
 
 #include <QtTest>
 
@@ -90,8 +90,7 @@ private Q_SLOTS:
             << Kind::Printer << QStringLiteral("d t c s m v b DOM SRV HP Laser Idle mail 1") << 13
             << row({"d", "t", "c", "s", "m", "v", "b", "DOM", "SRV", "HP", "Laser", "Idle", "mail"});
         QTest::newRow("counter value")
-            << Kind::Perfmon << QStringLiteral("d t c s m v b DOM SRV \\Processor(_Total)\\% 12.5 m 0")
-            << 13
+            << Kind::Perfmon << QStringLiteral("d t c s m v b DOM SRV \\Processor(_Total)\\% 12.5 m 0") << 13
             << row({"d", "t", "c", "s", "m", "v", "b", "DOM", "SRV", "\\Processor(_Total)\\%", "12.5", "m",
                     "0"});
         QTest::newRow("non-ASCII fields")
@@ -109,8 +108,7 @@ private Q_SLOTS:
             << row({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"});
         const QString big(40000, 'x');
         QTest::newRow("40,000-character field")
-            << Kind::Socket << QStringLiteral("a b c d e f g h i ") + big + QStringLiteral(" k l m")
-            << 13
+            << Kind::Socket << QStringLiteral("a b c d e f g h i ") + big + QStringLiteral(" k l m") << 13
             << (row({"a", "b", "c", "d", "e", "f", "g", "h", "i"}) << big << "k"
                                                                    << "l"
                                                                    << "m");

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 #include <memory>
 
-using kv::StatusChoice;
 using kv::Kind;
+using kv::StatusChoice;
 
 Q_DECLARE_METATYPE(kv::Kind)
 

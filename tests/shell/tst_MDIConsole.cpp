@@ -1,10 +1,10 @@
+#include "common/Settings.h"
 #include "platform/UrlOpener.h"
 #include "shell/MDIConsole.h"
-#include "widgets/SideMenu.h"
-#include "common/Settings.h"
-#include "widgets/WindowRegistry.h"
 #include "tests/support/ui/CloseLog.h"
 #include "tests/support/ui/UiSupport.h"
+#include "widgets/SideMenu.h"
+#include "widgets/WindowRegistry.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "shell/MDIConsole.h"
-#include "widgets/SideMenu.h"
 #include "common/Settings.h"
-#include "widgets/WindowRegistry.h"
+#include "shell/MDIConsole.h"
 #include "tests/support/ui/UiSupport.h"
+#include "widgets/SideMenu.h"
+#include "widgets/WindowRegistry.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

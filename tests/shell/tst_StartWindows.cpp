@@ -1,7 +1,7 @@
-#include "shell/Loading.h"
-#include "shell/aboute.h"
 #include "common/MachineFacts.h"
 #include "common/Settings.h"
+#include "shell/Loading.h"
+#include "shell/aboute.h"
 #include "shell/rules.h"
 #include "tests/support/ui/UiSupport.h"
 

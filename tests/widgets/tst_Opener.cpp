@@ -1,7 +1,7 @@
 #include "common/AppFolder.h"
-#include "widgets/Opener.h"
 #include "common/Settings.h"
 #include "tests/support/ui/UiSupport.h"
+#include "widgets/Opener.h"
 
 #include <QDir>
 #include <QFile>

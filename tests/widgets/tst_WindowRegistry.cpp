@@ -1,6 +1,6 @@
-#include "widgets/WindowRegistry.h"
 #include "tests/support/ui/CloseLog.h"
 #include "tests/support/ui/UiSupport.h"
+#include "widgets/WindowRegistry.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
