@@ -130,14 +130,15 @@ public:
     bool Get(const QString& objectPath, ManagedObject* result, QString* error) override {
         QString className, key, value;
         if (parseObjectPath(objectPath, &className, &key, &value) &&
-            requests::same(className, requests::kServiceClass) && key.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0)
+            requests::same(className, requests::kServiceClass) &&
+            key.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0)
             return localSystemd().get(value, result, error);
         *error = QLatin1String(errors::kNotFound);
         return false;
     }
 
-    bool ExecMethod(const ManagedObject& object, const QString& method, const QVariantList& arguments, int* result,
-                    QString* error) override {
+    bool ExecMethod(const ManagedObject& object, const QString& method, const QVariantList& arguments,
+                    int* result, QString* error) override {
         if (requests::same(object.className, requests::kServiceClass))
             return localSystemd().call(object, method, arguments, result, error);
         if (requests::same(object.className, requests::kOperatingSystemClass) &&

@@ -63,8 +63,9 @@ QString objectPath(const QString& className, const QString& key, const QString& 
 bool parseObjectPath(const QString& path, QString* className, QString* key, QString* value) {
     const qsizetype dot = path.indexOf(QLatin1Char('.'));
     const qsizetype equals = path.indexOf(QLatin1Char('='), dot + 1);
-    if (dot <= 0 || equals <= dot + 1 || equals + 1 >= path.size() || path.at(equals + 1) != QLatin1Char('"') ||
-        !path.endsWith(QLatin1Char('"')) || path.size() < equals + 3)
+    if (dot <= 0 || equals <= dot + 1 || equals + 1 >= path.size() ||
+        path.at(equals + 1) != QLatin1Char('"') || !path.endsWith(QLatin1Char('"')) ||
+        path.size() < equals + 3)
         return false;
     QString text;
     const qsizetype end = path.size() - 1;

@@ -57,8 +57,10 @@ public:
     bool Get(const QString& path, ManagedObject* result, QString* error) override {
         noteRequest(QStringLiteral("Get ") + path);
         QString className, key, value;
-        if (parseObjectPath(path, &className, &key, &value) && requests::same(className, requests::kServiceClass) &&
-            key.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0 && machine().services.contains(value)) {
+        if (parseObjectPath(path, &className, &key, &value) &&
+            requests::same(className, requests::kServiceClass) &&
+            key.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0 &&
+            machine().services.contains(value)) {
             *result = service(value);
             return true;
         }
@@ -66,8 +68,8 @@ public:
         return false;
     }
 
-    bool ExecMethod(const ManagedObject& object, const QString& method, const QVariantList& arguments, int* result,
-                    QString* error) override {
+    bool ExecMethod(const ManagedObject& object, const QString& method, const QVariantList& arguments,
+                    int* result, QString* error) override {
         QStringList words;
         for (const QVariant& a : arguments)
             words << a.toString();
@@ -91,7 +93,9 @@ public:
         const QString name = object.property(QStringLiteral("Name")).toString();
         Machine::Service facts = m.serviceFacts.value(name);
         if (method == QLatin1String("StartService")) {
-            *result = facts.state == QLatin1String("Running") ? 10 : facts.startMode == QLatin1String("Disabled") ? 14 : 0;
+            *result = facts.state == QLatin1String("Running")        ? 10
+                      : facts.startMode == QLatin1String("Disabled") ? 14
+                                                                     : 0;
             if (*result == 0)
                 facts.state = QStringLiteral("Running");
         } else if (method == QLatin1String("StopService")) {
@@ -122,11 +126,12 @@ private:
 
     ManagedObject service(const QString& name) {
         const Machine::Service facts = machine().serviceFacts.value(name);
-        return ManagedObject{QLatin1String(requests::kServiceClass),
-                             {{QStringLiteral("Name"), name},
-                              {QStringLiteral("DisplayName"), facts.displayName.isEmpty() ? name : facts.displayName},
-                              {QStringLiteral("State"), facts.state},
-                              {QStringLiteral("StartMode"), facts.startMode}}};
+        return ManagedObject{
+            QLatin1String(requests::kServiceClass),
+            {{QStringLiteral("Name"), name},
+             {QStringLiteral("DisplayName"), facts.displayName.isEmpty() ? name : facts.displayName},
+             {QStringLiteral("State"), facts.state},
+             {QStringLiteral("StartMode"), facts.startMode}}};
     }
 
     void noteRequest(const QString& request) {
@@ -188,7 +193,8 @@ std::unique_ptr<Services> FakeMachine::ConnectServer(const ConnectRequest& reque
     }
     record.succeeded = true;
     m_state->connects.append(record);
-    return std::make_unique<FakeServices>(m_state, request.server.toLower(), int(m_state->connects.size() - 1));
+    return std::make_unique<FakeServices>(m_state, request.server.toLower(),
+                                          int(m_state->connects.size() - 1));
 }
 
 } // namespace kv::test

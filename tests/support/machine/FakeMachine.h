@@ -2,8 +2,8 @@
 
 // A fake network of managed machines for tests, installed as the locator while it lives. Each
 // machine answers the listing requests from the lists a test gives it, and the service methods
-// change its state; failures are injected per machine. Every connect is recorded with its arguments, and the levels the caller then set on the
-// connection are added to that record.
+// change its state; failures are injected per machine. Every connect is recorded with its arguments,
+// and the levels the caller then set on the connection are added to that record.
 
 #include "platform/Management.h"
 
