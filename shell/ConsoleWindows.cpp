@@ -1,5 +1,6 @@
 #include "shell/ConsoleWindows.h"
 
+#include "admin/AdminWindows.h"
 #include "catalogue/CatalogueWindows.h"
 #include "editors/EditorWindows.h"
 #include "wizard/WizardWindows.h"
@@ -11,6 +12,7 @@ void RegisterConsoleWindows() {
     RegisterCatalogueWindows();
     RegisterEditorWindows();
     RegisterWizardWindows();
+    RegisterAdminWindows();
 }
 
 } // namespace kv
