@@ -160,8 +160,7 @@ void tst_AlertManager::road() {
     auto* picker = WindowRegistry::instance().find<ResourcePicker>(pickerName);
     QVERIFY(picker);
     const QString editorName = ChooserRows::find(picker->kind().chooser)->editors[mode];
-    if (!EditorProfiles::find(editorName))
-        QSKIP("that editor is not built in this tree");
+    QVERIFY2(EditorProfiles::find(editorName), qPrintable(editorName));
 
     child<QComboBox>(picker, "ComboDomaine")->setEditText("DOM");
     child<QComboBox>(picker, "ComboServer")->setEditText("srv1");
