@@ -561,6 +561,12 @@ void tst_ResourcePicker::noRefillWithoutAnEntry() {
     QTest::keyClick(combo(p, "ComboServer"), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), combo(p, "ComboService"));
     QCOMPARE(m_ui->messages(), QStringList{"No server selected..."});
+    // and so is a click into another combo's text
+    combo(p, "ComboDomaine")->setEditText("DOM");
+    combo(p, "ComboServer")->setEditText("srv1");
+    QTest::mouseClick(combo(p, "ComboServer")->lineEdit(), Qt::LeftButton);
+    QCOMPARE(panels(p).at(0), QStringLiteral("Disconnected"));
+    QCOMPARE(combo(p, "ComboServer")->currentText(), QString());
 }
 
 void tst_ResourcePicker::closeDuringAYield_data() {
