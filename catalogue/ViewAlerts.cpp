@@ -136,22 +136,19 @@ void ViewAlerts::buildForm() {
         QLineEdit* box;
         const char* spoken = nullptr; // the name a screen reader says when the caption alone is "When"
     };
-    const Field leftColumn[] = {{"lblVendor", "Domain", Text1},
-                                {"lblAddress", "Server", Text2},
-                                {"LblService", "Service", Text3},
-                                {"Label5", "When", Text20, "Service status"},
-                                {"Label1", "Process", ZemTextBox1},
-                                {"Label2", "When", ZemTextBox2, "Process status"}};
-    const Field rightColumn[] = {{"Label11", "Port", ZemTextBox3},
-                                 {"Label3", "When", ZemTextBox4, "Port status"},
-                                 {"Label15", "Share", Text5},
-                                 {"Label13", "When", Text6, "Share status"},
-                                 {"Label16", "Printer", Text7},
-                                 {"Label17", "When", Text8, "Printer status"}};
+    const Field leftColumn[] = {
+        {"lblVendor", "Domain", Text1},     {"lblAddress", "Server", Text2},
+        {"LblService", "Service", Text3},   {"Label5", "When", Text20, "Service status"},
+        {"Label1", "Process", ZemTextBox1}, {"Label2", "When", ZemTextBox2, "Process status"}};
+    const Field rightColumn[] = {
+        {"Label11", "Port", ZemTextBox3}, {"Label3", "When", ZemTextBox4, "Port status"},
+        {"Label15", "Share", Text5},      {"Label13", "When", Text6, "Share status"},
+        {"Label16", "Printer", Text7},    {"Label17", "When", Text8, "Printer status"}};
     for (int i = 0; i < 6; ++i) {
         int column = 0;
         for (const Field& f : {leftColumn[i], rightColumn[i]}) {
-            fields->addWidget(makeLabel(this, QLatin1String(f.label), QLatin1String(f.caption), f.box), i, column);
+            fields->addWidget(makeLabel(this, QLatin1String(f.label), QLatin1String(f.caption), f.box), i,
+                              column);
             fields->addWidget(f.box, i, column + 1);
             if (f.spoken)
                 f.box->setAccessibleName(QLatin1String(f.spoken));

@@ -22,13 +22,15 @@ bool OpenWebPage(QWidget* owner, WebSite site, const QString& path, WebNotice no
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
     if (base.isEmpty())
-        return fail(QStringLiteral("No web site is set: add MakerSite (or DocumentationSite) to [Web] in kestrova.ini"));
+        return fail(QStringLiteral(
+            "No web site is set: add MakerSite (or DocumentationSite) to [Web] in kestrova.ini"));
     const QUrl url(base + path, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
         url.host().isEmpty())
-        return fail(QStringLiteral("%1 in [Web] of kestrova.ini is not an http or https address: %2")
-                        .arg(maker ? QStringLiteral("MakerSite") : QStringLiteral("DocumentationSite"), base));
+        return fail(
+            QStringLiteral("%1 in [Web] of kestrova.ini is not an http or https address: %2")
+                .arg(maker ? QStringLiteral("MakerSite") : QStringLiteral("DocumentationSite"), base));
     if (!platform::urlOpener().open(url))
         return fail(QStringLiteral("The page %1 could not be opened.").arg(url.toString()));
     return true;

@@ -401,7 +401,8 @@ bool SideMenu::eventFilter(QObject* watched, QEvent* event) {
     // Return and Enter press a focused header or item, as Space does
     if (type == QEvent::KeyPress && isActivationKey(static_cast<QKeyEvent*>(event))) {
         if (auto* button = qobject_cast<QPushButton*>(watched);
-            button && (watched->property(kHeaderProperty).isValid() || watched->property(kItemProperty).isValid())) {
+            button &&
+            (watched->property(kHeaderProperty).isValid() || watched->property(kItemProperty).isValid())) {
             button->click();
             return true;
         }

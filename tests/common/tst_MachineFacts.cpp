@@ -43,8 +43,10 @@ private Q_SLOTS:
         QTest::newRow("same name, other domain") << host << "srv01.lab.example" << false;
         QTest::newRow("the domain") << host << "corp.example" << false;
         QTest::newRow("two dots") << host << ".." << false;
-        QTest::newRow("failed look-up, a name") << "" << "srv01" << false;
-        QTest::newRow("failed look-up, empty") << "" << "" << true;
+        QTest::newRow("failed look-up, a name") << ""
+                                                << "srv01" << false;
+        QTest::newRow("failed look-up, empty") << ""
+                                               << "" << true;
     }
     void localComputerNames() {
         QFETCH(QString, host);

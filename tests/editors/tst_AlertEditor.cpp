@@ -396,18 +396,18 @@ void tst_AlertEditor::validateAppendsOneRow() {
     QCOMPARE(rows.size(), 1);
     const Columns& row = rows.first();
     // every one of the 32 stored columns: the resource columns of other kinds stay NULL
-    Columns want{{"domains", "CORP"},   {"server", "srv01"},
-                 {"Year", "all"},       {"Date", "all"},
-                 {"Month", "all"},      {"Day", "all"},
-                 {"Hour", "all"},       {"Minute", "5,10,15,20,25,30,35,40,45,50,55,0,"},
-                 {"Subject", "subj"},   {"Customer", "None"},
-                 {"Manager", "None"},   {"Severity", "None"},
-                 {"Dashboard", "None"}, {"Site", " North "},
-                 {"SQL_Push", 0},       {"Program", QVariant()},
+    Columns want{{"domains", "CORP"},     {"server", "srv01"},
+                 {"Year", "all"},         {"Date", "all"},
+                 {"Month", "all"},        {"Day", "all"},
+                 {"Hour", "all"},         {"Minute", "5,10,15,20,25,30,35,40,45,50,55,0,"},
+                 {"Subject", "subj"},     {"Customer", "None"},
+                 {"Manager", "None"},     {"Severity", "None"},
+                 {"Dashboard", "None"},   {"Site", " North "},
+                 {"SQL_Push", 0},         {"Program", QVariant()},
                  {"Service", QVariant()}, {"counter", QVariant()},
-                 {"Rule", QVariant()},  {"PerfValue", QVariant()},
-                 {"Socket", QVariant()}, {"Port", QVariant()},
-                 {"Share", QVariant()}, {"Printer", QVariant()},
+                 {"Rule", QVariant()},    {"PerfValue", QVariant()},
+                 {"Socket", QVariant()},  {"Port", QVariant()},
+                 {"Share", QVariant()},   {"Printer", QVariant()},
                  {"Process", QVariant()}, {"EmailRcpt", QVariant()}};
     for (auto it = expected.begin(); it != expected.end(); ++it)
         want.insert(it.key(), it.value());
@@ -521,8 +521,8 @@ void tst_AlertEditor::theSavedFormIsEmptiedUnderTheMessage_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("clearsStatus"); // Text9, the status carrier
     for (const QString& name : kEditors)
-        QTest::newRow(qPrintable(name)) << name
-                                        << (name == "CreatePerfmonSMTPalert" || name == "CreatePrinterLogAlert");
+        QTest::newRow(qPrintable(name))
+            << name << (name == "CreatePerfmonSMTPalert" || name == "CreatePrinterLogAlert");
 }
 
 void tst_AlertEditor::theSavedFormIsEmptiedUnderTheMessage() {
@@ -540,8 +540,9 @@ void tst_AlertEditor::theSavedFormIsEmptiedUnderTheMessage() {
     click(editor, "CmdValidate");
     QCOMPARE(ui.texts, QStringList{" Alert registred & active "});
     const QMap<QString, QString>& under = ui.fields.first();
-    QStringList emptied{"Text1", "Text2", "Text3", "Text4", "Text10", "Text5", "Text6", "Text7", "Text8",
-                        "Text11", "FieldCustomer", "FieldManager", "FieldSeverity", "FieldDashboard", "FieldSite"};
+    QStringList emptied{"Text1",         "Text2",        "Text3",         "Text4",          "Text10",
+                        "Text5",         "Text6",        "Text7",         "Text8",          "Text11",
+                        "FieldCustomer", "FieldManager", "FieldSeverity", "FieldDashboard", "FieldSite"};
     if (clearsStatus)
         emptied << "Text9";
     // the save itself writes the status word and the mail check into their carriers

@@ -261,8 +261,9 @@ private Q_SLOTS:
         Settings::setMakerSite(QString());
         main->License->trigger();
         QCOMPARE(opener.opened.size(), 1);
-        QCOMPARE(m_ui->messages(),
-                 QStringList{"No web site is set: add MakerSite (or DocumentationSite) to [Web] in kestrova.ini"});
+        QCOMPARE(
+            m_ui->messages(),
+            QStringList{"No web site is set: add MakerSite (or DocumentationSite) to [Web] in kestrova.ini"});
     }
 
     void manageListsTheOpenWindows() {

@@ -209,7 +209,8 @@ private Q_SLOTS:
             click(4, item);
         QVERIFY(opener.opened.isEmpty());
         QCOMPARE(m_ui->messages(),
-                 QStringList(4, "No web site is set: add MakerSite (or DocumentationSite) to [Web] in kestrova.ini"));
+                 QStringList(
+                     4, "No web site is set: add MakerSite (or DocumentationSite) to [Web] in kestrova.ini"));
     }
 
     void aPairOutsideTheTableDoesNothing() {
@@ -226,7 +227,8 @@ private Q_SLOTS:
     void aWindowThatFailsToOpenGivesAShortMessage_data() {
         QTest::addColumn<bool>("throws");
         QTest::addColumn<QString>("message");
-        QTest::newRow("factory throws") << true << "Graphical Reports could not be opened: the chart library is missing";
+        QTest::newRow("factory throws")
+            << true << "Graphical Reports could not be opened: the chart library is missing";
         QTest::newRow("no window") << false << "Graphical Reports could not be opened.";
     }
     void aWindowThatFailsToOpenGivesAShortMessage() {

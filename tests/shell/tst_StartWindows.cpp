@@ -126,8 +126,9 @@ private Q_SLOTS:
         Settings::setDocumentationSite(QString());
         QTest::mouseClick(window.Command1, Qt::LeftButton);
         QCOMPARE(opener.opened.size(), 1);
-        QCOMPARE(ui.messages(),
-                 QStringList{"No web site is set: add MakerSite (or DocumentationSite) to [Web] in kestrova.ini"});
+        QCOMPARE(
+            ui.messages(),
+            QStringList{"No web site is set: add MakerSite (or DocumentationSite) to [Web] in kestrova.ini"});
         QVERIFY(window.isVisible());
     }
 

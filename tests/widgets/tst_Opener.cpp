@@ -15,10 +15,10 @@ class tst_Opener final : public QObject {
 private Q_SLOTS:
     void webPagesFromTheSiteSetting_data() {
         QTest::addColumn<QString>("site");
-        QTest::addColumn<QString>("opened"); // empty: nothing opened
+        QTest::addColumn<QString>("opened");  // empty: nothing opened
         QTest::addColumn<QString>("message"); // what the operator is told instead
-        const QString notSet =
-            QStringLiteral("No web site is set: add MakerSite (or DocumentationSite) to [Web] in kestrova.ini");
+        const QString notSet = QStringLiteral(
+            "No web site is set: add MakerSite (or DocumentationSite) to [Web] in kestrova.ini");
         QTest::newRow("empty") << ""
                                << "" << notSet;
         QTest::newRow("blanks") << "   "
@@ -32,7 +32,8 @@ private Q_SLOTS:
         QTest::newRow("trailing slash") << "https://kestrova.example/"
                                         << "https://kestrova.example/request.php"
                                         << "";
-        const QString notWeb = QStringLiteral("MakerSite in [Web] of kestrova.ini is not an http or https address: ");
+        const QString notWeb =
+            QStringLiteral("MakerSite in [Web] of kestrova.ini is not an http or https address: ");
         QTest::newRow("other scheme") << "ftp://kestrova.example"
                                       << "" << notWeb + "ftp://kestrova.example";
         QTest::newRow("file") << "file:///etc"
@@ -55,7 +56,8 @@ private Q_SLOTS:
         QCOMPARE(ui.messages(), message.isEmpty() ? QStringList{} : QStringList{message});
         // the other site is a setting of its own; the quiet form tells nothing
         ui.clear();
-        QVERIFY(!OpenWebPage(nullptr, WebSite::Documentation, QStringLiteral("/request.php"), WebNotice::Quiet));
+        QVERIFY(
+            !OpenWebPage(nullptr, WebSite::Documentation, QStringLiteral("/request.php"), WebNotice::Quiet));
         QVERIFY(ui.shown().isEmpty());
     }
 
