@@ -2,7 +2,7 @@
 #include "editors/AlertEditor.h"
 #include "editors/EditorProfiles.h"
 #include "editors/EditorWindows.h"
-#include "tests/support/machine/FakeMachine.h"
+#include "tests/support/machine/FakeManagement.h"
 #include "tests/support/ui/UiSupport.h"
 #include "widgets/LabelLink.h"
 #include "widgets/WindowRegistry.h"
@@ -124,11 +124,12 @@ void tst_AlertManager::helpPage() {
     QVERIFY(WindowRegistry::instance().find("AlertManager"));
     for (int i = 0; i < 6; ++i)
         QCOMPARE(hub->link(i)->linkColour(), LabelLink::normalColour());
-    // an empty site opens nothing and tells nothing
+    // an empty site opens nothing; the opener says why, and the hub stays as it was
     Settings::setMakerSite(QString());
     QTest::mouseClick(child<QToolButton>(hub, "Image3"), Qt::LeftButton);
     QCOMPARE(opener.opened.size(), 1);
-    QVERIFY(m_ui->shown().isEmpty());
+    QCOMPARE(m_ui->shown().size(), 1);
+    QVERIFY(WindowRegistry::instance().find("AlertManager"));
 }
 
 void tst_AlertManager::road_data() {
@@ -148,7 +149,7 @@ void tst_AlertManager::road() {
     QFETCH(int, hubLink);
     QFETCH(QString, resource);
     QFETCH(int, mode);
-    test::FakeMachine net;
+    test::FakeManagement net;
     auto& srv = net.machine("srv1");
     srv.services = {"Spooler"};
     srv.processes = {"svchost.exe"};

@@ -1,5 +1,5 @@
 #include "common/AppFolder.h"
-#include "tests/support/machine/FakeMachine.h"
+#include "tests/support/machine/FakeManagement.h"
 #include "tests/support/ui/UiSupport.h"
 #include "widgets/StatusPanels.h"
 #include "widgets/WindowRegistry.h"
@@ -52,7 +52,7 @@ class tst_ResourcePicker final : public QObject {
 
     std::unique_ptr<test::TempAppFolder> m_home;
     std::unique_ptr<test::UiRecorder> m_ui;
-    std::unique_ptr<test::FakeMachine> m_net;
+    std::unique_ptr<test::FakeManagement> m_net;
 
     ResourcePicker* open(const QString& name) {
         auto* picker = WindowRegistry::instance().open<ResourcePicker>(name);
@@ -82,7 +82,7 @@ private Q_SLOTS:
     void init() {
         m_home = std::make_unique<test::TempAppFolder>();
         m_ui = std::make_unique<test::UiRecorder>();
-        m_net = std::make_unique<test::FakeMachine>();
+        m_net = std::make_unique<test::FakeManagement>();
         auto& srv = m_net->machine("srv1");
         srv.services = {"Spooler", "W32Time"};
         srv.processes = {"System", "svchost.exe", "NOTEPAD.EXE", "ab.exe", "svchost.exe", "abc.exe.exe"};
@@ -249,7 +249,7 @@ void tst_ResourcePicker::credentials() {
     enter(combo(p, "ComboShare"));
 
     QCOMPARE(m_net->connects().size(), 1);
-    const test::FakeMachine::Connect& c = m_net->connects().first();
+    const test::FakeManagement::Connect& c = m_net->connects().first();
     QCOMPARE(c.request.server, QStringLiteral("srv1"));
     QCOMPARE(c.request.nameSpace, QStringLiteral("root\\cimv2"));
     QCOMPARE(c.request.user, account);
