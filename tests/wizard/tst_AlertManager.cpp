@@ -160,7 +160,8 @@ void tst_AlertManager::road() {
     const QString pickerName = AlertManager::pickerName(hubLink);
     auto* picker = WindowRegistry::instance().find<ResourcePicker>(pickerName);
     QVERIFY(picker);
-    const QString editorName = ChooserRows::find(picker->kind().chooser)->editors[mode];
+    const QString chooserName = picker->kind().chooser;
+    const QString editorName = ChooserRows::find(chooserName)->editors[mode];
     QVERIFY2(EditorProfiles::find(editorName), qPrintable(editorName));
 
     child<QComboBox>(picker, "ComboDomaine")->setEditText("DOM");
@@ -170,10 +171,12 @@ void tst_AlertManager::road() {
     QCoreApplication::sendEvent(combo, &entry);
     QCOMPARE(combo->count(), 1);
     combo->setCurrentIndex(0);
+    QPointer<ResourcePicker> pickerLeft = picker;
     QTest::mouseClick(child<QPushButton>(picker, "Command1"), Qt::LeftButton);
     test::flushDeletes();
+    QVERIFY(!pickerLeft);
 
-    auto* chooser = WindowRegistry::instance().find<AlarmModeChooser>(picker->kind().chooser);
+    auto* chooser = WindowRegistry::instance().find<AlarmModeChooser>(chooserName);
     QVERIFY(chooser);
     QTest::mouseClick(chooser->link(mode), Qt::LeftButton);
     test::flushDeletes();
