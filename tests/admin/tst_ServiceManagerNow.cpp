@@ -4,7 +4,7 @@
 #include "admin/ServiceManagerNow.h"
 #include "common/AppFolder.h"
 #include "shell/MDIConsole.h"
-#include "tests/support/machine/FakeMachine.h"
+#include "tests/support/machine/FakeManagement.h"
 #include "tests/support/machine/FakePower.h"
 #include "tests/support/ui/UiSupport.h"
 #include "widgets/HeaderColours.h"
@@ -38,7 +38,7 @@ namespace {
 const QDateTime kWhen(QDate(2026, 12, 26), QTime(10, 41, 15));
 const QString kLogName = QStringLiteral("SRV01-12262026Services.log");
 
-using Facts = test::FakeMachine::Machine::Service;
+using Facts = test::FakeManagement::Machine::Service;
 
 } // namespace
 
@@ -48,10 +48,10 @@ class tst_ServiceManagerNow final : public QObject {
     std::unique_ptr<test::TempAppFolder> m_app;
     std::unique_ptr<test::UiRecorder> m_ui;
     std::unique_ptr<test::OpenerRecorder> m_opener;
-    std::unique_ptr<test::FakeMachine> m_net;
+    std::unique_ptr<test::FakeManagement> m_net;
     std::unique_ptr<test::FakePower> m_power;
 
-    test::FakeMachine::Machine& srv01() { return m_net->machine(QStringLiteral("SRV01")); }
+    test::FakeManagement::Machine& srv01() { return m_net->machine(QStringLiteral("SRV01")); }
 
     ServiceManagerNow* open() {
         auto* w = WindowRegistry::instance().open<ServiceManagerNow>(QStringLiteral("ServiceManagerNow"));
@@ -96,7 +96,7 @@ private Q_SLOTS:
         m_app = std::make_unique<test::TempAppFolder>();
         m_ui = std::make_unique<test::UiRecorder>();
         m_opener = std::make_unique<test::OpenerRecorder>();
-        m_net = std::make_unique<test::FakeMachine>();
+        m_net = std::make_unique<test::FakeManagement>();
         m_power = std::make_unique<test::FakePower>();
         srv01().services = {QStringLiteral("Spooler"), QStringLiteral("Fax")};
         srv01().serviceFacts.insert(
