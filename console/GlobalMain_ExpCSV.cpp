@@ -60,7 +60,12 @@ void GlobalMain_ExpCSV::cmdAccept_Click() {
         ui::MsgBox(this, QStringLiteral("No selection available"), QMessageBox::Ok, QMessageBox::Warning);
         return;
     }
-    m_console->ExportCsvWith(txtSeparate->text(), txtEnclose->text(), this);
+    try {
+        // a failure is told by the export itself; the dialog closes either way
+        m_console->ExportCsvWith(txtSeparate->text(), txtEnclose->text(), this);
+    } catch (...) {
+        ui::MsgBox(this, QStringLiteral("The CSV file could not be written."), QMessageBox::Ok, QMessageBox::Warning);
+    }
     accept();
 }
 
