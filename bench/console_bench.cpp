@@ -1,5 +1,5 @@
-// console_bench DATABASE [listing|search]: the console's list over `Export` of a report database, offscreen: (a) the
-// listing of a "Service logs" view over the whole table, (b) a search of `server` with an empty text
+// console_bench DATABASE [listing|search]: the console's list over `Export` of a report database, offscreen:
+// (a) the listing of a "Service logs" view over the whole table, (b) a search of `server` with an empty text
 // sorted by `Time` descending. Each prints the rows, the seconds until the count, the column widths
 // and the first 50 rows are ready, and the peak resident memory.
 
@@ -36,7 +36,8 @@ bool run(const char* label, const QString& path, bool search) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return false;
     }
-    const QStringList columns = RecordSnapshot::tableColumns(cn.name(), QStringLiteral("Export"), path, &error);
+    const QStringList columns =
+        RecordSnapshot::tableColumns(cn.name(), QStringLiteral("Export"), path, &error);
     if (columns.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return false;
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
     }
     const QString path = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     // one of the two alone gives its own peak memory
-    const bool ok = (only == "search" || run("listing", path, false)) && (only == "listing" || run("search", path, true));
+    const bool ok =
+        (only == "search" || run("listing", path, false)) && (only == "listing" || run("search", path, true));
     return ok ? 0 : 1;
 }

@@ -136,11 +136,14 @@ void Console_Main::buildForm() {
         prepareComboBox(c);
     grid->addWidget(makeLabel(frame, QStringLiteral("Label2"), QStringLiteral("&Search"), txtSearch), 0, 0);
     grid->addWidget(txtSearch, 0, 1);
-    grid->addWidget(makeLabel(frame, QStringLiteral("Label4"), QStringLiteral("&In this field"), cmbSearchby), 1, 0);
+    grid->addWidget(makeLabel(frame, QStringLiteral("Label4"), QStringLiteral("&In this field"), cmbSearchby),
+                    1, 0);
     grid->addWidget(cmbSearchby, 1, 1);
-    grid->addWidget(makeLabel(frame, QStringLiteral("Label3"), QStringLiteral("S&orted in"), cmbsortBY), 0, 2);
+    grid->addWidget(makeLabel(frame, QStringLiteral("Label3"), QStringLiteral("S&orted in"), cmbsortBY), 0,
+                    2);
     grid->addWidget(cmbsortBY, 0, 3);
-    grid->addWidget(makeLabel(frame, QStringLiteral("Label5"), QStringLiteral("Sorting &mode"), cmbORDER), 1, 2);
+    grid->addWidget(makeLabel(frame, QStringLiteral("Label5"), QStringLiteral("Sorting &mode"), cmbORDER), 1,
+                    2);
     grid->addWidget(cmbORDER, 1, 3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
@@ -322,7 +325,8 @@ bool Console_Main::importFile(const ConsoleMenuEntry& entry, const QString& path
     // the bar counts kibibytes, so a file of several gigabytes stays within its range
     xpProgressBar->setRange(0, int(qMax<qint64>(1, (size + 1023) / 1024)));
     xpProgressBar->setValue(0);
-    importer.setProgress([this](const ImportProgress& p) { xpProgressBar->setValue(int(p.bytesRead / 1024)); });
+    importer.setProgress(
+        [this](const ImportProgress& p) { xpProgressBar->setValue(int(p.bytesRead / 1024)); });
     if (entry.cleaningTexts)
         SetPanelMessage(QStringLiteral("Cleaning Database..."));
     const ImportResult result = importer.importFile(path);
@@ -516,16 +520,19 @@ Console_Main::ExportOutcome Console_Main::exportList(ListExporter::Format format
             ok = ListExporter::writeCsv(&file, *m_records, csv);
             break;
         case ListExporter::Format::Text:
-            ok = ListExporter::writeText(&file, *m_records, RecordSnapshot::MaxCharForFields, QLatin1Char('*'), true);
+            ok = ListExporter::writeText(&file, *m_records, RecordSnapshot::MaxCharForFields,
+                                         QLatin1Char('*'), true);
             break;
         }
         ok = ok && file.commit();
     }
     if (!ok) {
-        const QString cause = QStringLiteral("Cannot write the file %1: %2").arg(native(path), file.errorString());
+        const QString cause =
+            QStringLiteral("Cannot write the file %1: %2").arg(native(path), file.errorString());
         file.cancelWriting();
         operationFailed(cause);
-        ui::MsgBox(owner, cause + QStringLiteral(", Close existing file..."), QMessageBox::Ok, QMessageBox::Warning);
+        ui::MsgBox(owner, cause + QStringLiteral(", Close existing file..."), QMessageBox::Ok,
+                   QMessageBox::Warning);
         return ExportOutcome::Failed;
     }
     if (format == ListExporter::Format::Text)

@@ -85,7 +85,8 @@ private:
     void clearRows();
     void fitColumns(bool afterView);
     void writeSortOrders();
-    ExportOutcome exportList(ListExporter::Format format, const ListExporter::CsvOptions& csv, QWidget* owner);
+    ExportOutcome exportList(ListExporter::Format format, const ListExporter::CsvOptions& csv,
+                             QWidget* owner);
 
     XpHeader m_header;
     QFrame* xpPanelB = nullptr;

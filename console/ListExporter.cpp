@@ -66,8 +66,9 @@ QString csvCell(const QString& text, const QString& separator, const QString& en
         QString t = text;
         return enclose + t.replace(enclose, enclose + enclose) + enclose;
     }
-    const bool quote = (!separator.isEmpty() && text.contains(separator)) || text.contains(QLatin1Char('"')) ||
-                       text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+    const bool quote = (!separator.isEmpty() && text.contains(separator)) ||
+                       text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\r')) ||
+                       text.contains(QLatin1Char('\n'));
     if (!quote)
         return text;
     QString t = text;
@@ -134,16 +135,17 @@ bool ListExporter::writeHtml(QIODevice* out, const QAbstractItemModel& list, con
     for (int c = 0; c < columns; ++c) {
         const QString name = header(list, c);
         const int pad = c == 0 ? 0 : widths.at(c) - int(name.size());
-        sink.line(QStringLiteral("<th>") + htmlEscaped(name) + QStringLiteral("&nbsp;").repeated(qMax(pad, 0)) +
-                  QStringLiteral("</th>"));
+        sink.line(QStringLiteral("<th>") + htmlEscaped(name) +
+                  QStringLiteral("&nbsp;").repeated(qMax(pad, 0)) + QStringLiteral("</th>"));
     }
     sink.line(QStringLiteral("</tr>"));
     for (int r = 0; r < list.rowCount() && sink.ok(); ++r) {
         sink.line(QStringLiteral("<tr>"));
         for (int c = 0; c < columns; ++c) {
             const QString text = cell(list, r, c);
-            sink.line(c > 0 && text.isEmpty() ? QStringLiteral("<td>&nbsp;</td>")
-                                              : QStringLiteral("<td>") + htmlEscaped(text) + QStringLiteral("</td>"));
+            sink.line(c > 0 && text.isEmpty()
+                          ? QStringLiteral("<td>&nbsp;</td>")
+                          : QStringLiteral("<td>") + htmlEscaped(text) + QStringLiteral("</td>"));
         }
         sink.line(QStringLiteral("</tr>"));
     }

@@ -36,7 +36,8 @@ public:
     bool bindTexts(const QStringList& values) {
         for (int i = 0; i < values.size() && m_ok; ++i) {
             const QByteArray v = values.at(i).toUtf8();
-            m_ok = sqlite3_bind_text(m_stmt, i + 1, v.constData(), int(v.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+            m_ok =
+                sqlite3_bind_text(m_stmt, i + 1, v.constData(), int(v.size()), SQLITE_TRANSIENT) == SQLITE_OK;
         }
         return m_ok;
     }
@@ -62,7 +63,8 @@ QStringList RecordSnapshot::tableColumns(const QString& connection, const QStrin
             columns << record.fieldName(i);
     }
     if (columns.isEmpty() && error)
-        *error = QStringLiteral("The table %1 is missing in the database %2").arg(table, QDir::toNativeSeparators(path));
+        *error = QStringLiteral("The table %1 is missing in the database %2")
+                     .arg(table, QDir::toNativeSeparators(path));
     return columns;
 }
 
@@ -107,7 +109,8 @@ bool RecordSnapshot::load(const QString& connection, const RecordQuery& query, Q
         if (ok) {
             rowids.reserve(sqlite3_column_int64(count.get(), 0));
             for (int i = 0; i < widths.size(); ++i)
-                widths[i] = int(qMin<sqlite3_int64>(sqlite3_column_int64(count.get(), i + 1), MaxCharForFields));
+                widths[i] =
+                    int(qMin<sqlite3_int64>(sqlite3_column_int64(count.get(), i + 1), MaxCharForFields));
         } else {
             cause = sqliteError(h);
         }

@@ -18,7 +18,7 @@ QString applicationTitle();
 struct MessageRequest {
     QWidget* parent = nullptr;
     QString text;
-    QString title;  // empty: the application title
+    QString title; // empty: the application title
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
@@ -28,7 +28,7 @@ struct FileRequest {
     QWidget* parent = nullptr;
     QString caption;
     QString directory;
-    QString filter;  // Qt form: "Scripts (*.bat)"
+    QString filter; // Qt form: "Scripts (*.bat)"
     // Qt::CaseInsensitive: the patterns of the filter match file names whatever their case
     // ("*Service.log" also shows "01012027service.LOG"); Linux names are case-sensitive otherwise.
     Qt::CaseSensitivity filterCase = Qt::CaseSensitive;
