@@ -73,7 +73,8 @@ public:
         }
         m_w->xpSideMenuGlobal->setEnabled(true);
         m_w->ListView1->setEnabled(true);
-        m_w->CmdUpdate->setEnabled(m_w->m_records->rowCount() > 0);
+        // a search that found nothing leaves "Update" usable for the next one
+        m_w->CmdUpdate->setEnabled(m_w->m_viewHasRows);
         m_w->m_busy = false;
         if (m_w->m_closePending)
             QMetaObject::invokeMethod(m_w, &QWidget::close, Qt::QueuedConnection);
@@ -385,6 +386,7 @@ void Console_Main::runView(const ConsoleMenuEntry& entry) {
     // a new connection for each view, on the view's database
     m_records->clear();
     m_columns.clear();
+    m_viewHasRows = false;
     StrTableName.clear();
     const Known file = fileView ? reportDatabase(*entry.kind) : Known::ScheduleDb;
     const QString path = AppFolder::path(file);
@@ -422,6 +424,7 @@ void Console_Main::runView(const ConsoleMenuEntry& entry) {
         }
     }
     const qint64 count = m_records->count();
+    m_viewHasRows = count > 0;
     if (count > 0) {
         xpProgressBar->setRange(0, int(qMin<qint64>(count, std::numeric_limits<int>::max())));
         xpProgressBar->setValue(xpProgressBar->maximum());

@@ -329,7 +329,7 @@ private Q_SLOTS:
         QCOMPARE(panel(2), QString());
         QCOMPARE(panel(3), QString("Records found: None"));
         QCOMPARE(panel(4), QString("No entry found!"));
-        QVERIFY(!m_w->CmdUpdate->isEnabled());
+        QVERIFY(m_w->CmdUpdate->isEnabled()); // the next search is one click away
     }
 
     void searchWithoutChoiceTakesFirstEntries() {
