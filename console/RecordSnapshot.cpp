@@ -2,6 +2,7 @@
 
 #include "common/Db.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -15,6 +16,14 @@ namespace kv {
 namespace {
 
 const QString kNull = QStringLiteral("(Null)");
+
+// Called by SQLite every few hundred thousand steps of a long count or sort: the window repaints;
+// input waits for the operation's end.
+int serveEvents(void*) {
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return 0;
+}
 
 QString sqliteError(sqlite3* h) {
     return QString::fromUtf8(sqlite3_errmsg(h));
@@ -103,6 +112,7 @@ bool RecordSnapshot::load(const QString& connection, const RecordQuery& query, Q
         return false;
     }
     bool ok = true;
+    sqlite3_progress_handler(h, 500000, &serveEvents, nullptr);
     {
         Statement count(h, query.countStatement());
         ok = count.ok() && count.bindTexts(query.binds()) && sqlite3_step(count.get()) == SQLITE_ROW;
@@ -126,6 +136,7 @@ bool RecordSnapshot::load(const QString& connection, const RecordQuery& query, Q
             cause = sqliteError(h);
         }
     }
+    sqlite3_progress_handler(h, 0, nullptr, nullptr);
     sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
     if (!ok) {
         if (error)
