@@ -511,20 +511,23 @@ Console_Main::ExportOutcome Console_Main::exportList(ListExporter::Format format
     const Known folder = StrTableName == kAlert ? Known::DatabasesAlert : Known::DatabasesExport;
     const QString path = AppFolder::path(folder) + QLatin1Char('/') +
                          ListExporter::fileName(format, StrTableName, QDate::currentDate());
+    const ListExporter::Serve serve = [] {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
     QSaveFile file(path);
     bool ok = file.open(QIODevice::WriteOnly);
     if (ok) {
         switch (format) {
         case ListExporter::Format::Html:
             ok = ListExporter::writeHtml(&file, *m_records, QStringLiteral("Kestrova Suite"),
-                                         QStringLiteral("regular.css"));
+                                         QStringLiteral("regular.css"), serve);
             break;
         case ListExporter::Format::Csv:
-            ok = ListExporter::writeCsv(&file, *m_records, csv);
+            ok = ListExporter::writeCsv(&file, *m_records, csv, serve);
             break;
         case ListExporter::Format::Text:
             ok = ListExporter::writeText(&file, *m_records, RecordSnapshot::MaxCharForFields,
-                                         QLatin1Char('*'), true);
+                                         QLatin1Char('*'), true, serve);
             break;
         }
         ok = ok && file.commit();

@@ -92,7 +92,7 @@ private:
     QFrame* xpPanelB = nullptr;
     RecordSnapshot* m_records = nullptr;
     DbConnection m_cn;
-    QStringList m_columns; // of the current view's table
+    QStringList m_columns;      // of the current view's table
     bool m_viewHasRows = false; // the last view listed rows: "Update" may search its table
     bool m_busy = false;
     bool m_closePending = false;

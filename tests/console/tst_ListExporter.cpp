@@ -166,6 +166,18 @@ private Q_SLOTS:
         QVERIFY(html(list).contains(QByteArray("<td>" + QByteArray(300, 'x') + "</td>")));
     }
 
+    void servesEventsOnLongLists() {
+        QList<QStringList> rows;
+        for (int i = 0; i < 3 * ListExporter::ServeRows + 5; ++i)
+            rows << QStringList{QString::number(i)};
+        const TextList list({"N"}, rows);
+        int served = 0;
+        QBuffer b;
+        b.open(QIODevice::WriteOnly);
+        QVERIFY(ListExporter::writeText(&b, list, 250, QLatin1Char('*'), true, [&] { ++served; }));
+        QCOMPARE(served, 6); // three while measuring, three while writing
+    }
+
     void failingDevice() {
         FullDisk disk;
         QVERIFY(!ListExporter::writeCsv(&disk, example(), {}));
