@@ -12,7 +12,9 @@ namespace {
 
 // With KV_NO_MODAL set (the test runner sets it) a dialog that no recorder answers fails loudly
 // instead of waiting for a click that never comes.
-bool modalForbidden() { return qEnvironmentVariableIsSet("KV_NO_MODAL"); }
+bool modalForbidden() {
+    return qEnvironmentVariableIsSet("KV_NO_MODAL");
+}
 
 void refuseModal(const QString& what) {
     qFatal("unanswered modal dialog in a test: %s", qPrintable(what));
@@ -23,7 +25,8 @@ public:
     QMessageBox::StandardButton message(const MessageRequest& r) override {
         if (modalForbidden())
             refuseModal(r.text);
-        QMessageBox box(r.icon, r.title.isEmpty() ? applicationTitle() : r.title, r.text, r.buttons, r.parent);
+        QMessageBox box(r.icon, r.title.isEmpty() ? applicationTitle() : r.title, r.text, r.buttons,
+                        r.parent);
         if (r.defaultButton != QMessageBox::NoButton)
             box.setDefaultButton(r.defaultButton);
         return static_cast<QMessageBox::StandardButton>(box.exec());
@@ -33,8 +36,8 @@ public:
         if (modalForbidden())
             refuseModal(prompt);
         bool ok = false;
-        const QString text = QInputDialog::getText(parent, title.isEmpty() ? applicationTitle() : title, prompt,
-                                                   QLineEdit::Normal, defaultText, &ok);
+        const QString text = QInputDialog::getText(parent, title.isEmpty() ? applicationTitle() : title,
+                                                   prompt, QLineEdit::Normal, defaultText, &ok);
         if (!ok)
             return std::nullopt;
         return text;
@@ -42,7 +45,9 @@ public:
     QString openFile(const FileRequest& r) override {
         if (modalForbidden())
             refuseModal(r.caption);
-        return QFileDialog::getOpenFileName(r.parent, r.caption, r.directory, r.filter);
+        const QString filter =
+            r.filterCase == Qt::CaseInsensitive ? caseInsensitiveFilter(r.filter) : r.filter;
+        return QFileDialog::getOpenFileName(r.parent, r.caption, r.directory, filter);
     }
     QString saveFile(const FileRequest& r) override {
         if (modalForbidden())
@@ -66,11 +71,17 @@ Backend* g_backend = nullptr;
 
 } // namespace
 
-QString applicationTitle() { return QStringLiteral("Kestrova Vuduzur"); }
+QString applicationTitle() {
+    return QStringLiteral("Kestrova Vuduzur");
+}
 
-void setBackend(Backend* b) { g_backend = b; }
+void setBackend(Backend* b) {
+    g_backend = b;
+}
 
-Backend& backend() { return g_backend ? *g_backend : realBackend(); }
+Backend& backend() {
+    return g_backend ? *g_backend : realBackend();
+}
 
 QMessageBox::StandardButton MsgBox(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
                                    QMessageBox::Icon icon, const QString& title,
@@ -95,14 +106,45 @@ std::optional<QString> InputBox(QWidget* parent, const QString& prompt, const QS
     return backend().input(parent, title.isEmpty() ? applicationTitle() : title, prompt, defaultText);
 }
 
-QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& directory, const QString& filter) {
+QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& directory,
+                        const QString& filter) {
     return backend().openFile({parent, caption, directory, filter});
 }
 
-QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& directory, const QString& filter) {
+QString GetOpenFileName(const FileRequest& request) {
+    return backend().openFile(request);
+}
+
+QString caseInsensitiveFilter(const QString& filter) {
+    QString out;
+    out.reserve(filter.size() * 4);
+    int depth = 0;
+    for (const QChar c : filter) {
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')') && depth > 0)
+            --depth;
+        // a filter without parentheses is all patterns, as Qt reads it
+        const bool inPattern = depth > 0 || !filter.contains(QLatin1Char('('));
+        if (inPattern && c.isLetter() && c.toLower() != c.toUpper()) {
+            out += QLatin1Char('[');
+            out += c.toUpper();
+            out += c.toLower();
+            out += QLatin1Char(']');
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& directory,
+                        const QString& filter) {
     return backend().saveFile({parent, caption, directory, filter});
 }
 
-bool PrintDialog(QWidget* parent, QPrinter* printer) { return backend().printer(parent, printer); }
+bool PrintDialog(QWidget* parent, QPrinter* printer) {
+    return backend().printer(parent, printer);
+}
 
 } // namespace kv::ui

@@ -2,6 +2,7 @@
 
 #include "admin/AdminWindows.h"
 #include "catalogue/CatalogueWindows.h"
+#include "console/ConsoleMainWindows.h"
 #include "editors/EditorWindows.h"
 #include "wizard/WizardWindows.h"
 
@@ -12,6 +13,7 @@ void RegisterConsoleWindows() {
     RegisterCatalogueWindows();
     RegisterEditorWindows();
     RegisterWizardWindows();
+    RegisterConsoleMainWindows();
     RegisterAdminWindows();
 }
 
