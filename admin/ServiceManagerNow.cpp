@@ -343,8 +343,13 @@ void ServiceManagerNow::ExportIE_Load() {
     if (isListing())
         return;
     const InventoryKind kind = serviceInventory();
-    const QString chosen = ui::GetOpenFileName(this, QStringLiteral("View in internet browser"),
-                                               AppFolder::path(kind.folder), kind.pattern);
+    ui::FileRequest request;
+    request.parent = this;
+    request.caption = QStringLiteral("View in internet browser");
+    request.directory = AppFolder::path(kind.folder);
+    request.filter = kind.pattern;
+    request.filterCase = Qt::CaseInsensitive; // a log copied in may spell its suffix otherwise
+    const QString chosen = ui::GetOpenFileName(request);
     if (chosen.isEmpty())
         return;
     const QString page = inventory::exportPage(chosen, kind, now());

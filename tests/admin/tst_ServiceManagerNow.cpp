@@ -555,7 +555,8 @@ private Q_SLOTS:
         QCOMPARE(m_ui->shown().size(), 1);
         QCOMPARE(m_ui->shown().first().kind, QStringLiteral("open"));
         QCOMPARE(m_ui->shown().first().directory, AppFolder::path(Known::InventoryService));
-        QVERIFY(m_ui->shown().first().filter.contains(QStringLiteral("*Services.log")));
+        QCOMPARE(m_ui->shown().first().filter, QStringLiteral("*Services.log"));
+        QCOMPARE(m_ui->shown().first().filterCase, Qt::CaseInsensitive);
         const QString page =
             QDir(AppFolder::path(Known::InventoryService)).filePath("SRV01-12262026Services.htm");
         QCOMPARE(m_opener->opened, QList<QUrl>{QUrl::fromLocalFile(QFileInfo(page).canonicalFilePath())});
