@@ -1,5 +1,6 @@
 #include "platform/LocalManagement.h"
 
+#include "platform/RemoteManagement.h"
 #include "platform/SystemdServices.h"
 #include "platform/ToolRunner.h"
 
@@ -194,10 +195,8 @@ bool LocalLocator::isLocalComputer(const QString& server) {
 }
 
 std::unique_ptr<Services> LocalLocator::ConnectServer(const ConnectRequest& request, QString* error) {
-    if (!isLocalComputer(request.server)) {
-        *error = QLatin1String(errors::kUnavailable);
-        return nullptr;
-    }
+    if (!isLocalComputer(request.server))
+        return connectRemote(request, error);
     if (!request.user.isEmpty() || !request.password.isEmpty()) {
         *error = QLatin1String(errors::kLocalCredentials);
         return nullptr;

@@ -7,7 +7,7 @@
 //   Win32_Printer  from CUPS lpstat (Caption: the queue)
 //   Win32_Share    from Samba's net usershare list (Name)
 // A tool that is not installed gives an empty collection. An account on the local computer is
-// refused as the platform does; any other machine is refused at once, with no network traffic.
+// refused as the platform does; any other machine is reached over ssh (RemoteManagement.h).
 
 #include "platform/Management.h"
 

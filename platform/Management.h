@@ -12,9 +12,9 @@
 //   for (int i = 0;; ++i) { ObjectSet::Step step = set.at(i); ... until End or Failed }
 //
 // The local computer is served from this machine (LocalManagement.h); every other machine is
-// refused at once. Tests install a fake locator with setLocator(). New requests (Get, ExecMethod,
-// more classes) are new virtuals of Services, with a default answer that refuses them, so the
-// locator and its seam stay as they are.
+// reached over the OpenSSH client running the same tools there (RemoteManagement.h). Tests install a fake
+// locator with setLocator(). New requests (Get, ExecMethod, more classes) are new virtuals of Services, with
+// a default answer that refuses them, so the locator and its seam stay as they are.
 
 #include <QList>
 #include <QString>
@@ -138,6 +138,9 @@ inline constexpr char kNoServiceManager[] = "Service manager not available";
 inline constexpr char kTimedOut[] = "Timed out";
 inline constexpr char kNotFound[] = "Not found";
 inline constexpr char kNotSupported[] = "Not supported";
+// followed by the server name
+inline constexpr char kHostKeyPrefix[] = "The host key of ";
+inline constexpr char kInvalidServerPrefix[] = "Not a valid server name: ";
 // The platform's number of a description: -2147023174 unavailable, -2147217308 local credentials,
 // -2147024891 access denied, -2147217406 not found, -2147217407 any other.
 int number(const QString& description);

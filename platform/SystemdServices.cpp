@@ -49,9 +49,15 @@ ToolRun plainLocaleRunner() {
     };
 }
 
-SystemdServices::SystemdServices(ToolRun run, bool available)
+SystemdServices::SystemdServices(ToolRun run, bool available, ToolRun power)
     : m_run(std::move(run))
-    , m_available(available) {}
+    , m_available(available)
+    , m_power(std::move(power)) {}
+
+ToolResult SystemdServices::power(const QString& program, const QStringList& arguments) {
+    return m_power ? m_power(program, arguments, ToolRunner::kMethodTimeoutMs)
+                   : powerSwitch().run(program, arguments);
+}
 
 QString SystemdServices::stateWord(const QString& active) {
     if (active == QLatin1String("active") || active == QLatin1String("reloading"))
@@ -117,15 +123,17 @@ bool SystemdServices::list(ObjectSet* set, QString* error) {
                                        tail,
                                    ToolRunner::kListingTimeoutMs);
     if (!units.succeeded()) {
-        *error =
-            units.outcome == ToolResult::Finished ? QLatin1String(errors::kNoServiceManager) : units.error;
+        *error = units.outcome == ToolResult::Finished || units.outcome == ToolResult::NotInstalled
+                     ? QLatin1String(errors::kNoServiceManager)
+                     : units.error;
         return false;
     }
     const ToolResult files = m_run(kSystemctl, QStringList{kNoAsk, QStringLiteral("list-unit-files")} + tail,
                                    ToolRunner::kListingTimeoutMs);
     if (!files.succeeded()) {
-        *error =
-            files.outcome == ToolResult::Finished ? QLatin1String(errors::kNoServiceManager) : files.error;
+        *error = files.outcome == ToolResult::Finished || files.outcome == ToolResult::NotInstalled
+                     ? QLatin1String(errors::kNoServiceManager)
+                     : files.error;
         return false;
     }
     for (const ManagedObject& service : parse(units.output, files.output))
@@ -200,12 +208,11 @@ int SystemdServices::shutdown(int flags) {
             return methodResult(seat);
         if (session.isEmpty())
             return 8; // nobody is logged on at the seat
-        done = powerSwitch().run(QStringLiteral("loginctl"),
-                                 {kNoAsk, QStringLiteral("terminate-session"), session});
+        done = power(QStringLiteral("loginctl"), {kNoAsk, QStringLiteral("terminate-session"), session});
     } else if (flags == 6) {
-        done = powerSwitch().run(kSystemctl, {kNoAsk, QStringLiteral("reboot")});
+        done = power(kSystemctl, {kNoAsk, QStringLiteral("reboot")});
     } else if (flags == 8) {
-        done = powerSwitch().run(kSystemctl, {kNoAsk, QStringLiteral("poweroff")});
+        done = power(kSystemctl, {kNoAsk, QStringLiteral("poweroff")});
     } else {
         return 87;
     }

@@ -19,8 +19,9 @@ ToolRun plainLocaleRunner();
 
 class SystemdServices final {
 public:
-    // `available`: systemd runs here (/run/systemd/system exists).
-    SystemdServices(ToolRun run, bool available);
+    // `available`: systemd runs here (/run/systemd/system exists). `power` runs the power actions;
+    // without one they go through powerSwitch() (this machine).
+    SystemdServices(ToolRun run, bool available, ToolRun power = {});
 
     // The service units and unit files, templates left out.
     bool list(ObjectSet* set, QString* error);
@@ -42,8 +43,11 @@ public:
 private:
     int control(const QStringList& verbAndUnit);
 
+    ToolResult power(const QString& program, const QStringList& arguments);
+
     ToolRun m_run;
     bool m_available;
+    ToolRun m_power;
 };
 
 } // namespace kv::platform

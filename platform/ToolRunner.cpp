@@ -9,7 +9,7 @@
 namespace kv::platform {
 
 ToolResult ToolRunner::run(const QString& program, const QStringList& arguments, int timeoutMs,
-                           const QStringList& environment) {
+                           const QStringList& environment, const std::function<void()>& whileRunning) {
     ToolResult result;
     const QString path = QStandardPaths::findExecutable(program);
     if (path.isEmpty()) {
@@ -53,6 +53,8 @@ ToolResult ToolRunner::run(const QString& program, const QStringList& arguments,
             return result;
         }
         process.waitForFinished(qMin(left, 100));
+        if (whileRunning)
+            whileRunning();
         result.output += process.readAllStandardOutput();
         result.errors += process.readAllStandardError();
     }

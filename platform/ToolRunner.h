@@ -2,11 +2,13 @@
 
 // Runs a tool of this machine: a program and its argument list, never a shell, so nothing typed can
 // become a command. Each call gives its own time-out, counted from the start; a tool still running
-// then is killed. The listings of the local machine give 10 s.
+// then is killed. The listings of the local machine give 10 s. Tools of another machine run through
+// the same call, as the ssh client's argument list (SshTransport.h).
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace kv::platform {
 
@@ -26,9 +28,11 @@ public:
     static constexpr int kMethodTimeoutMs = 30'000;
 
     // `program` is looked up on PATH; one that is not there gives NotInstalled without starting.
-    // `environment` ("NAME=value") is added to this program's own.
+    // `environment` ("NAME=value") is added to this program's own. `whileRunning` is called about
+    // every 100 ms while the tool runs (the ssh transport hands a password over meanwhile).
     static ToolResult run(const QString& program, const QStringList& arguments, int timeoutMs,
-                          const QStringList& environment = {});
+                          const QStringList& environment = {},
+                          const std::function<void()>& whileRunning = {});
 };
 
 } // namespace kv::platform

@@ -1,0 +1,394 @@
+#include "platform/LocalManagement.h"
+#include "platform/RemoteManagement.h"
+#include "platform/SshTransport.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/machine/FakeSsh.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace kv;
+using namespace kv::platform;
+
+namespace {
+
+// The options of every call but the account's connect, up to ControlPath.
+const QStringList kBatchOptions{
+    "-o", "BatchMode=yes",         "-o", "ConnectTimeout=10",     "-o", "StrictHostKeyChecking=yes",
+    "-o", "ServerAliveInterval=5", "-o", "ServerAliveCountMax=3", "-o", "ControlMaster=auto"};
+
+std::unique_ptr<Services> connectTo(const QString& server, QString* error, const QString& user = {},
+                                    const QString& password = {}) {
+    return locator().ConnectServer(connectRequest(server, user, password), error);
+}
+
+QString option(const QStringList& arguments, const QString& name) {
+    for (const QString& a : arguments)
+        if (a.startsWith(name + QLatin1Char('=')))
+            return a.mid(name.size() + 1);
+    return {};
+}
+
+QStringList remoteTail(const QStringList& arguments) {
+    return arguments.mid(arguments.indexOf(QStringLiteral("--")) + 1);
+}
+
+} // namespace
+
+class tst_SshTransport final : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void listingsRunTheSameToolsThere_data();
+    void listingsRunTheSameToolsThere();
+    void oddArgumentsReachTheToolWhole_data();
+    void oddArgumentsReachTheToolWhole();
+    void oneMasterConnectionEndedWithTheServices();
+    void accountPasswordGoesThroughAskpassOnly();
+    void wrongPasswordIsAskedOnce();
+    void connectFailures_data();
+    void connectFailures();
+    void refusedServerNamesRunNoSsh_data();
+    void refusedServerNamesRunNoSsh();
+    void remoteToolOutcomes();
+    void remoteServiceStartAndPower();
+    void realServerOnThisMachine();
+};
+
+void tst_SshTransport::listingsRunTheSameToolsThere_data() {
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QList<QStringList>>("runs");
+    QTest::addColumn<QStringList>("names");
+    const QStringList tail{"--type=service", "--no-legend", "--no-pager"};
+    QTest::newRow("services")
+        << QString::fromLatin1(requests::kServices)
+        << QList<QStringList>{QStringList{"systemctl", "--no-ask-password", "list-units", "--all",
+                                          "--plain"} +
+                                  tail,
+                              QStringList{"systemctl", "--no-ask-password", "list-unit-files"} + tail}
+        << QStringList{"cron", "ssh"};
+    QTest::newRow("processes") << QString::fromLatin1(requests::kProcessClass)
+                               << QList<QStringList>{{"ps", "-e", "-o", "pid=,ppid=,user=,comm=,args="}}
+                               << QStringList{"systemd", "sleep"};
+    QTest::newRow("printers") << QString::fromLatin1(requests::kPrinterClass)
+                              << QList<QStringList>{{"lpstat", "-e"}} << QStringList{"Office_2F", "pdf"};
+    QTest::newRow("shares") << QString::fromLatin1(requests::kShares)
+                            << QList<QStringList>{{"net", "usershare", "list"}}
+                            << QStringList{"public", "scans"};
+}
+
+void tst_SshTransport::listingsRunTheSameToolsThere() {
+    QFETCH(QString, request);
+    QFETCH(QList<QStringList>, runs);
+    QFETCH(QStringList, names);
+    test::FakeSsh ssh;
+    ssh.answer("systemctl_list-units",
+               "cron.service loaded active running Regular jobs\n"
+               "\u25CF ssh.service loaded failed failed OpenBSD Secure Shell server\n");
+    ssh.answer("systemctl_list-unit-files", "cron.service enabled enabled\nssh.service disabled enabled\n");
+    ssh.answer("ps", "    1     0 root     systemd         /sbin/init splash\n"
+                     "  812     1 adm      sleep           sleep 30\n");
+    ssh.answer("lpstat", "Office_2F\npdf\n");
+    ssh.answer("net", "public\nscans\n");
+
+    QString error;
+    auto services = connectTo(QStringLiteral("srv1"), &error);
+    QVERIFY2(services, qPrintable(error));
+    ObjectSet set;
+    const bool ok = request.startsWith(QLatin1String("Win32_")) ? services->InstancesOf(request, &set, &error)
+                                                                : services->ExecQuery(request, &set, &error);
+    QVERIFY2(ok, qPrintable(error));
+    QStringList got;
+    for (const auto& item : std::as_const(set.items))
+        got << item->property(QStringLiteral("Name")).toString();
+    QCOMPARE(got, names);
+
+    // the tools there got exactly the local argument lists, with LC_ALL=C through env
+    QList<QStringList> expected;
+    for (const QStringList& run : runs)
+        expected << run;
+    QList<QStringList> seen;
+    for (const QStringList& run : ssh.runs())
+        seen << run;
+    QCOMPARE(seen, expected);
+
+    const QList<test::FakeSsh::Call> calls = ssh.calls();
+    QCOMPARE(calls.size(), 1 + runs.size());
+    for (const test::FakeSsh::Call& call : calls) {
+        QCOMPARE(call.arguments.mid(0, kBatchOptions.size()), kBatchOptions);
+        QCOMPARE(option(call.arguments, "ControlPersist"), QStringLiteral("60"));
+        QVERIFY(!call.arguments.join(' ').contains(QLatin1String("accept-new")));
+        QVERIFY(!call.arguments.contains(QLatin1String("StrictHostKeyChecking=no")));
+        QVERIFY(!call.arguments.contains(QLatin1String("-l")));
+    }
+    QCOMPARE(remoteTail(calls.first().arguments), QStringList{"srv1"});
+    QVERIFY(calls.first().arguments.contains("-N"));
+    for (int i = 0; i < runs.size(); ++i) {
+        QStringList command{"'env'", "'LC_ALL=C'"};
+        for (const QString& word : runs.at(i))
+            command << QLatin1Char('\'') + word + QLatin1Char('\'');
+        QCOMPARE(remoteTail(calls.at(i + 1).arguments), (QStringList{"srv1", command.join(' ')}));
+    }
+}
+
+void tst_SshTransport::oddArgumentsReachTheToolWhole_data() {
+    QTest::addColumn<QString>("argument");
+    QTest::newRow("blanks") << "Print Spooler  x";
+    QTest::newRow("quotes") << "it's \"quoted\" ''";
+    QTest::newRow("command chars") << "a;b && c | d > /tmp/kv-owned $(touch /tmp/kv-owned) `id` $HOME *";
+    QTest::newRow("newline") << "first\nsecond";
+    QTest::newRow("backslashes") << "C:\\share\\ \\'";
+    QTest::newRow("empty") << "";
+    QTest::newRow("option-like") << "--now -rf";
+}
+
+void tst_SshTransport::oddArgumentsReachTheToolWhole() {
+    QFETCH(QString, argument);
+    test::FakeSsh ssh;
+    SshTransport transport(QStringLiteral("srv1"), {}, false);
+    QString error;
+    QVERIFY2(transport.open({}, &error), qPrintable(error));
+    const ToolResult done = transport.run(QStringLiteral("systemctl"),
+                                          {QStringLiteral("start"), QStringLiteral("--"), argument}, 5000);
+    QVERIFY(done.succeeded());
+    QCOMPARE(ssh.runs().size(), 1);
+    QCOMPARE(ssh.runs().first(), (QStringList{"systemctl", "start", "--", argument}));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/kv-owned")));
+    QCOMPARE(SshTransport::quoted(QStringLiteral("a'b")), QStringLiteral("'a'\\''b'"));
+}
+
+void tst_SshTransport::oneMasterConnectionEndedWithTheServices() {
+    test::FakeSsh ssh;
+    QString error;
+    auto services = connectTo(QStringLiteral("srv1"), &error);
+    QVERIFY2(services, qPrintable(error));
+    QVERIFY(ssh.masterOpen());
+    ObjectSet set;
+    QVERIFY(services->InstancesOf(QStringLiteral("Win32_Printer"), &set, &error));
+    QVERIFY(services->ExecQuery(QLatin1String(requests::kShares), &set, &error));
+    services.reset();
+    QVERIFY(!ssh.masterOpen());
+    QCOMPARE(ssh.directRequests(), 0);
+
+    const QList<test::FakeSsh::Call> calls = ssh.calls();
+    QCOMPARE(calls.size(), 4); // open, two requests, exit
+    const QString path = option(calls.first().arguments, "ControlPath");
+    QVERIFY(path.endsWith(QLatin1String("/%C")));
+    const QString folder = path.chopped(3);
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    QVERIFY(folder.startsWith(!runtime.isEmpty() && QFileInfo(runtime).isDir() ? runtime : QDir::tempPath()));
+    QVERIFY(folder.size() + 1 + 40 < 104); // %C is a 40-digit hash
+    for (const test::FakeSsh::Call& call : calls)
+        QCOMPARE(option(call.arguments, "ControlPath"), path);
+    QCOMPARE(calls.last().arguments.mid(2), (QStringList{"-O", "exit", "--", "srv1"}));
+    QVERIFY(!QFileInfo::exists(folder)); // the socket's folder goes with the connection
+
+    // a second connection has a master and a folder of its own
+    auto again = connectTo(QStringLiteral("srv1"), &error);
+    QVERIFY(again);
+    QVERIFY(option(ssh.calls().last().arguments, "ControlPath") != path);
+}
+
+void tst_SshTransport::accountPasswordGoesThroughAskpassOnly() {
+    test::FakeSsh ssh;
+    const QString password = QStringLiteral("s3cr et'$(id)\"x");
+    ssh.acceptPassword(password);
+    QString error;
+    auto services = connectTo(QStringLiteral("srv1"), &error, QStringLiteral("DOM\\adm"), password);
+    QVERIFY2(services, qPrintable(error));
+    ObjectSet set;
+    QVERIFY(services->InstancesOf(QStringLiteral("Win32_Printer"), &set, &error));
+    services.reset();
+
+    const QList<test::FakeSsh::Call> calls = ssh.calls();
+    QCOMPARE(calls.size(), 3);
+    const test::FakeSsh::Call& open = calls.first();
+    QVERIFY(open.asked);
+    QCOMPARE(open.password, password);
+    QVERIFY(!open.arguments.contains("BatchMode=yes"));
+    QVERIFY(open.arguments.contains("NumberOfPasswordPrompts=1"));
+    QVERIFY(open.arguments.contains("PreferredAuthentications=password,keyboard-interactive"));
+    const qsizetype l = open.arguments.indexOf("-l");
+    QVERIFY(l > 0);
+    QCOMPARE(open.arguments.at(l + 1), QStringLiteral("adm")); // the domain never reaches ssh
+    QVERIFY(!open.arguments.join(' ').contains(QLatin1String("DOM")));
+    QVERIFY(open.environment.contains("SSH_ASKPASS=" + QCoreApplication::applicationFilePath()));
+    QVERIFY(open.environment.contains("SSH_ASKPASS_REQUIRE=force"));
+    const QString pipe = option(open.environment, SshTransport::kAskpassVariable);
+    QCOMPARE(QFileInfo(pipe).path(), option(open.arguments, "ControlPath").chopped(3));
+    // the request rides the master: it never asks and never prompts
+    QVERIFY(calls.at(1).arguments.contains("BatchMode=yes"));
+    QVERIFY(!calls.at(1).asked);
+    QVERIFY(!option(calls.at(1).environment, "SSH_ASKPASS").size());
+    for (const test::FakeSsh::Call& call : calls) {
+        QVERIFY(!call.arguments.join('\n').contains(password));
+        QVERIFY(!call.environment.join('\n').contains(password));
+    }
+    QVERIFY(!QFileInfo::exists(pipe));
+}
+
+void tst_SshTransport::wrongPasswordIsAskedOnce() {
+    test::FakeSsh ssh;
+    ssh.acceptPassword(QStringLiteral("right"));
+    QString error;
+    QVERIFY(!connectTo(QStringLiteral("srv1"), &error, QStringLiteral("DOM\\adm"), QStringLiteral("wrong")));
+    QCOMPARE(error, QLatin1String(errors::kAccessDenied));
+    QCOMPARE(errors::number(error), -2147024891);
+    QCOMPARE(ssh.calls().size(), 1);
+    QCOMPARE(ssh.calls().first().password, QStringLiteral("wrong"));
+    QCOMPARE(ssh.calls().first().secondAnswer, QString()); // a second prompt gets nothing at once
+    QVERIFY(!error.contains(QLatin1String("wrong")));
+}
+
+void tst_SshTransport::connectFailures_data() {
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("errors");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<int>("number");
+    const QString unavailable = QLatin1String(errors::kUnavailable);
+    QTest::newRow("unknown name") << 255
+                                  << QByteArray(
+                                         "ssh: Could not resolve hostname srv1: Name or service not known\n")
+                                  << unavailable << -2147023174;
+    QTest::newRow("refused") << 255 << QByteArray("ssh: connect to host srv1 port 22: Connection refused\n")
+                             << unavailable << -2147023174;
+    QTest::newRow("timed out") << 255
+                               << QByteArray("ssh: connect to host srv1 port 22: Connection timed out\n")
+                               << unavailable << -2147023174;
+    QTest::newRow("key refused") << 255 << QByteArray("adm@srv1: Permission denied (publickey).\n")
+                                 << QString::fromLatin1(errors::kAccessDenied) << -2147024891;
+    QTest::newRow("unknown host key")
+        << 255
+        << QByteArray("No ED25519 host key is known for srv1 and you have requested strict checking.\n"
+                      "Host key verification failed.\n")
+        << "The host key of srv1 is not known: connect once with ssh to accept it" << -2147023174;
+    QTest::newRow("silent connection") << 255 << QByteArray("Timeout, server srv1 not responding.\n")
+                                       << QString::fromLatin1(errors::kTimedOut) << -2147217407;
+}
+
+void tst_SshTransport::connectFailures() {
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, errors);
+    QFETCH(QString, description);
+    QFETCH(int, number);
+    test::FakeSsh ssh;
+    ssh.failEveryCall(exitCode, errors);
+    QString error;
+    QVERIFY(!connectTo(QStringLiteral("srv1"), &error));
+    QCOMPARE(error, description);
+    QCOMPARE(errors::number(error), number);
+    QCOMPARE(ssh.calls().size(), 1); // nothing to end: no master was made
+
+    // the same words when the connection fails under a request
+    ssh.failEveryCall(0);
+    auto services = connectTo(QStringLiteral("srv1"), &error);
+    QVERIFY(services);
+    ssh.failEveryCall(exitCode, errors);
+    ObjectSet set;
+    QVERIFY(!services->InstancesOf(QStringLiteral("Win32_Printer"), &set, &error));
+    QCOMPARE(error, description);
+}
+
+void tst_SshTransport::refusedServerNamesRunNoSsh_data() {
+    QTest::addColumn<QString>("server");
+    QTest::newRow("option") << "-oProxyCommand=touch /tmp/kv-owned";
+    QTest::newRow("blank") << "srv 1";
+    QTest::newRow("newline") << "srv1\nsrv2";
+    QTest::newRow("tab") << "srv1\t";
+    QTest::newRow("control") << QString("srv\x01");
+}
+
+void tst_SshTransport::refusedServerNamesRunNoSsh() {
+    QFETCH(QString, server);
+    test::FakeSsh ssh;
+    QString error;
+    QVERIFY(!connectTo(server, &error));
+    QCOMPARE(error, QLatin1String(errors::kInvalidServerPrefix) + server);
+    QCOMPARE(error, "Not a valid server name: " + server);
+    QCOMPARE(errors::number(error), -2147023174);
+    QVERIFY(ssh.calls().isEmpty());
+    // addresses go as given
+    QVERIFY(SshTransport::isValidServerName(QStringLiteral("fe80::1%eth0")));
+    QVERIFY(SshTransport::isValidServerName(QStringLiteral("192.0.2.7")));
+}
+
+void tst_SshTransport::remoteToolOutcomes() {
+    test::FakeSsh ssh;
+    SshTransport transport(QStringLiteral("srv1"), {}, false);
+    QString error;
+    QVERIFY(transport.open({}, &error));
+    ssh.answer("systemctl_start", "", 5, "Failed to start x.service: Unit x.service not found.\n");
+    ToolResult done =
+        transport.run(QStringLiteral("systemctl"), {QStringLiteral("start"), QStringLiteral("x")}, 5000);
+    QCOMPARE(done.outcome, ToolResult::Finished);
+    QCOMPARE(done.exitCode, 5);
+    QVERIFY(done.errors.startsWith("Failed to start x.service"));
+
+    // a tool missing there gives what it gives here
+    ssh.removeTool(QStringLiteral("lpstat"));
+    ssh.removeTool(QStringLiteral("systemctl"));
+    done = transport.run(QStringLiteral("lpstat"), {QStringLiteral("-e")}, 5000);
+    QCOMPARE(done.outcome, ToolResult::NotInstalled);
+    auto services = connectTo(QStringLiteral("srv1"), &error);
+    QVERIFY(services);
+    ObjectSet set;
+    QVERIFY(services->InstancesOf(QStringLiteral("Win32_Printer"), &set, &error));
+    QCOMPARE(set.Count(), 0);
+    QVERIFY(!services->ExecQuery(QLatin1String(requests::kServices), &set, &error));
+    QCOMPARE(error, QLatin1String(errors::kNoServiceManager));
+}
+
+void tst_SshTransport::remoteServiceStartAndPower() {
+    test::FakeSsh ssh;
+    ssh.answer("systemctl_list-units", "cron.service loaded inactive dead Regular jobs\n");
+    ssh.answer("systemctl_list-unit-files", "cron.service enabled enabled\n");
+    ssh.answer("loginctl", "c2\n");
+    QString error;
+    auto services = connectTo(QStringLiteral("srv1"), &error);
+    QVERIFY(services);
+    ManagedObject cron;
+    QVERIFY2(services->Get(objectPath("Win32_Service", "Name", "cron"), &cron, &error), qPrintable(error));
+    int result = -1;
+    QVERIFY(services->ExecMethod(cron, QStringLiteral("StartService"), {}, &result, &error));
+    QCOMPARE(result, 0);
+    ObjectSet os;
+    QVERIFY(services->ExecQuery(QLatin1String(requests::kOperatingSystem), &os, &error));
+    QVERIFY(services->ExecMethod(os.items.first().value(), QStringLiteral("Win32ShutDown"), {6}, &result,
+                                 &error));
+    QCOMPARE(result, 0);
+    const QList<QStringList> runs = ssh.runs();
+    QVERIFY(runs.contains(QStringList({"systemctl", "--no-ask-password", "start", "--", "cron.service"})));
+    QCOMPARE(runs.last(), (QStringList{"systemctl", "--no-ask-password", "reboot"})); // there, not here
+}
+
+void tst_SshTransport::realServerOnThisMachine() {
+    // Runs only where an sshd on this machine already takes the user's key without a question.
+    const QString real = QStandardPaths::findExecutable(QStringLiteral("ssh"),
+                                                        {QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
+    if (real.isEmpty())
+        QSKIP("no ssh client here");
+    QProcess probe;
+    probe.start(real, {"-G", "127.0.0.1"});
+    probe.waitForFinished(5000);
+    if (!probe.readAllStandardOutput().contains("\nhostname 127.0.0.1\n"))
+        QSKIP("the user's ssh configuration sends 127.0.0.1 elsewhere");
+    probe.start(real, {"-o", "BatchMode=yes", "-o", "StrictHostKeyChecking=yes", "-o", "ConnectTimeout=3",
+                       "--", "127.0.0.1", "true"});
+    if (!probe.waitForFinished(10000) || probe.exitCode() != 0)
+        QSKIP("no sshd on this machine accepts the user's key for 127.0.0.1 without a question");
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(QFileInfo(real).path()) + ':' + oldPath);
+    QString error;
+    auto services = connectTo(QStringLiteral("127.0.0.1"), &error);
+    ObjectSet set;
+    const bool listed = services && services->InstancesOf(QStringLiteral("Win32_Process"), &set, &error);
+    services.reset();
+    qputenv("PATH", oldPath);
+    QVERIFY2(listed, qPrintable(error));
+    QVERIFY(set.Count() > 0);
+}
+
+QTEST_GUILESS_MAIN(tst_SshTransport)
+#include "tst_SshTransport.moc"

@@ -1,0 +1,49 @@
+#pragma once
+
+// A fake OpenSSH client first on PATH while it lives. It records every call's arguments and
+// environment, keeps a "master connection" from `-N` to `-O exit`, asks the askpass program like
+// ssh does and, for a remote command, runs it through /bin/sh with only the fake remote tools on
+// PATH (systemctl, ps, lpstat, net, loginctl, cat, kill, readlink, setsid, sleep, env). Each remote
+// tool records its arguments and answers from answer(): the key is the tool's name and its first
+// argument that is no option ("systemctl_list-units"), else the name alone.
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace kv::test {
+
+class FakeSsh final {
+public:
+    FakeSsh();
+    ~FakeSsh();
+
+    void answer(const QString& key, const QByteArray& output, int exitCode = 0,
+                const QByteArray& errors = {});
+    // Every ssh call from now on writes `errors` and ends with `exitCode`; 0 lifts it.
+    void failEveryCall(int exitCode, const QByteArray& errors = {});
+    // The password the "server" accepts; without one any answer passes.
+    void acceptPassword(const QString& password);
+    void removeTool(const QString& name);
+
+    struct Call {
+        QStringList arguments;
+        QStringList environment;
+        QString password; // what the askpass program answered, when asked
+        bool asked = false;
+        QString secondAnswer; // a second askpass after a refused password
+    };
+    QList<Call> calls() const;
+    // Each remote tool run: its name, then its arguments.
+    QList<QStringList> runs() const;
+    bool masterOpen() const;
+    int directRequests() const; // remote commands run with no master open
+    QString folder() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_oldPath;
+};
+
+} // namespace kv::test
