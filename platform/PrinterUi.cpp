@@ -2,10 +2,12 @@
 
 #include "platform/CupsPrinters.h"
 #include "platform/LocalManagement.h"
+#include "platform/RemoteManagement.h"
 
 namespace kv::platform {
 
-PrinterUiResult LocalPrinterUi::run(PrinterOperation operation, const QString& target, const QString& stateWord) {
+PrinterUiResult LocalPrinterUi::run(PrinterOperation operation, const QString& target,
+                                    const QString& stateWord) {
     Q_UNUSED(stateWord)
     PrinterUiResult result;
     if (!target.startsWith(QLatin1String("\\\\"))) {
@@ -16,7 +18,13 @@ PrinterUiResult LocalPrinterUi::run(PrinterOperation operation, const QString& t
     const QString server = rest.section(QLatin1Char('\\'), 0, 0);
     const QString queue = rest.section(QLatin1Char('\\'), 1);
     if (!LocalLocator::isLocalComputer(server)) {
-        result.code = errors::number(QLatin1String(errors::kUnavailable));
+        // pause and resume go over a connection open to that machine; its pages are not reached
+        const ToolRun remote = openConnectionRunner(server);
+        const bool status = operation == PrinterOperation::Pause || operation == PrinterOperation::Resume;
+        if (status && remote)
+            result.code = CupsPrinters(remote).setEnabled(queue, operation == PrinterOperation::Resume);
+        else
+            result.code = errors::number(QLatin1String(errors::kUnavailable));
         return result;
     }
     switch (operation) {
@@ -32,7 +40,8 @@ PrinterUiResult LocalPrinterUi::run(PrinterOperation operation, const QString& t
         return result;
     case PrinterOperation::Pause:
     case PrinterOperation::Resume:
-        result.code = CupsPrinters(plainLocaleRunner()).setEnabled(queue, operation == PrinterOperation::Resume);
+        result.code =
+            CupsPrinters(plainLocaleRunner()).setEnabled(queue, operation == PrinterOperation::Resume);
         return result;
     }
     return result;

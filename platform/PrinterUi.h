@@ -20,11 +20,13 @@ struct PrinterUiResult {
 class PrinterUi {
 public:
     virtual ~PrinterUi() = default;
-    virtual PrinterUiResult run(PrinterOperation operation, const QString& target, const QString& stateWord) = 0;
+    virtual PrinterUiResult run(PrinterOperation operation, const QString& target,
+                                const QString& stateWord) = 0;
 };
 
-// The printer interface of this machine: a target on another server fails with -2147023174 (that
-// server is not reached), a queue beginning with "-" or a tool that cannot start gives 2.
+// The printer interface of this machine: on another server pause and resume run over a connection
+// open to it and everything else fails with -2147023174 (its pages are not reached), as does a
+// server with no connection open; a queue beginning with "-" or a tool that cannot start gives 2.
 class LocalPrinterUi final : public PrinterUi {
 public:
     PrinterUiResult run(PrinterOperation operation, const QString& target, const QString& stateWord) override;

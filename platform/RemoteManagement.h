@@ -3,21 +3,27 @@
 // The connection to another machine: the same requests as the local computer's, answered by the
 // same tools run there over one ssh master connection (SshTransport.h):
 //   Win32_Service          systemctl (list, start, stop, start modes), loginctl/systemctl for power
-//   Win32_Process          ps -e -o pid=,ppid=,user=,comm=,args=
-//   Win32_Printer          lpstat -e
-//   Win32_Share            net usershare list
+//   Win32_Process          ps -e -o pid=,ppid=,user=,comm=,args=, their /proc files read with cat
+//                          and find; kill to end one, setsid -f to start one
+//   Win32_Printer          lpstat -p and -v (pause and resume: cupsdisable, cupsenable)
+//   Win32_Share            net usershare (list, info, add, delete)
 //   Win32_OperatingSystem  /proc/sys/kernel and /etc/os-release read with cat
 // A tool missing there gives what it gives here: an empty collection, or "Service manager not
 // available". The connection ends with the object.
 
 #include "platform/Management.h"
 #include "platform/SshTransport.h"
+#include "platform/SystemdServices.h"
 
 namespace kv::platform {
 
 // The ssh road of ConnectServer for a machine other than this one. The account's user name is the
 // part after the backslash; the domain never reaches ssh.
 std::unique_ptr<Services> connectRemote(const ConnectRequest& request, QString* error);
+
+// The runner of a connection open to `server` (compared without regard to case), for requests that
+// come without one (the printer commands); empty when none is open.
+ToolRun openConnectionRunner(const QString& server);
 
 // The ps listing as Win32_Process objects (Name, ProcessId, ParentProcessId, User, CommandLine).
 ObjectSet parseProcesses(const QByteArray& psOutput);

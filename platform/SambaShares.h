@@ -11,7 +11,9 @@ namespace kv::platform {
 
 class SambaShares final {
 public:
-    explicit SambaShares(ToolRun run);
+    // `isDirectory` tells whether a path is a folder of the machine the shares are on; without one,
+    // of this machine.
+    explicit SambaShares(ToolRun run, std::function<bool(const QString&)> isDirectory = {});
 
     // false only when the tool timed out
     bool list(ObjectSet* set, QString* error);
@@ -28,6 +30,7 @@ public:
 
 private:
     ToolRun m_run;
+    std::function<bool(const QString&)> m_isDirectory;
 };
 
 } // namespace kv::platform

@@ -1,4 +1,5 @@
 #include "platform/LocalManagement.h"
+#include "platform/PrinterUi.h"
 #include "platform/RemoteManagement.h"
 #include "platform/SshTransport.h"
 #include "tests/support/TestSupport.h"
@@ -54,8 +55,47 @@ private Q_SLOTS:
     void refusedServerNamesRunNoSsh();
     void remoteToolOutcomes();
     void remoteServiceStartAndPower();
+    void sharesAndPrinterStatesThere();
     void realServerOnThisMachine();
 };
+
+void tst_SshTransport::sharesAndPrinterStatesThere() {
+    test::FakeSsh ssh;
+    QString error;
+    auto services = connectTo(QStringLiteral("srv1"), &error);
+    QVERIFY(services);
+    ManagedObject shareClass;
+    QVERIFY(services->Get(QStringLiteral("Win32_Share"), &shareClass, &error));
+    // the path is tested there (the fake's "there" is this machine's file system)
+    const QVariantList made{QVariant(ssh.folder()), QStringLiteral("team"), 0, QVariant(),
+                            QStringLiteral("Team's data")};
+    const QVariantList missing{QVariant(ssh.folder() + QStringLiteral("/none")), QStringLiteral("team"), 0,
+                               QVariant(), QString()};
+    int result = -1;
+    QVERIFY(services->ExecMethod(shareClass, QStringLiteral("Create"), missing, &result, &error));
+    QCOMPARE(result, 24);
+    QVERIFY(services->ExecMethod(shareClass, QStringLiteral("Create"), made, &result, &error));
+    QCOMPARE(result, 0);
+    QCOMPARE(ssh.runs().last(), (QStringList{"net", "usershare", "add", "team", ssh.folder(), "Team's data",
+                                             "Everyone:R", "guest_ok=n"}));
+
+    // pause and resume ride the connection open to that machine, and fail without one
+    QCOMPARE(printerUi()
+                 .run(PrinterOperation::Pause, QStringLiteral("\\\\SRV1\\Lab 2"), QStringLiteral("pause"))
+                 .code,
+             0);
+    QCOMPARE(ssh.runs().last().value(0), QStringLiteral("cupsdisable"));
+    QCOMPARE(ssh.runs().last().last(), QStringLiteral("Lab 2"));
+    QCOMPARE(printerUi().run(PrinterOperation::PrinterProperties, QStringLiteral("\\\\srv1\\Lab 2"), {}).code,
+             -2147023174);
+    services.reset();
+    const int runs = int(ssh.runs().size());
+    QCOMPARE(printerUi()
+                 .run(PrinterOperation::Resume, QStringLiteral("\\\\srv1\\Lab 2"), QStringLiteral("Resume"))
+                 .code,
+             -2147023174);
+    QCOMPARE(ssh.runs().size(), runs);
+}
 
 void tst_SshTransport::listingsRunTheSameToolsThere_data() {
     QTest::addColumn<QString>("request");
@@ -70,12 +110,36 @@ void tst_SshTransport::listingsRunTheSameToolsThere_data() {
                               QStringList{"systemctl", "--no-ask-password", "list-unit-files"} + tail}
         << QStringList{"cron", "ssh"};
     QTest::newRow("processes") << QString::fromLatin1(requests::kProcessClass)
-                               << QList<QStringList>{{"ps", "-e", "-o", "pid=,ppid=,user=,comm=,args="}}
+                               << QList<QStringList>{{"ps", "-e", "-o", "pid=,ppid=,user=,comm=,args="},
+                                                     {"cat", "/proc/stat", "/proc/1/stat", "/proc/1/status",
+                                                      "/proc/812/stat", "/proc/812/status"},
+                                                     {"find",
+                                                      "-H",
+                                                      "/proc/1/exe",
+                                                      "/proc/1/fd",
+                                                      "/proc/812/exe",
+                                                      "/proc/812/fd",
+                                                      "-maxdepth",
+                                                      "1",
+                                                      "(",
+                                                      "-name",
+                                                      "exe",
+                                                      "-printf",
+                                                      "E %p %l\\n",
+                                                      ")",
+                                                      "-o",
+                                                      "(",
+                                                      "-path",
+                                                      "/proc/*/fd/*",
+                                                      "-printf",
+                                                      "F %h\\n",
+                                                      ")"}}
                                << QStringList{"systemd", "sleep"};
     QTest::newRow("printers") << QString::fromLatin1(requests::kPrinterClass)
-                              << QList<QStringList>{{"lpstat", "-e"}} << QStringList{"Office_2F", "pdf"};
+                              << QList<QStringList>{{"lpstat", "-p"}, {"lpstat", "-v"}}
+                              << QStringList{"Office_2F", "pdf"};
     QTest::newRow("shares") << QString::fromLatin1(requests::kShares)
-                            << QList<QStringList>{{"net", "usershare", "list"}}
+                            << QList<QStringList>{{"net", "usershare", "info"}}
                             << QStringList{"public", "scans"};
 }
 
@@ -90,8 +154,9 @@ void tst_SshTransport::listingsRunTheSameToolsThere() {
     ssh.answer("systemctl_list-unit-files", "cron.service enabled enabled\nssh.service disabled enabled\n");
     ssh.answer("ps", "    1     0 root     systemd         /sbin/init splash\n"
                      "  812     1 adm      sleep           sleep 30\n");
-    ssh.answer("lpstat", "Office_2F\npdf\n");
-    ssh.answer("net", "public\nscans\n");
+    ssh.answer("lpstat_-p", "printer Office_2F is idle.  enabled since Thu 31 Dec 2026\n"
+                            "printer pdf disabled since Thu 31 Dec 2026 -\n");
+    ssh.answer("net", "[public]\npath=/srv/public\ncomment=\n\n[scans]\npath=/srv/scans\ncomment=\n");
 
     QString error;
     auto services = connectTo(QStringLiteral("srv1"), &error);
@@ -173,7 +238,7 @@ void tst_SshTransport::oneMasterConnectionEndedWithTheServices() {
     QCOMPARE(ssh.directRequests(), 0);
 
     const QList<test::FakeSsh::Call> calls = ssh.calls();
-    QCOMPARE(calls.size(), 4); // open, two requests, exit
+    QCOMPARE(calls.size(), 5); // open, the printers (two runs), the shares, exit
     const QString path = option(calls.first().arguments, "ControlPath");
     QVERIFY(path.endsWith(QLatin1String("/%C")));
     const QString folder = path.chopped(3);
@@ -203,7 +268,7 @@ void tst_SshTransport::accountPasswordGoesThroughAskpassOnly() {
     services.reset();
 
     const QList<test::FakeSsh::Call> calls = ssh.calls();
-    QCOMPARE(calls.size(), 3);
+    QCOMPARE(calls.size(), 4); // open, the printers (two runs), exit
     const test::FakeSsh::Call& open = calls.first();
     QVERIFY(open.asked);
     QCOMPARE(open.password, password);
@@ -329,7 +394,7 @@ void tst_SshTransport::remoteToolOutcomes() {
     // a tool missing there gives what it gives here
     ssh.removeTool(QStringLiteral("lpstat"));
     ssh.removeTool(QStringLiteral("systemctl"));
-    done = transport.run(QStringLiteral("lpstat"), {QStringLiteral("-e")}, 5000);
+    done = transport.run(QStringLiteral("lpstat"), {QStringLiteral("-p")}, 5000);
     QCOMPARE(done.outcome, ToolResult::NotInstalled);
     auto services = connectTo(QStringLiteral("srv1"), &error);
     QVERIFY(services);

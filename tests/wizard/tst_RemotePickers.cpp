@@ -66,8 +66,8 @@ private Q_SLOTS:
         m_ssh->answer("systemctl_list-unit-files", "cron.service enabled enabled\n");
         m_ssh->answer("ps", "    1     0 root     systemd         /sbin/init\n"
                             "  700     1 www      nginx           nginx: master process\n");
-        m_ssh->answer("lpstat", "Office_2F\n");
-        m_ssh->answer("net", "public\n");
+        m_ssh->answer("lpstat_-p", "printer Office_2F is idle.  enabled since Thu 31 Dec 2026\n");
+        m_ssh->answer("net", "[public]\npath=/srv/public\ncomment=\n");
     }
     void cleanup() {
         test::closeAllWindows();

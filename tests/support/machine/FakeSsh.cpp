@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 
 namespace kv::test {
 
@@ -48,9 +49,11 @@ const char kTool[] = R"SH(#!/bin/sh
 PATH=/usr/bin:/bin
 d="$KV_FAKE_SSH"; name=${0##*/}; key=$name
 for a in "$@"; do case "$a" in -*) ;; *) key="${name}_$a"; break;; esac; done
+[ "$key" = "$name" ] && [ $# -gt 0 ] && key="${name}_$1"
 r="$d/runs/$(printf %04d "$(ls "$d/runs" | wc -l)")"
 { printf '%s\0' "$name"; for a in "$@"; do printf '%s\0' "$a"; done; } > "$r"
 for k in "$key" "$name"; do
+  [ -f "$d/answers/$k.sh" ] && exec /bin/sh "$d/answers/$k.sh" "$@"
   if [ -f "$d/answers/$k" ]; then
     cat "$d/answers/$k"
     [ -f "$d/answers/$k.err" ] && cat "$d/answers/$k.err" >&2
@@ -96,11 +99,13 @@ FakeSsh::FakeSsh() {
         dir.mkdir(QLatin1String(sub));
     write(dir.filePath(QStringLiteral("bin/ssh")), kSsh, true);
     write(dir.filePath(QStringLiteral("tool")), kTool, true);
-    for (const char* name :
-         {"systemctl", "ps", "lpstat", "net", "loginctl", "cat", "kill", "readlink", "setsid", "sleep"})
+    for (const char* name : {"systemctl", "ps", "lpstat", "net", "loginctl", "cat", "kill", "readlink",
+                             "setsid", "sleep", "find", "cupsenable", "cupsdisable"})
         QFile::link(dir.filePath(QStringLiteral("tool")),
                     dir.filePath(QStringLiteral("remote/") + QLatin1String(name)));
-    QFile::link(QStringLiteral("/usr/bin/env"), dir.filePath(QStringLiteral("remote/env")));
+    for (const char* real : {"env", "test"})
+        QFile::link(QStandardPaths::findExecutable(QLatin1String(real)),
+                    dir.filePath(QStringLiteral("remote/") + QLatin1String(real)));
     m_oldPath = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(dir.filePath(QStringLiteral("bin"))) + ':' + m_oldPath);
     qputenv("KV_FAKE_SSH", QFile::encodeName(m_dir.path()));
@@ -117,6 +122,10 @@ void FakeSsh::answer(const QString& key, const QByteArray& output, int exitCode,
     write(base + QStringLiteral(".exit"), QByteArray::number(exitCode));
     if (!errors.isEmpty())
         write(base + QStringLiteral(".err"), errors);
+}
+
+void FakeSsh::answerWith(const QString& key, const QByteArray& script) {
+    write(m_dir.filePath(QStringLiteral("answers/") + key + QStringLiteral(".sh")), script);
 }
 
 void FakeSsh::failEveryCall(int exitCode, const QByteArray& errors) {

@@ -3,9 +3,11 @@
 // A fake OpenSSH client first on PATH while it lives. It records every call's arguments and
 // environment, keeps a "master connection" from `-N` to `-O exit`, asks the askpass program like
 // ssh does and, for a remote command, runs it through /bin/sh with only the fake remote tools on
-// PATH (systemctl, ps, lpstat, net, loginctl, cat, kill, readlink, setsid, sleep, env). Each remote
+// PATH (systemctl, ps, lpstat, cupsenable, cupsdisable, net, loginctl, cat, find, kill, readlink,
+// setsid, sleep; env and test are the real ones). Each remote
 // tool records its arguments and answers from answer(): the key is the tool's name and its first
-// argument that is no option ("systemctl_list-units"), else the name alone.
+// argument that is no option ("systemctl_list-units"), else its first argument ("lpstat_-p"), else
+// the name alone; without an answer of its key, the answer of its name.
 
 #include <QByteArray>
 #include <QList>
@@ -21,6 +23,9 @@ public:
 
     void answer(const QString& key, const QByteArray& output, int exitCode = 0,
                 const QByteArray& errors = {});
+    // The tool of `key` runs this sh script with its arguments instead (a state kept in files of
+    // folder() between runs).
+    void answerWith(const QString& key, const QByteArray& script);
     // Every ssh call from now on writes `errors` and ends with `exitCode`; 0 lifts it.
     void failEveryCall(int exitCode, const QByteArray& errors = {});
     // The password the "server" accepts; without one any answer passes.

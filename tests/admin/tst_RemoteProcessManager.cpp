@@ -1,0 +1,126 @@
+#include "admin/AdminWindows.h"
+#include "admin/CreateProcess.h"
+#include "admin/MenuProcessManagerNow.h"
+#include "admin/ProcessManagerNow.h"
+#include "admin/ReportView.h"
+#include "tests/support/machine/FakeSsh.h"
+#include "tests/support/ui/UiSupport.h"
+#include "widgets/WindowRegistry.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace kv;
+
+// The process manager on another machine, through the real locator and a fake ssh client.
+class tst_RemoteProcessManager final : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TempAppFolder> m_app;
+    std::unique_ptr<test::UiRecorder> m_ui;
+    std::unique_ptr<test::FakeSsh> m_ssh;
+
+    ProcessManagerNow* connected() {
+        auto* w = WindowRegistry::instance().open<ProcessManagerNow>(QStringLiteral("ProcessManagerNow"));
+        w->ComboDomaine->setEditText(QStringLiteral("LAB"));
+        w->ComboServer->setEditText(QStringLiteral("web1"));
+        QTest::mouseClick(w->butConnect, Qt::LeftButton);
+        return w;
+    }
+    static QStringList column(ProcessManagerNow* w, int c) {
+        QStringList out;
+        for (int r = 0; r < w->objectRows().rowCount(); ++r)
+            out << w->objectRows().cell(r, c);
+        return out;
+    }
+    int opened() const {
+        int n = 0;
+        for (const auto& call : m_ssh->calls())
+            n += call.arguments.contains("-N");
+        return n;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        RegisterAdminWindows();
+    }
+    void init() {
+        m_app = std::make_unique<test::TempAppFolder>();
+        m_ui = std::make_unique<test::UiRecorder>();
+        m_ssh = std::make_unique<test::FakeSsh>();
+        m_ssh->answer("ps", "    1     0 root     systemd         /sbin/init\n"
+                            "  700     1 www      nginx           nginx: master process\n");
+        // process 1 is another user's: its executable and open files cannot be read
+        m_ssh->answer("cat", "cpu  1 2 3\nbtime 1798675200\n"
+                             "1 (systemd) S 0 1 1 0 -1 4194560 0 0 0 0 150 250 0 0 20 0 1 0 10 1000 10 0 0\n"
+                             "Name:\tsystemd\nPid:\t1\nVmRSS:\t    8192 kB\n"
+                             "700 (nginx) S 1 700 700 0 -1 4194560 0 0 0 0 7 3 0 0 20 0 1 0 500 1000 10 0 0\n"
+                             "Name:\tnginx\nPid:\t700\nVmRSS:\t    2048 kB\n");
+        m_ssh->answer("find",
+                      "E /proc/700/exe /usr/sbin/nginx\nF /proc/700/fd\nF /proc/700/fd\nF /proc/700/fd\n");
+        m_ssh->answerWith(
+            "kill_700",
+            "case \"$1\" in\n"
+            "  -TERM) : > \"$KV_FAKE_SSH/ended\";;\n"
+            "  -0) [ -f \"$KV_FAKE_SSH/ended\" ] && { echo 'kill: (700) - No such process' >&2; exit 1; };;\n"
+            "esac\nexit 0\n");
+    }
+    void cleanup() {
+        test::closeAllWindows();
+        m_ssh.reset();
+        m_ui.reset();
+        m_app.reset();
+    }
+
+    void listsAndEndsAProcessThere() {
+        ProcessManagerNow* w = connected();
+        QVERIFY(w->isConnected);
+        QCOMPARE(column(w, 0), (QStringList{"systemd", "nginx"}));
+        QCOMPARE(column(w, 1), (QStringList{"1", "700"}));
+        const QStringList nginx = w->objectRows().rowCount() > 1
+                                      ? QStringList{w->objectRows().cell(1, 3), w->objectRows().cell(1, 5),
+                                                    w->objectRows().cell(1, 7)}
+                                      : QStringList();
+        QCOMPARE(nginx.value(0), QStringLiteral("/usr/sbin/nginx"));
+        QCOMPARE(nginx.value(1), QStringLiteral("2,048 kb")); // VmRSS in bytes, shown in kB
+        QCOMPARE(nginx.value(2), QStringLiteral("3"));
+        QVERIFY(w->objectRows().cell(0, 7).isEmpty()); // unreadable: no value
+
+        selectRow(w->lstProcess(), 1);
+        w->menuWindow()->KillProcess->trigger();
+        QCOMPARE(m_ssh->runs().contains(QStringList({"kill", "-TERM", "--", "700"})), true);
+        QVERIFY(!m_ssh->runs().contains(QStringList({"kill", "-KILL", "--", "700"}))); // it went on TERM
+        QCOMPARE(opened(), 1);
+        QCOMPARE(m_ssh->directRequests(), 0);
+    }
+
+    void startsADetachedProcessThere() {
+        m_ssh->answer("setsid", "4242\n");
+        ProcessManagerNow* w = connected();
+        w->CmdNewProcess_Load();
+        auto* dialog = WindowRegistry::instance().find<CreateProcess>(QStringLiteral("CreateProcess"));
+        QVERIFY(dialog);
+        QTest::keyClicks(dialog->TextBox1, QStringLiteral("\"/opt/my tools/job\" --at 'now; id'"));
+        QTest::mouseClick(dialog->ZemCommand1, Qt::LeftButton);
+        QStringList started;
+        for (const QStringList& run : m_ssh->runs())
+            if (run.value(0) == QLatin1String("setsid"))
+                started = run;
+        QCOMPARE(started.mid(0, 3), (QStringList{"setsid", "-f", "sh"}));
+        QCOMPARE(started.mid(5), (QStringList{"sh", "/opt/my tools/job", "--at", "'now;", "id'"}));
+        QVERIFY(m_ui->shown().isEmpty());
+        QCOMPARE(opened(), 1);
+        m_ssh->answer("setsid", "missing\n");
+        w->CmdNewProcess_Load();
+        QTest::keyClicks(dialog->TextBox1, QStringLiteral("nosuchtool"));
+        QTest::mouseClick(dialog->ZemCommand1, Qt::LeftButton);
+        QCOMPARE(w->panelText(3), QStringLiteral("Failed to start Process"));
+    }
+};
+
+QTEST_MAIN(tst_RemoteProcessManager)
+#include "tst_RemoteProcessManager.moc"
