@@ -12,8 +12,9 @@ QString existingFolder(const char* path) {
 }
 } // namespace
 
+// Like a Windows computer name: the host name without its DNS domain.
 QString GetComputerNameText() {
-    return QSysInfo::machineHostName().trimmed();
+    return QSysInfo::machineHostName().trimmed().section(QLatin1Char('.'), 0, 0);
 }
 
 QString GetSystemFolder() {

@@ -1,5 +1,7 @@
 #include "platform/Ui.h"
 
+#include "platform/CounterBrowser.h"
+
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QPrintDialog>
@@ -55,6 +57,14 @@ public:
         QPrintDialog dialog(printer, parent);
         return dialog.exec() == QDialog::Accepted;
     }
+    QStringList browseCounters(const CounterBrowseRequest& r) override {
+        if (modalForbidden())
+            refuseModal(QStringLiteral("counter browse dialog"));
+        platform::CounterBrowser dialog(r.catalogue, r.parent);
+        if (!r.caption.trimmed().isEmpty())
+            dialog.setWindowTitle(r.caption);
+        return dialog.exec() == QDialog::Accepted ? dialog.chosenPaths() : QStringList();
+    }
 };
 
 RealBackend& realBackend() {
@@ -104,5 +114,14 @@ QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& 
 }
 
 bool PrintDialog(QWidget* parent, QPrinter* printer) { return backend().printer(parent, printer); }
+
+QStringList BrowseCounters(QWidget* parent, int detailLevel, const QString& caption) {
+    CounterBrowseRequest r;
+    r.parent = parent;
+    r.caption = caption;
+    r.detailLevel = detailLevel;
+    r.catalogue = platform::perfCounters().catalogue();
+    return backend().browseCounters(r);
+}
 
 } // namespace kv::ui

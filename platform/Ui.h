@@ -3,8 +3,11 @@
 // Every message box, prompt and common dialog of the console goes through here, so that tests can
 // replace the real dialogs with a recorder that answers from a script.
 
+#include "platform/PerfCounters.h"
+
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QPrinter;
@@ -31,6 +34,13 @@ struct FileRequest {
     QString filter;  // Qt form: "Scripts (*.bat)"
 };
 
+struct CounterBrowseRequest {
+    QWidget* parent = nullptr;
+    QString caption;     // empty: the dialog's own
+    int detailLevel = 0; // every level offers every counter
+    platform::CounterCatalogue catalogue;
+};
+
 // The seam: the real backend shows Qt dialogs, tests install a recorder.
 class Backend {
 public:
@@ -44,6 +54,8 @@ public:
     virtual QString saveFile(const FileRequest& request) = 0;
     // true when the operator accepted the printer dialog
     virtual bool printer(QWidget* parent, QPrinter* printer) = 0;
+    // the chosen full counter paths; empty when cancelled or nothing was chosen
+    virtual QStringList browseCounters(const CounterBrowseRequest& request) = 0;
 };
 
 // nullptr restores the real dialogs. The backend is not owned.
@@ -66,5 +78,8 @@ QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& 
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& directory,
                         const QString& filter);
 bool PrintDialog(QWidget* parent, QPrinter* printer);
+
+// The counter browse dialog over the catalogue of platform::perfCounters().
+QStringList BrowseCounters(QWidget* parent, int detailLevel, const QString& caption = {});
 
 } // namespace kv::ui
