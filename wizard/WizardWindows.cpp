@@ -3,6 +3,8 @@
 #include "widgets/WindowRegistry.h"
 #include "wizard/AlarmModeChooser.h"
 #include "wizard/ChooserRows.h"
+#include "wizard/PerfmonManager.h"
+#include "wizard/WMISelectSocket.h"
 
 namespace kv {
 
@@ -10,6 +12,8 @@ void RegisterWizardWindows() {
     WindowRegistry& registry = WindowRegistry::instance();
     for (const ChooserRow& row : ChooserRows::all())
         registry.registerFactory(row.name, [&row] { return new AlarmModeChooser(row); });
+    registry.registerFactory(QStringLiteral("WMISelectSocket"), [] { return new WMISelectSocket; });
+    registry.registerFactory(QStringLiteral("PerfmonManager"), [] { return new PerfmonManager; });
 }
 
 } // namespace kv
