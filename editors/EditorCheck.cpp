@@ -12,6 +12,7 @@ struct Required {
     const char* field;
     QString (*message)(const EditorProfile& profile);
     bool scriptInsideFolder = false; // the engine runs what the row names: nothing outside the folder
+    bool fixedTimeOnly = false;      // tested only while the fixed time of day is chosen
 };
 
 QString gateway(const EditorProfile&) {
@@ -26,12 +27,23 @@ QString target(const EditorProfile& p) {
 QString subject(const EditorProfile&) {
     return EditorProfiles::subjectMissing();
 }
+QString hours(const EditorProfile&) {
+    return EditorProfiles::hoursMissing();
+}
+QString minutes(const EditorProfile&) {
+    return EditorProfiles::minutesMissing();
+}
 
-QList<Required> required(AlertFamily family) {
-    switch (family) {
+QList<Required> required(const EditorProfile& profile) {
+    switch (profile.family) {
     case AlertFamily::Mail:
         return {{"Text5", gateway}, {"Text6", sender}, {"Text7", target}, {"Text8", subject}};
     case AlertFamily::Script:
+        if (profile.schedule == ScheduleVariant::FixedTime)
+            return {{"Text8", target, true},
+                    {"ComboHours", hours, false, true},
+                    {"ComboMinutes", minutes, false, true},
+                    {"Text11", subject}};
         return {{"Text8", target, true}, {"Text11", subject}};
     case AlertFamily::Log:
         return {{"Text8", subject}};
@@ -41,17 +53,20 @@ QList<Required> required(AlertFamily family) {
 
 } // namespace
 
-QStringList EditorCheck::requiredFields(const EditorProfile& profile) {
+QStringList EditorCheck::requiredFields(const EditorProfile& profile, bool fixedTime) {
     QStringList fields;
-    for (const Required& r : required(profile.family))
-        fields << QLatin1String(r.field);
+    for (const Required& r : required(profile))
+        if (fixedTime || !r.fixedTimeOnly)
+            fields << QLatin1String(r.field);
     return fields;
 }
 
 std::optional<EditorCheck::Refusal>
 EditorCheck::firstRefusal(const EditorProfile& profile, const std::function<QString(const QString&)>& textOf,
-                          const QString& scriptFolder) {
-    for (const Required& r : required(profile.family)) {
+                          const QString& scriptFolder, bool fixedTime) {
+    for (const Required& r : required(profile)) {
+        if (r.fixedTimeOnly && !fixedTime)
+            continue;
         const QString field = QLatin1String(r.field);
         const QString text = textOf(field);
         if (text.isEmpty())

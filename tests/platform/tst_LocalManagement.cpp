@@ -3,6 +3,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/machine/FakeMachine.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -22,6 +23,7 @@ private Q_SLOTS:
     void processesListAChild();
     void unknownRequestsFail();
     void toolRunner();
+    void printersSharesAndServicesFromTheirTools();
     void fakeMachineRecordsConnects();
 };
 
@@ -138,6 +140,58 @@ void tst_LocalManagement::toolRunner() {
     ToolResult slow = ToolRunner::run(QStringLiteral("sleep"), {QStringLiteral("30")}, 200);
     QCOMPARE(slow.outcome, ToolResult::TimedOut);
     QCOMPARE(slow.error, QLatin1String(errors::kTimedOut));
+}
+
+namespace {
+
+void writeTool(const QTemporaryDir& dir, const QString& name, const QByteArray& script) {
+    QFile file(dir.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n" + script);
+    file.close();
+    QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+}
+
+QStringList names(const ObjectSet& set, const QString& property) {
+    QStringList list;
+    for (int i = 0; set.at(i).kind == ObjectSet::Step::Object; ++i)
+        list << set.at(i).object.property(property).toString();
+    return list;
+}
+
+} // namespace
+
+// Printers and shares come from the tools on PATH; a missing or failing tool lists nothing.
+void tst_LocalManagement::printersSharesAndServicesFromTheirTools() {
+    QTemporaryDir dir;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", dir.path().toLocal8Bit()); // none of the tools
+    QString error;
+    auto services = locator().ConnectServer(connectRequest(QStringLiteral("localhost")), &error);
+    QVERIFY(services);
+    ObjectSet set;
+    QVERIFY(services->InstancesOf(QStringLiteral("Win32_Printer"), &set, &error));
+    QCOMPARE(set.Count(), 0);
+    QVERIFY(services->ExecQuery(QLatin1String(requests::kShares), &set, &error));
+    QCOMPARE(set.Count(), 0);
+
+    writeTool(dir, "lpstat", "[ \"$1\" = -e ] && printf 'Lab_Printer\\nHP-1\\n'\n");
+    writeTool(dir, "net", "[ \"$1 $2\" = 'usershare list' ] && printf 'data\\npublic\\n'\n");
+    QVERIFY(services->InstancesOf(QStringLiteral("Win32_Printer"), &set, &error));
+    QCOMPARE(names(set, "Caption"), (QStringList{"Lab_Printer", "HP-1"}));
+    QVERIFY(services->ExecQuery(QStringLiteral("select name,description,path,type  from win32_share"), &set,
+                                &error));
+    QCOMPARE(names(set, "Name"), (QStringList{"data", "public"}));
+
+    writeTool(dir, "lpstat", "echo 'lpstat: No destinations added.' >&2; exit 1\n");
+    QVERIFY(services->InstancesOf(QStringLiteral("Win32_Printer"), &set, &error));
+    QCOMPARE(set.Count(), 0);
+    qputenv("PATH", path);
+
+    if (!QFileInfo::exists(QStringLiteral("/run/systemd/system"))) {
+        QVERIFY(!services->ExecQuery(QLatin1String(requests::kServices), &set, &error));
+        QCOMPARE(error, QLatin1String(errors::kNoServiceManager));
+    }
 }
 
 void tst_LocalManagement::fakeMachineRecordsConnects() {

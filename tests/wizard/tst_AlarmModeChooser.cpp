@@ -71,8 +71,7 @@ void tst_AlarmModeChooser::handOff() {
     test::TempAppFolder folder;
     test::UiRecorder ui;
     const ChooserRow& row = *ChooserRows::find(name);
-    if (!EditorProfiles::find(row.editors[index]))
-        QSKIP("that editor is not built in this tree");
+    QVERIFY2(EditorProfiles::find(row.editors[index]), qPrintable(row.editors[index]));
     QPointer<AlarmModeChooser> chooser = WindowRegistry::instance().open<AlarmModeChooser>(name);
     chooser->Text1()->setText(QStringLiteral("DOM"));
     chooser->Text2()->setText(QString());
