@@ -7,6 +7,7 @@
 #include "wizard/WMISelectSocket.h"
 #include "wizard/WizardWindows.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -64,6 +65,7 @@ private Q_SLOTS:
     void domainRules();
     void listingFailureAndEntries_data();
     void listingFailureAndEntries();
+    void entriesByMouseAndKeyboard();
     void closingStopsSocketAndTimer();
 
 private:
@@ -377,6 +379,34 @@ void tst_WMISelectSocket::listingFailureAndEntries() {
                          "reach this domain or server... "});
     QCOMPARE(m_ui->shown().first().icon, QMessageBox::Warning);
     QCOMPARE(box->count(), 0);
+}
+
+// The real entries: a click into a box's text, Tab and Backtab; a Tab out of the port box enters nothing.
+void tst_WMISelectSocket::entriesByMouseAndKeyboard() {
+    WMISelectSocket* p = openPicker();
+    p->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p));
+    auto* domain = child<QComboBox>(p, "ComboDomaine");
+    auto* server = child<QComboBox>(p, "ComboServer");
+    auto* port = child<QLineEdit>(p, "RemoteP");
+    fill(p, "typed domain", "typed server", "80");
+    port->setFocus(); // the window's first focus went to the domain box: no entry
+    QCOMPARE(domain->currentText(), QStringLiteral("typed domain"));
+    QTest::mouseClick(domain->lineEdit(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), domain);
+    QCOMPARE(domain->currentText(), QString());
+    QCOMPARE(server->currentText(), QStringLiteral("typed server"));
+    QTest::keyClick(domain, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), server);
+    QCOMPARE(server->currentText(), QString());
+    server->setEditText(QStringLiteral("127.0.0.1"));
+    QTest::keyClick(server, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), port);
+    QCOMPARE(server->currentText(), QStringLiteral("127.0.0.1"));
+    QTest::keyClick(port, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), server);
+    QCOMPARE(server->currentText(), QString());
+    QCOMPARE(m_ui->shown().size(), 0);
 }
 
 // Neither a tick nor a socket event reaches a closed picker.
