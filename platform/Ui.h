@@ -54,8 +54,12 @@ public:
     virtual QString saveFile(const FileRequest& request) = 0;
     // true when the operator accepted the printer dialog
     virtual bool printer(QWidget* parent, QPrinter* printer) = 0;
-    // the chosen full counter paths; empty when cancelled or nothing was chosen
-    virtual QStringList browseCounters(const CounterBrowseRequest& request) = 0;
+    // the chosen full counter paths; empty when cancelled or nothing was chosen (as by a backend
+    // that does not answer counter browses)
+    virtual QStringList browseCounters(const CounterBrowseRequest& request) {
+        Q_UNUSED(request);
+        return {};
+    }
 };
 
 // nullptr restores the real dialogs. The backend is not owned.

@@ -1,7 +1,7 @@
 #include "platform/LocalManagement.h"
 #include "platform/ToolRunner.h"
 #include "tests/support/TestSupport.h"
-#include "tests/support/machine/FakeMachine.h"
+#include "tests/support/machine/FakeManagement.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -195,7 +195,7 @@ void tst_LocalManagement::printersSharesAndServicesFromTheirTools() {
 }
 
 void tst_LocalManagement::fakeMachineRecordsConnects() {
-    test::FakeMachine fake;
+    test::FakeManagement fake;
     fake.machine(QStringLiteral("SRV1")).processes = {QStringLiteral("a.exe"), QStringLiteral("b")};
     fake.machine(QStringLiteral("srv1")).nullItemAt = 1;
     fake.machine(QStringLiteral("srv1")).failAt = 2;

@@ -2,7 +2,7 @@
 #include "editors/AlertEditor.h"
 #include "editors/EditorProfiles.h"
 #include "editors/EditorWindows.h"
-#include "tests/support/machine/FakeMachine.h"
+#include "tests/support/machine/FakeManagement.h"
 #include "tests/support/ui/UiSupport.h"
 #include "widgets/LabelLink.h"
 #include "widgets/WindowRegistry.h"
@@ -118,11 +118,12 @@ void tst_AlertManager::helpPage() {
     QVERIFY(WindowRegistry::instance().find("AlertManager"));
     for (int i = 0; i < 6; ++i)
         QCOMPARE(hub->link(i)->linkColour(), LabelLink::normalColour());
-    // an empty site opens nothing and tells nothing
+    // an empty site opens nothing; the opener says why, and the hub stays as it was
     Settings::setMakerSite(QString());
     QTest::mouseClick(child<QToolButton>(hub, "Image3"), Qt::LeftButton);
     QCOMPARE(opener.opened.size(), 1);
-    QVERIFY(m_ui->shown().isEmpty());
+    QCOMPARE(m_ui->shown().size(), 1);
+    QVERIFY(WindowRegistry::instance().find("AlertManager"));
 }
 
 void tst_AlertManager::road_data() {
@@ -142,7 +143,7 @@ void tst_AlertManager::road() {
     QFETCH(int, hubLink);
     QFETCH(QString, resource);
     QFETCH(int, mode);
-    test::FakeMachine net;
+    test::FakeManagement net;
     auto& srv = net.machine("srv1");
     srv.services = {"Spooler"};
     srv.processes = {"svchost.exe"};
@@ -153,7 +154,8 @@ void tst_AlertManager::road() {
     const QString pickerName = AlertManager::pickerName(hubLink);
     auto* picker = WindowRegistry::instance().find<ResourcePicker>(pickerName);
     QVERIFY(picker);
-    const QString editorName = ChooserRows::find(picker->kind().chooser)->editors[mode];
+    const QString chooserName = picker->kind().chooser;
+    const QString editorName = ChooserRows::find(chooserName)->editors[mode];
     QVERIFY2(EditorProfiles::find(editorName), qPrintable(editorName));
 
     child<QComboBox>(picker, "ComboDomaine")->setEditText("DOM");
@@ -163,10 +165,12 @@ void tst_AlertManager::road() {
     QCoreApplication::sendEvent(combo, &entry);
     QCOMPARE(combo->count(), 1);
     combo->setCurrentIndex(0);
+    QPointer<ResourcePicker> pickerLeft = picker;
     QTest::mouseClick(child<QPushButton>(picker, "Command1"), Qt::LeftButton);
     test::flushDeletes();
+    QVERIFY(!pickerLeft);
 
-    auto* chooser = WindowRegistry::instance().find<AlarmModeChooser>(picker->kind().chooser);
+    auto* chooser = WindowRegistry::instance().find<AlarmModeChooser>(chooserName);
     QVERIFY(chooser);
     QTest::mouseClick(chooser->link(mode), Qt::LeftButton);
     test::flushDeletes();

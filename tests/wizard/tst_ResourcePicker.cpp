@@ -1,5 +1,5 @@
 #include "common/AppFolder.h"
-#include "tests/support/machine/FakeMachine.h"
+#include "tests/support/machine/FakeManagement.h"
 #include "tests/support/ui/UiSupport.h"
 #include "widgets/StatusPanels.h"
 #include "widgets/WindowRegistry.h"
@@ -13,9 +13,11 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -52,7 +54,7 @@ class tst_ResourcePicker final : public QObject {
 
     std::unique_ptr<test::TempAppFolder> m_home;
     std::unique_ptr<test::UiRecorder> m_ui;
-    std::unique_ptr<test::FakeMachine> m_net;
+    std::unique_ptr<test::FakeManagement> m_net;
 
     ResourcePicker* open(const QString& name) {
         auto* picker = WindowRegistry::instance().open<ResourcePicker>(name);
@@ -82,7 +84,7 @@ private Q_SLOTS:
     void init() {
         m_home = std::make_unique<test::TempAppFolder>();
         m_ui = std::make_unique<test::UiRecorder>();
-        m_net = std::make_unique<test::FakeMachine>();
+        m_net = std::make_unique<test::FakeManagement>();
         auto& srv = m_net->machine("srv1");
         srv.services = {"Spooler", "W32Time"};
         srv.processes = {"System", "svchost.exe", "NOTEPAD.EXE", "ab.exe", "svchost.exe", "abc.exe.exe"};
@@ -249,7 +251,7 @@ void tst_ResourcePicker::credentials() {
     enter(combo(p, "ComboShare"));
 
     QCOMPARE(m_net->connects().size(), 1);
-    const test::FakeMachine::Connect& c = m_net->connects().first();
+    const test::FakeManagement::Connect& c = m_net->connects().first();
     QCOMPARE(c.request.server, QStringLiteral("srv1"));
     QCOMPARE(c.request.nameSpace, QStringLiteral("root\\cimv2"));
     QCOMPARE(c.request.user, account);
@@ -572,12 +574,15 @@ void tst_ResourcePicker::noRefillWithoutAnEntry() {
 void tst_ResourcePicker::closeDuringAYield_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("mdi");
     QTest::newRow("service, Close") << "WMISelectService"
-                                    << "CmdOK";
+                                    << "CmdOK" << false;
     QTest::newRow("service, Create alert") << "WMISelectService"
-                                           << "Command1";
+                                           << "Command1" << false;
     QTest::newRow("share, Close") << "WMISelectShare"
-                                  << "CmdOK";
+                                  << "CmdOK" << false;
+    QTest::newRow("service in the main window, Close") << "WMISelectService"
+                                                       << "CmdOK" << true;
 }
 
 // A click during a listing's yield is handled; the listing then stops without touching the window,
@@ -585,7 +590,16 @@ void tst_ResourcePicker::closeDuringAYield_data() {
 void tst_ResourcePicker::closeDuringAYield() {
     QFETCH(QString, name);
     QFETCH(QString, button);
+    QFETCH(bool, mdi);
+    QMdiArea area;
+    if (mdi) {
+        area.show();
+        WindowRegistry::instance().setMdiArea(&area);
+    }
+    auto restore = qScopeGuard([] { WindowRegistry::instance().setMdiArea(nullptr); });
     QPointer<ResourcePicker> p = open(name);
+    QPointer<QWidget> frame = p->parentWidget();
+    QCOMPARE(frame != nullptr, mdi);
     fill(p, "DOM", "srv1");
     QComboBox* resource = combo(p, comboName(name));
     resource->setEditText("typed");
@@ -606,6 +620,7 @@ void tst_ResourcePicker::closeDuringAYield() {
     QVERIFY(!WindowRegistry::instance().find(name));
     test::flushDeletes();
     QVERIFY(!p);
+    QVERIFY(!frame);
     if (button == "Command1")
         QCOMPARE(WindowRegistry::instance()
                      .find<AlarmModeChooser>(PickerKinds::find(name)->chooser)

@@ -1,10 +1,10 @@
-#include "tests/support/machine/FakeMachine.h"
+#include "tests/support/machine/FakeManagement.h"
 
 namespace kv::test {
 
 using namespace platform;
 
-class FakeMachine::FakeServices final : public Services {
+class FakeManagement::FakeServices final : public Services {
 public:
     FakeServices(std::shared_ptr<State> state, Machine machine, int record)
         : m_state(std::move(state))
@@ -69,24 +69,24 @@ private:
     int m_record;
 };
 
-FakeMachine::FakeMachine() {
+FakeManagement::FakeManagement() {
     setLocator(this);
 }
 
-FakeMachine::~FakeMachine() {
+FakeManagement::~FakeManagement() {
     setLocator(nullptr);
 }
 
-FakeMachine::Machine& FakeMachine::machine(const QString& name) {
+FakeManagement::Machine& FakeManagement::machine(const QString& name) {
     return m_machines[name.toLower()];
 }
 
-void FakeMachine::clear() {
+void FakeManagement::clear() {
     m_state->connects.clear();
     m_state->requests.clear();
 }
 
-std::unique_ptr<Services> FakeMachine::ConnectServer(const ConnectRequest& request, QString* error) {
+std::unique_ptr<Services> FakeManagement::ConnectServer(const ConnectRequest& request, QString* error) {
     Connect record;
     record.request = request;
     const auto found = m_machines.constFind(request.server.toLower());

@@ -1,8 +1,9 @@
 #pragma once
 
-// A fake network of managed machines for tests, installed as the locator while it lives. Each
-// machine answers the listing requests from the lists a test gives it; failures are injected per
-// machine. Every connect is recorded with its arguments, and the levels the caller then set on the
+// The managed machines of a test, installed as the remote-management locator while it lives (the
+// local machine's name and folders are told by test::FakeMachine in TestSupport.h). Each machine
+// answers the listing requests from the lists a test gives it; failures are injected per machine.
+// Every connect is recorded with its arguments, and the levels the caller then set on the
 // connection are added to that record.
 
 #include "platform/Management.h"
@@ -15,10 +16,10 @@
 
 namespace kv::test {
 
-class FakeMachine final : public platform::Locator {
+class FakeManagement final : public platform::Locator {
 public:
-    FakeMachine();
-    ~FakeMachine() override;
+    FakeManagement();
+    ~FakeManagement() override;
 
     struct Machine {
         QStringList services;  // Win32_Service Name
