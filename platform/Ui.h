@@ -3,8 +3,11 @@
 // Every message box, prompt and common dialog of the console goes through here, so that tests can
 // replace the real dialogs with a recorder that answers from a script.
 
+#include "platform/PerfCounters.h"
+
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QPrinter;
@@ -38,6 +41,13 @@ struct FileRequest {
 // class of both cases: "Logs (*Service.log)" -> "Logs (*[Ss][Ee]...[Gg])".
 QString caseInsensitiveFilter(const QString& filter);
 
+struct CounterBrowseRequest {
+    QWidget* parent = nullptr;
+    QString caption;     // empty: the dialog's own
+    int detailLevel = 0; // every level offers every counter
+    platform::CounterCatalogue catalogue;
+};
+
 // The seam: the real backend shows Qt dialogs, tests install a recorder.
 class Backend {
 public:
@@ -51,6 +61,12 @@ public:
     virtual QString saveFile(const FileRequest& request) = 0;
     // true when the operator accepted the printer dialog
     virtual bool printer(QWidget* parent, QPrinter* printer) = 0;
+    // the chosen full counter paths; empty when cancelled or nothing was chosen (as by a backend
+    // that does not answer counter browses)
+    virtual QStringList browseCounters(const CounterBrowseRequest& request) {
+        Q_UNUSED(request);
+        return {};
+    }
 };
 
 // nullptr restores the real dialogs. The backend is not owned.
@@ -74,5 +90,8 @@ QString GetOpenFileName(const FileRequest& request);
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& directory,
                         const QString& filter);
 bool PrintDialog(QWidget* parent, QPrinter* printer);
+
+// The counter browse dialog over the catalogue of platform::perfCounters().
+QStringList BrowseCounters(QWidget* parent, int detailLevel, const QString& caption = {});
 
 } // namespace kv::ui
