@@ -16,6 +16,11 @@ namespace kv::platform {
 class LocalLocator final : public Locator {
 public:
     std::unique_ptr<Services> ConnectServer(const ConnectRequest& request, QString* error) override;
+    // The local computer's manager and service tool over systemd (LocalServiceControl.cpp).
+    std::unique_ptr<ServiceManagerHandle> OpenSCManager(const QString& machine, quint32 access,
+                                                        quint32* lastError) override;
+    void StartServiceTool(const QStringList& arguments, QObject* context,
+                          std::function<void(const ToolResult&)> finished) override;
 
     static bool isLocalComputer(const QString& server);
 };

@@ -7,6 +7,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class QObject;
 
 namespace kv::platform {
 
@@ -29,6 +32,13 @@ public:
     // `environment` ("NAME=value") is added to this program's own.
     static ToolResult run(const QString& program, const QStringList& arguments, int timeoutMs,
                           const QStringList& environment = {});
+
+    // Starts the tool and returns at once, for a caller that does not wait. `finished` runs once,
+    // from the event loop, with the outcome (NotInstalled and FailedToStart too), unless `context`
+    // is gone by then; the tool runs on to its end or its time-out all the same.
+    static void start(const QString& program, const QStringList& arguments, int timeoutMs,
+                      QObject* context, std::function<void(const ToolResult&)> finished,
+                      const QStringList& environment = {});
 };
 
 } // namespace kv::platform

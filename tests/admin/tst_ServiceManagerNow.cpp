@@ -571,17 +571,18 @@ private Q_SLOTS:
         QVERIFY(m_opener->opened.isEmpty());
     }
 
+    // The check starts empty: nothing of the manager's choice is carried over; a second click
+    // brings the same window.
     void displayOpensTheSingleServiceCheck() {
-        ServiceManagerNow* w = open();
-        QTest::mouseClick(w->CmdDisplayName, Qt::LeftButton); // not built yet: nothing
-        QVERIFY(!WindowRegistry::instance().find(QStringLiteral("ServiceManageNowOnce")));
-        WindowRegistry::instance().registerFactory(QStringLiteral("ServiceManageNowOnce"), [] {
-            auto* probe = new QWidget;
-            probe->setAttribute(Qt::WA_DeleteOnClose);
-            return probe;
-        });
+        ServiceManagerNow* w = connected();
         QTest::mouseClick(w->CmdDisplayName, Qt::LeftButton);
-        QVERIFY(WindowRegistry::instance().find(QStringLiteral("ServiceManageNowOnce")));
+        QTest::mouseClick(w->CmdDisplayName, Qt::LeftButton);
+        QCOMPARE(WindowRegistry::instance().names().count(QStringLiteral("ServiceManageNowOnce")), 1);
+        QWidget* check = WindowRegistry::instance().find(QStringLiteral("ServiceManageNowOnce"));
+        QVERIFY(check);
+        for (const char* box : {"ComboDomaine", "ComboServer", "ComboService"})
+            QVERIFY(test::child<QComboBox>(check, QLatin1String(box))->currentText().isEmpty());
+        QVERIFY(test::child<QLineEdit>(check, QStringLiteral("ServerList"))->text().isEmpty());
     }
 
     void domainListFillsOnARealEntry() {

@@ -133,10 +133,23 @@ public:
     platform::CounterStatus add(const QString& path, platform::CounterHandle* handle) override {
         if (!m_closed)
             m_recorder->added << path;
+        if (!m_closed && m_recorder->values.contains(path)) {
+            m_answered << path;
+            if (handle)
+                *handle = kAnsweredBase + platform::CounterHandle(m_answered.size());
+            return platform::CounterStatus::ValidData;
+        }
         return m_real->add(path, handle);
     }
-    bool collect() override { return m_real->collect(); }
+    bool collect() override {
+        if (!m_closed)
+            ++m_recorder->collects;
+        return m_real->collect();
+    }
     platform::CounterValue value(platform::CounterHandle handle) const override {
+        if (handle > kAnsweredBase && !m_closed)
+            return m_recorder->values.value(m_answered.value(handle - kAnsweredBase - 1),
+                                            {0, platform::CounterStatus::NoCounter});
         return m_real->value(handle);
     }
     void close() override {
@@ -148,8 +161,11 @@ public:
     }
 
 private:
+    // handles of the paths the recorder answers, far above those of the real counters
+    static constexpr platform::CounterHandle kAnsweredBase = 1 << 24;
     std::unique_ptr<platform::CounterQuery> m_real;
     CounterRecorder* m_recorder;
+    QStringList m_answered;
     bool m_closed = false;
 };
 } // namespace

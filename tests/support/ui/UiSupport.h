@@ -8,6 +8,7 @@
 #include "platform/UrlOpener.h"
 #include "tests/support/TestSupport.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -93,6 +94,10 @@ public:
     int opened = 0;        // queries opened
     int closed = 0;        // queries closed (a close, or the end of a query still open)
     QStringList added;     // every path added, in order
+    int collects = 0;      // samples taken by the queries
+    // Paths the recorder answers itself, with the value and status here at each read (a test
+    // changes them between samples); every other path goes to the real counters.
+    QHash<QString, platform::CounterValue> values;
 
     platform::CounterCatalogue catalogue() override;
     std::unique_ptr<platform::CounterQuery> openQuery(QString* error) override;
