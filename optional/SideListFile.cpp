@@ -56,10 +56,17 @@ SideListFile::AppendResult SideListFile::append(QFile& file, const QString& valu
     bytes += "\r\n";
     if (!file.seek(size))
         return fail(file.errorString());
-    const qint64 written = file.write(bytes);
+    // A short write is no error to Qt; writing the rest again makes the system say why it stopped.
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0)
+            break;
+        written += n;
+    }
     if (written != bytes.size() || !file.flush()) {
         QString cause = file.errorString();
-        if (written >= 0 && written < bytes.size() && file.error() == QFileDevice::NoError)
+        if (file.error() == QFileDevice::NoError && cause == QFile().errorString())
             cause = QStringLiteral("only %1 of %2 bytes were written").arg(written).arg(bytes.size());
         // a piece of a value would be read back as a value: cut the file back to what it was
         if (!file.resize(size))
