@@ -98,7 +98,7 @@ void ViewAlerts::buildForm() {
     Cbo = new QComboBox(this);
     Cbo->setObjectName(QStringLiteral("Cbo"));
     Cbo->setEditable(true);
-    prepareComboBox(Cbo);
+    prepareLongComboBox(Cbo); // one item a server: there may be a hundred thousand
     connect(Cbo, &QComboBox::activated, this, [this] { Cbo_Click(); });
     heading->addWidget(makeLabel(this, QStringLiteral("Label6"), QStringLiteral("Manage alerts"), Cbo));
     heading->addWidget(Cbo, 1);
