@@ -52,8 +52,8 @@ bool generate(const QString& path, QString* error) {
             QSqlQuery q(db);
             ok = q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) && q.exec(table.createStatement()) &&
                  db.transaction() && q.prepare(table.insertStatement());
-            const Kind kinds[] = {Kind::Service, Kind::Process, Kind::Share, Kind::Printer, Kind::Socket,
-                                  Kind::Perfmon};
+            const Kind kinds[] = {Kind::Service, Kind::Process, Kind::Share,
+                                  Kind::Printer, Kind::Socket,  Kind::Perfmon};
             const QStringList columns = table.columnNames();
             for (int i = 0; ok && i < GeneratedAlerts; ++i) {
                 const Kind kind = kinds[i % 6];
@@ -99,9 +99,8 @@ double openCatalogue(int expectedAlerts, int* servers) {
     timer.start();
     auto* window = new ViewAlerts;
     window->show();
-    const QString wanted = expectedAlerts > 0
-                               ? QStringLiteral(" Record 1 of %1").arg(expectedAlerts)
-                               : QString();
+    const QString wanted =
+        expectedAlerts > 0 ? QStringLiteral(" Record 1 of %1").arg(expectedAlerts) : QString();
     for (;;) {
         QApplication::processEvents();
         const bool shown = expectedAlerts == 0 || window->panelText(2) == wanted;
@@ -184,7 +183,8 @@ int main(int argc, char** argv) {
         return 1;
     const long peakKb = peakRssKb();
 
-    std::printf("alerts %d\nservers %d\nseconds %.3f\nempty_window_peak_kb %ld\npeak_kb %ld\nover_empty_kb %ld\n",
-                alerts, servers, seconds, emptyKb, peakKb, peakKb - emptyKb);
+    std::printf(
+        "alerts %d\nservers %d\nseconds %.3f\nempty_window_peak_kb %ld\npeak_kb %ld\nover_empty_kb %ld\n",
+        alerts, servers, seconds, emptyKb, peakKb, peakKb - emptyKb);
     return 0;
 }

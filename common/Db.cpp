@@ -114,9 +114,10 @@ QSqlDatabase Db::openExisting(const QString& path, const QString& connectionName
             // mode=rw: SQLite refuses to create the file should it vanish between the check and the open.
             db.setDatabaseName(uri + QStringLiteral("?mode=rw"));
         } else {
-            const bool journalBeside =
-                QFileInfo::exists(path + QStringLiteral("-wal")) || QFileInfo::exists(path + QStringLiteral("-shm"));
-            db.setDatabaseName(uri + (journalBeside ? QStringLiteral("?mode=ro") : QStringLiteral("?immutable=1")));
+            const bool journalBeside = QFileInfo::exists(path + QStringLiteral("-wal")) ||
+                                       QFileInfo::exists(path + QStringLiteral("-shm"));
+            db.setDatabaseName(uri +
+                               (journalBeside ? QStringLiteral("?mode=ro") : QStringLiteral("?immutable=1")));
         }
         if (!db.open()) {
             cause = causeText(db.lastError());

@@ -13,11 +13,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QScopeGuard>
+#include <QTreeWidget>
 #include <QtTest>
-#include <unistd.h>
 #include <memory>
+#include <unistd.h>
 
 using namespace kv;
 

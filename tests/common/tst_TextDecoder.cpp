@@ -103,7 +103,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("tooLong");
         QTest::newRow("at the cap") << QByteArray("12345678\nabc") << QStringList{"12345678", "abc"} << false;
         QTest::newRow("over, first line") << QByteArray("123456789\nabc") << QStringList{} << true;
-        QTest::newRow("over, last line without end") << QByteArray("ab\r\n123456789") << QStringList{"ab"} << true;
+        QTest::newRow("over, last line without end")
+            << QByteArray("ab\r\n123456789") << QStringList{"ab"} << true;
         QTest::newRow("over, ended by cr") << QByteArray("ab\r123456789\rcd") << QStringList{"ab"} << true;
     }
     void lineOverTheCapStops() {

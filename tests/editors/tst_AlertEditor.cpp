@@ -559,27 +559,50 @@ void tst_AlertEditor::valuesOnOneLine_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::newRow("carrier domain") << "CreateServicesSMTPalert" << "Text1" << "CORP\nLAB"
+    QTest::newRow("carrier domain") << "CreateServicesSMTPalert"
+                                    << "Text1"
+                                    << "CORP\nLAB"
                                     << "Domain must be on one line: remove the line break";
-    QTest::newRow("carrier server, label with a colon") << "CreatePerfmonLOGalert" << "Text2" << "srv\r01"
-                                                       << "Server must be on one line: remove the line break";
-    QTest::newRow("counter rule") << "CreatePerfmonSMTPalert" << "Text4" << ">\n<"
+    QTest::newRow("carrier server, label with a colon")
+        << "CreatePerfmonLOGalert"
+        << "Text2"
+        << "srv\r01"
+        << "Server must be on one line: remove the line break";
+    QTest::newRow("counter rule") << "CreatePerfmonSMTPalert"
+                                  << "Text4"
+                                  << ">\n<"
                                   << "Rule must be on one line: remove the line break";
-    QTest::newRow("gateway") << "CreateServicesSMTPalert" << "Text5" << "smtp.example.com\r\n"
+    QTest::newRow("gateway") << "CreateServicesSMTPalert"
+                             << "Text5"
+                             << "smtp.example.com\r\n"
                              << "Gateway must be on one line: remove the line break";
-    QTest::newRow("recipient") << "CreateShareSMTPAlert" << "Text7" << "a@example.com\nb@example.com"
+    QTest::newRow("recipient") << "CreateShareSMTPAlert"
+                               << "Text7"
+                               << "a@example.com\nb@example.com"
                                << "Recipient must be on one line: remove the line break";
-    QTest::newRow("mail subject") << "CreateSocketSMTPAlert" << "Text8" << "down\nnow"
+    QTest::newRow("mail subject") << "CreateSocketSMTPAlert"
+                                  << "Text8"
+                                  << "down\nnow"
                                   << "Subject must be on one line: remove the line break";
-    QTest::newRow("script subject") << "CreateShareSCRIPTAlert" << "Text11" << "a\rb"
+    QTest::newRow("script subject") << "CreateShareSCRIPTAlert"
+                                    << "Text11"
+                                    << "a\rb"
                                     << "Subject must be on one line: remove the line break";
-    QTest::newRow("script name") << "CreateServicesSCRIPTalert" << "Text8" << "run\n.bat"
+    QTest::newRow("script name") << "CreateServicesSCRIPTalert"
+                                 << "Text8"
+                                 << "run\n.bat"
                                  << "Script name must not hold the control character U+000A";
-    QTest::newRow("log subject") << "CreatePrinterLogAlert" << "Text8" << "jam\n"
+    QTest::newRow("log subject") << "CreatePrinterLogAlert"
+                                 << "Text8"
+                                 << "jam\n"
                                  << "Subject must be on one line: remove the line break";
-    QTest::newRow("optional site") << "CreateShareLogAlert" << "TextSite" << "north\nsouth"
+    QTest::newRow("optional site") << "CreateShareLogAlert"
+                                   << "TextSite"
+                                   << "north\nsouth"
                                    << "Site must be on one line: remove the line break";
-    QTest::newRow("optional customer") << "CreateServicesSMTPalert" << "TextCustomer" << "Acme\r\nCorp"
+    QTest::newRow("optional customer") << "CreateServicesSMTPalert"
+                                       << "TextCustomer"
+                                       << "Acme\r\nCorp"
                                        << "Customer must be on one line: remove the line break";
 }
 

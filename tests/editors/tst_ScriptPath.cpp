@@ -104,9 +104,12 @@ void tst_ScriptPath::refusals_data() {
     const QString outside = QStringLiteral("Script must be inside the script folder");
     const QString blank = QStringLiteral("Script name must not begin or end with a blank");
     const QString folder = QStringLiteral("Script must be a file, not a folder");
-    QTest::newRow("plain") << "run.bat" << "";
-    QTest::newRow("blank inside a name") << "my script.bat" << "";
-    QTest::newRow("in a subfolder") << "sub\\deep\\x.bat" << "";
+    QTest::newRow("plain") << "run.bat"
+                           << "";
+    QTest::newRow("blank inside a name") << "my script.bat"
+                                         << "";
+    QTest::newRow("in a subfolder") << "sub\\deep\\x.bat"
+                                    << "";
     QTest::newRow("escape") << "..\\elsewhere\\evil.bat" << outside;
     QTest::newRow("escape holding a shell character") << "..\\a|b.bat" << outside;
     QTest::newRow("drive") << "C:\\x.bat" << outside;
@@ -116,13 +119,18 @@ void tst_ScriptPath::refusals_data() {
     QTest::newRow("leading blank") << " run.bat" << blank;
     QTest::newRow("trailing blank") << "run.bat " << blank;
     QTest::newRow("blank before a separator") << "sub \\x.bat" << blank;
-    QTest::newRow("trailing tab") << "run.bat\t" << "Script name must not hold the control character U+0009";
-    QTest::newRow("line feed") << "run\n.bat" << "Script name must not hold the control character U+000A";
-    QTest::newRow("carriage return") << "run.bat\r" << "Script name must not hold the control character U+000D";
-    QTest::newRow("escape character") << "r\x1bun.bat" << "Script name must not hold the control character U+001B";
+    QTest::newRow("trailing tab") << "run.bat\t"
+                                  << "Script name must not hold the control character U+0009";
+    QTest::newRow("line feed") << "run\n.bat"
+                               << "Script name must not hold the control character U+000A";
+    QTest::newRow("carriage return") << "run.bat\r"
+                                     << "Script name must not hold the control character U+000D";
+    QTest::newRow("escape character") << "r\x1bun.bat"
+                                      << "Script name must not hold the control character U+001B";
     for (const char* c : {"\"", "<", ">", "|", "&", "^", "%"})
-        QTest::addRow("character %s", c) << QStringLiteral("a%1b.bat").arg(QLatin1String(c))
-                                          << QStringLiteral("Script name must not hold the character %1").arg(QLatin1String(c));
+        QTest::addRow("character %s", c)
+            << QStringLiteral("a%1b.bat").arg(QLatin1String(c))
+            << QStringLiteral("Script name must not hold the character %1").arg(QLatin1String(c));
 }
 
 void tst_ScriptPath::refusals() {

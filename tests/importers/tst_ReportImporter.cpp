@@ -229,11 +229,10 @@ private Q_SLOTS:
         }
         const QStringList filesBefore = databaseFolder();
 
-        QByteArray lines =
-            letters(13) + "\n" + letters(13) + "\nbad b c d e f g h i j k l m\n" + letters(13);
+        QByteArray lines = letters(13) + "\n" + letters(13) + "\nbad b c d e f g h i j k l m\n" + letters(13);
         if (what == "long line")
-            lines = letters(13) + "\n" + letters(13) + "\n" + QByteArray(LineReader::DefaultMaxLine + 1, 'x') +
-                    "\n" + letters(13);
+            lines = letters(13) + "\n" + letters(13) + "\n" +
+                    QByteArray(LineReader::DefaultMaxLine + 1, 'x') + "\n" + letters(13);
         QString file = writeFile("Service.log", lines);
         if (what == "missing file")
             file = AppFolder::path(Known::Log) + "/Nothing.log";

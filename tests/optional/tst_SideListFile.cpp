@@ -1,8 +1,8 @@
 #include "optional/SideListFile.h"
 #include "tests/support/TestSupport.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QtTest>
 
@@ -177,7 +177,8 @@ void tst_SideListFile::fullDiskLeavesNoPiece() {
     FullDiskFile file(list.path(), room);
     QString error;
     QCOMPARE(list.append(file, QStringLiteral("branch"), &error), SideListFile::AppendResult::Failed);
-    QVERIFY2(error.contains(QLatin1String("Site.txt")) && error.contains(QLatin1String("No space left on device")),
+    QVERIFY2(error.contains(QLatin1String("Site.txt")) &&
+                 error.contains(QLatin1String("No space left on device")),
              qPrintable(error));
     QCOMPARE(readAll(list.path()), before);
 }
