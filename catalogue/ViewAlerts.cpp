@@ -101,6 +101,8 @@ void ViewAlerts::buildForm() {
     prepareLongComboBox(Cbo); // one item a server: there may be a hundred thousand
     connect(Cbo, &QComboBox::activated, this, [this] { Cbo_Click(); });
     heading->addWidget(makeLabel(this, QStringLiteral("Label6"), QStringLiteral("Manage alerts"), Cbo));
+    // the label is the window's heading; the box itself chooses the server whose alerts show
+    Cbo->setAccessibleName(QStringLiteral("Server of the alerts shown"));
     heading->addWidget(Cbo, 1);
     right->addLayout(heading);
 
@@ -132,20 +134,26 @@ void ViewAlerts::buildForm() {
         const char* label;
         const char* caption;
         QLineEdit* box;
+        const char* spoken = nullptr; // the name a screen reader says when the caption alone is "When"
     };
-    const Field leftColumn[] = {{"lblVendor", "Domain", Text1},     {"lblAddress", "Server", Text2},
-                                {"LblService", "Service", Text3},   {"Label5", "When", Text20},
-                                {"Label1", "Process", ZemTextBox1}, {"Label2", "When", ZemTextBox2}};
-    const Field rightColumn[] = {{"Label11", "Port", ZemTextBox3}, {"Label3", "When", ZemTextBox4},
-                                 {"Label15", "Share", Text5},      {"Label13", "When", Text6},
-                                 {"Label16", "Printer", Text7},    {"Label17", "When", Text8}};
+    const Field leftColumn[] = {
+        {"lblVendor", "Domain", Text1},     {"lblAddress", "Server", Text2},
+        {"LblService", "Service", Text3},   {"Label5", "When", Text20, "Service status"},
+        {"Label1", "Process", ZemTextBox1}, {"Label2", "When", ZemTextBox2, "Process status"}};
+    const Field rightColumn[] = {
+        {"Label11", "Port", ZemTextBox3}, {"Label3", "When", ZemTextBox4, "Port status"},
+        {"Label15", "Share", Text5},      {"Label13", "When", Text6, "Share status"},
+        {"Label16", "Printer", Text7},    {"Label17", "When", Text8, "Printer status"}};
     for (int i = 0; i < 6; ++i) {
-        const Field& l = leftColumn[i];
-        const Field& r = rightColumn[i];
-        fields->addWidget(makeLabel(this, QLatin1String(l.label), QLatin1String(l.caption), l.box), i, 0);
-        fields->addWidget(l.box, i, 1);
-        fields->addWidget(makeLabel(this, QLatin1String(r.label), QLatin1String(r.caption), r.box), i, 2);
-        fields->addWidget(r.box, i, 3);
+        int column = 0;
+        for (const Field& f : {leftColumn[i], rightColumn[i]}) {
+            fields->addWidget(makeLabel(this, QLatin1String(f.label), QLatin1String(f.caption), f.box), i,
+                              column);
+            fields->addWidget(f.box, i, column + 1);
+            if (f.spoken)
+                f.box->setAccessibleName(QLatin1String(f.spoken));
+            column += 2;
+        }
     }
     fields->addWidget(makeLabel(this, QStringLiteral("Label7"), QStringLiteral("Counter"), Text21), 6, 0);
     fields->addWidget(Text21, 6, 1, 1, 3);

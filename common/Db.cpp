@@ -14,8 +14,10 @@ namespace kv {
 
 namespace {
 
+QAtomicInt g_busyTimeoutMs = Db::BusyTimeoutMs;
+
 QString connectOptions(bool uri, bool readOnly = false) {
-    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(Db::BusyTimeoutMs);
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(Db::busyTimeoutMs());
     if (uri)
         options += QStringLiteral(";QSQLITE_OPEN_URI");
     if (readOnly)
@@ -54,6 +56,14 @@ bool exec(QSqlDatabase& db, const QString& sql, QString* error) {
 }
 
 } // namespace
+
+int Db::busyTimeoutMs() {
+    return g_busyTimeoutMs.loadRelaxed();
+}
+
+void Db::setBusyTimeoutMs(int ms) {
+    g_busyTimeoutMs.storeRelaxed(ms);
+}
 
 bool Db::ensure(const schema::Database& database, QString* error) {
     const QString path = AppFolder::path(database.file);

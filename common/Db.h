@@ -47,6 +47,10 @@ public:
     static QString readOnlyReason(const QSqlDatabase& db);
 
     static constexpr int BusyTimeoutMs = 5000;
+    // How long a connection opened from now on waits for another one's lock (BusyTimeoutMs unless a
+    // test shortens it).
+    static int busyTimeoutMs();
+    static void setBusyTimeoutMs(int ms);
 };
 
 // Owns one connection for a window or an importer and removes it when destroyed.

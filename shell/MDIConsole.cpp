@@ -136,7 +136,8 @@ void MDIConsole::ShowStatus3(const QString& message) {
 }
 
 void MDIConsole::OnlineStartPage() {
-    OpenWebPage(this, WebSite::Maker, QStringLiteral("/start_kestrova.php"));
+    // every start asks for it: a site not set is no news at each start
+    OpenWebPage(this, WebSite::Maker, QStringLiteral("/start_kestrova.php"), WebNotice::Quiet);
 }
 
 void MDIConsole::runStep(const std::function<void()>& step) {
@@ -217,7 +218,8 @@ void MDIConsole::DispatchSideMenu(int group, int item) {
     try {
         OpenWebPage(this, WebSite::Maker, row->webPath);
     } catch (...) {
-        // like the shell's answer, a failed page is not reported
+        ui::MsgBox(this, QStringLiteral("%1 could not be opened.").arg(SideMenu::displayText(row->caption)),
+                   QMessageBox::Ok, QMessageBox::Warning);
     }
 }
 
@@ -226,7 +228,9 @@ void MDIConsole::OpenMenuTarget(const QString& window, const QString& caption) {
     if (!registry.hasFactory(window))
         return; // that window is not part of this build yet
     try {
-        registry.open(window);
+        if (!registry.open(window))
+            ui::MsgBox(this, QStringLiteral("%1 could not be opened.").arg(SideMenu::displayText(caption)),
+                       QMessageBox::Ok, QMessageBox::Warning);
     } catch (const std::exception& e) {
         ui::MsgBox(this,
                    QStringLiteral("%1 could not be opened: %2")

@@ -2,6 +2,7 @@
 
 #include "common/AppFolder.h"
 #include "common/Settings.h"
+#include "platform/Ui.h"
 #include "platform/UrlOpener.h"
 
 #include <QFileInfo>
@@ -9,19 +10,30 @@
 
 namespace kv {
 
-bool OpenWebPage(QWidget* /*owner*/, WebSite site, const QString& path) {
-    QString base = (site == WebSite::Maker ? Settings::makerSite() : Settings::documentationSite()).trimmed();
+bool OpenWebPage(QWidget* owner, WebSite site, const QString& path, WebNotice notice) {
+    auto fail = [owner, notice](const QString& text) {
+        if (notice == WebNotice::Tell)
+            ui::MsgBox(owner, text, QMessageBox::Ok, QMessageBox::Information);
+        return false;
+    };
+    const bool maker = site == WebSite::Maker;
+    QString base = (maker ? Settings::makerSite() : Settings::documentationSite()).trimmed();
     // the paths carry their own leading slash
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
     if (base.isEmpty())
-        return false;
+        return fail(QStringLiteral(
+            "No web site is set: add MakerSite (or DocumentationSite) to [Web] in kestrova.ini"));
     const QUrl url(base + path, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
         url.host().isEmpty())
-        return false;
-    return platform::urlOpener().open(url);
+        return fail(
+            QStringLiteral("%1 in [Web] of kestrova.ini is not an http or https address: %2")
+                .arg(maker ? QStringLiteral("MakerSite") : QStringLiteral("DocumentationSite"), base));
+    if (!platform::urlOpener().open(url))
+        return fail(QStringLiteral("The page %1 could not be opened.").arg(url.toString()));
+    return true;
 }
 
 bool OpenLocalFile(const QString& path) {

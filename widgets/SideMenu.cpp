@@ -1,6 +1,10 @@
 #include "widgets/SideMenu.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -14,12 +18,71 @@ const QColor kMenuBack(0x7A, 0x96, 0xDF);
 const QColor kItemsBack(0xEE, 0xF3, 0xFD);
 constexpr const char* kGroupProperty = "kvSideMenuGroup";
 constexpr const char* kItemProperty = "kvSideMenuItem";
+constexpr const char* kHeaderProperty = "kvSideMenuHeader";     // the group a header folds
+constexpr const char* kExpandedProperty = "kvSideMenuExpanded"; // whether its items show
+
+// A class of its own, so that its accessible interface comes before the one of every push button.
+class GroupHeader final : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+};
+
+// A group header is a button that also tells a screen reader whether its group is open.
+class HeaderAccessible final : public QAccessibleWidget {
+public:
+    explicit HeaderAccessible(QWidget* header)
+        : QAccessibleWidget(header, QAccessible::Button) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        const bool open = widget()->property(kExpandedProperty).toBool();
+        s.expandable = true;
+        s.expanded = open;
+        s.collapsed = !open;
+        return s;
+    }
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            static_cast<QPushButton*>(widget())->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* headerAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(GroupHeader::staticMetaObject.className()) && object)
+        return new HeaderAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+// The fold sign in front of a group's caption: pointing down while open, right while folded.
+QIcon foldArrow(bool expanded, const QColor& colour) {
+    QPixmap picture(12, 12);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    const QPolygonF down{QPointF(2, 4), QPointF(10, 4), QPointF(6, 9)};
+    const QPolygonF right{QPointF(4, 2), QPointF(9, 6), QPointF(4, 10)};
+    painter.drawPolygon(expanded ? down : right);
+    return QIcon(picture);
+}
+
+bool isActivationKey(const QKeyEvent* key) {
+    return !key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+}
 
 } // namespace
 
 SideMenu::SideMenu(QWidget* parent)
     : QWidget(parent)
     , m_font(font()) {
+    static const bool factoryInstalled = (QAccessible::installFactory(headerAccessible), true);
+    Q_UNUSED(factoryInstalled);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new QScrollArea(this);
@@ -96,10 +159,13 @@ int SideMenu::addGroup(const QString& caption) {
     g.caption = caption;
     g.captionFont = m_font;
     g.colour = palette().color(QPalette::WindowText);
-    g.header = new QPushButton(displayText(caption).replace(QLatin1Char('&'), QLatin1String("&&")), parent);
+    g.header = new GroupHeader(displayText(caption).replace(QLatin1Char('&'), QLatin1String("&&")), parent);
     g.header->setObjectName(QStringLiteral("SideMenuGroup%1").arg(m_groups.size() + 1));
     g.header->setAccessibleName(displayText(caption));
     g.header->setCursor(Qt::PointingHandCursor);
+    g.header->setProperty(kHeaderProperty, int(m_groups.size()) + 1);
+    g.header->setProperty(kExpandedProperty, true);
+    g.header->installEventFilter(this);
     g.box = new QWidget(parent);
     g.box->setAutoFillBackground(true);
     QPalette pal = g.box->palette();
@@ -174,8 +240,18 @@ bool SideMenu::setGroupExpanded(int group, bool expanded) {
     Group* g = groupAt(group);
     if (!g)
         return false;
+    const bool changed = g->expanded != expanded;
     g->expanded = expanded;
     g->box->setVisible(expanded);
+    g->header->setProperty(kExpandedProperty, expanded);
+    styleGroup(*g);
+    if (changed) {
+        QAccessible::State states;
+        states.expanded = true;
+        states.collapsed = true;
+        QAccessibleStateChangeEvent event(g->header, states);
+        QAccessible::updateAccessibility(&event);
+    }
     return true;
 }
 
@@ -193,6 +269,7 @@ void SideMenu::styleGroup(Group& g) {
     const QString from = g.special ? QStringLiteral("#1c3f9c") : QStringLiteral("#2d5fd8");
     const QString to = g.special ? QStringLiteral("#2d5fd8") : QStringLiteral("#7fa0ea");
     g.header->setFont(g.captionFont);
+    g.header->setIcon(foldArrow(g.expanded, g.colour));
     g.header->setStyleSheet(
         QStringLiteral("QPushButton { color: %1; text-align: left; padding: 5px 8px; border: none;"
                        " border-top-left-radius: 5px; border-top-right-radius: 5px;"
@@ -321,6 +398,15 @@ void SideMenu::styleItem(Item& it, bool hot) {
 
 bool SideMenu::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    // Return and Enter press a focused header or item, as Space does
+    if (type == QEvent::KeyPress && isActivationKey(static_cast<QKeyEvent*>(event))) {
+        if (auto* button = qobject_cast<QPushButton*>(watched);
+            button &&
+            (watched->property(kHeaderProperty).isValid() || watched->property(kItemProperty).isValid())) {
+            button->click();
+            return true;
+        }
+    }
     if (type == QEvent::Enter || type == QEvent::Leave || type == QEvent::FocusIn ||
         type == QEvent::FocusOut) {
         auto* button = qobject_cast<QPushButton*>(watched);
@@ -339,3 +425,5 @@ bool SideMenu::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace kv
+
+#include "SideMenu.moc"

@@ -2,7 +2,9 @@
 
 // The navigation strip of the main window: titled groups of link items. Groups and items are only
 // appended and are reached by their numbers, from 1. Every header and item is a real push button,
-// so keyboard users and screen readers find and press each by its caption.
+// so keyboard users and screen readers find and press each by its caption; Return and Enter press
+// one as Space does. A header shows an arrow for its group's state and tells a screen reader whether
+// the group is expanded or collapsed.
 
 #include <QColor>
 #include <QFont>

@@ -73,9 +73,10 @@ QWidget* WindowRegistry::open(const QString& name, const Factory& factory) {
 
 void WindowRegistry::add(QWidget* window, const QString& name) {
     window->setAttribute(Qt::WA_DeleteOnClose);
-    m_entries.append({name, window});
+    m_entries.append({name, window, window});
+    // compared by address only: a window being destroyed is no longer a QWidget to cast to
     connect(window, &QObject::destroyed, this, [this](QObject* gone) {
-        m_entries.removeIf([gone](const Entry& e) { return !e.window || e.window == gone; });
+        m_entries.removeIf([gone](const Entry& e) { return e.window.isNull() || e.key == gone; });
         Q_EMIT windowsChanged();
     });
     Q_EMIT windowsChanged();
@@ -88,11 +89,13 @@ void WindowRegistry::show(QWidget* window) {
     if (m_area && !topLevelKind && !window->parentWidget()) {
         QMdiSubWindow* sub = m_area->addSubWindow(window);
         sub->setAttribute(Qt::WA_DeleteOnClose);
-        // a window that closes itself takes its frame along
-        QPointer<QMdiSubWindow> frame(sub);
+        // A window that closes itself takes its frame along. When the frame dies first, its window goes
+        // down inside the frame's destructor, where the frame is a QMdiSubWindow no more: the cast
+        // then finds nothing to close.
+        QPointer<QObject> frame(sub);
         connect(window, &QObject::destroyed, sub, [frame] {
-            if (frame)
-                frame->close();
+            if (auto* f = qobject_cast<QMdiSubWindow*>(frame.data()))
+                f->close();
         });
     }
     if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {

@@ -66,6 +66,7 @@ private:
     struct Entry {
         QString name;
         QPointer<QWidget> window;
+        const QObject* key = nullptr; // the window's address, for its destroyed signal
     };
     QList<Entry> m_entries;
     QHash<QString, Factory> m_factories;

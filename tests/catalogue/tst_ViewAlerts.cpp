@@ -8,8 +8,11 @@
 #include "widgets/SideMenu.h"
 #include "widgets/WindowRegistry.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -290,6 +293,53 @@ private Q_SLOTS:
         w->DispatchFilterMenu(1, 7);
         QCOMPARE(w->panelText(3), QStringLiteral("All alerts"));
         QCOMPARE(f.position(), QStringLiteral(" Record 1 of 2"));
+    }
+
+    void theMenuWorksFromTheKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    }
+    void theMenuWorksFromTheKeyboard() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Fixture f;
+        f.add(fullRow("SystemService", "a", "Stopped"));
+        f.add(fullRow("SystemPrinter", "p", "Stopped"));
+        ViewAlerts* w = f.open();
+        auto* menu = w->findChild<SideMenu*>("xpSideMenu1");
+        QAbstractButton* printers = menu->itemButton(1, 6);
+        printers->setFocus();
+        QTest::keyClick(printers, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(w->panelText(3), QStringLiteral("Only printer alerts"));
+        QCOMPARE(f.position(), QStringLiteral(" Record 1 of 1"));
+        // a group header folds from the keyboard too
+        QTest::keyClick(menu->groupButton(2), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!menu->groupExpanded(2));
+    }
+
+    // Each box is announced by what it holds; the captions on the screen stay.
+    void boxesAreAnnouncedByWhatTheyHold() {
+        Fixture f;
+        ViewAlerts* w = f.open();
+        auto spoken = [](QWidget* control) {
+            return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+        };
+        const QList<QPair<const char*, QString>> statuses{{"Text20", "Service status"},
+                                                          {"ZemTextBox2", "Process status"},
+                                                          {"ZemTextBox4", "Port status"},
+                                                          {"Text6", "Share status"},
+                                                          {"Text8", "Printer status"}};
+        for (const auto& [name, text] : statuses)
+            QCOMPARE(spoken(w->findChild<QLineEdit*>(name)), text);
+        for (const char* label : {"Label5", "Label2", "Label3", "Label13", "Label17"})
+            QCOMPARE(w->findChild<QLabel*>(label)->text(), QStringLiteral("When"));
+        QCOMPARE(spoken(w->findChild<QLineEdit*>("Text3")), QStringLiteral("Service"));
+        QCOMPARE(w->findChild<QLabel*>("Label6")->text(), QStringLiteral("Manage alerts"));
+        QVERIFY(spoken(w->Cbo) != QStringLiteral("Manage alerts"));
+        QVERIFY(!spoken(w->Cbo).isEmpty());
     }
 
     void viewAll() {

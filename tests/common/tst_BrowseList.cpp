@@ -1,5 +1,4 @@
 #include "common/AppFolder.h"
-#include "common/MachineFacts.h"
 #include "common/NetServerEnum.h"
 #include "tests/support/TestSupport.h"
 
@@ -21,6 +20,7 @@ class tst_BrowseList final : public QObject {
 private Q_SLOTS:
     void noFileGivesTheLocalComputerAlone() {
         test::TempAppFolder home;
+        test::FakeMachine machine(QStringLiteral("srv01.corp.example"));
         QVERIFY(!QFile::exists(AppFolder::path(Known::NetworkList)));
         std::optional<QStringList> domains;
         QCOMPARE(ListNetServers(QString(), domains, SV_TYPE_DOMAIN_ENUM), 1);
@@ -28,7 +28,7 @@ private Q_SLOTS:
         for (const QString& domain : {QString(), LocalDomainName(), LocalDomainName().toLower()}) {
             std::optional<QStringList> servers;
             QCOMPARE(ListNetServers(domain, servers, SV_TYPE_ALL), 1);
-            QCOMPARE(servers, std::optional<QStringList>(QStringList{GetComputerNameText()}));
+            QCOMPARE(servers, std::optional<QStringList>(QStringList{"srv01"})); // the short name
         }
     }
 

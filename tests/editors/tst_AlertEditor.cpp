@@ -1,4 +1,5 @@
 #include "common/AppFolder.h"
+#include "common/Db.h"
 #include "editors/AlertEditor.h"
 #include "editors/EditorCheck.h"
 #include "editors/EditorProfiles.h"
@@ -15,6 +16,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 using namespace kv;
@@ -69,6 +73,45 @@ bool shown(QWidget* editor, const char* button) {
     return !child<QPushButton>(editor, QLatin1String(button))->isHidden();
 }
 
+// The text of every named field and editable combo of the window, by name.
+QMap<QString, QString> fieldTexts(const QWidget* editor) {
+    QMap<QString, QString> texts;
+    for (const QLineEdit* edit : editor->findChildren<QLineEdit*>())
+        if (!edit->objectName().isEmpty() && !qobject_cast<QComboBox*>(edit->parentWidget()))
+            texts.insert(edit->objectName(), edit->text());
+    for (const QComboBox* combo : editor->findChildren<QComboBox*>())
+        if (combo->isEditable())
+            texts.insert(combo->objectName(), combo->currentText());
+    return texts;
+}
+
+// Answers every message with Ok and keeps what the window's fields held while it was up.
+class FieldsUnderMessages final : public ui::Backend {
+public:
+    explicit FieldsUnderMessages(const QWidget* editor)
+        : m_editor(editor) {
+        ui::setBackend(this);
+    }
+    ~FieldsUnderMessages() override { ui::setBackend(nullptr); }
+    QStringList texts;
+    QList<QMap<QString, QString>> fields;
+
+    QMessageBox::StandardButton message(const ui::MessageRequest& request) override {
+        texts << request.text;
+        fields << (m_editor ? fieldTexts(m_editor) : QMap<QString, QString>{});
+        return QMessageBox::Ok;
+    }
+    std::optional<QString> input(QWidget*, const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    QString openFile(const ui::FileRequest&) override { return {}; }
+    QString saveFile(const ui::FileRequest&) override { return {}; }
+    bool printer(QWidget*, QPrinter*) override { return false; }
+
+private:
+    QPointer<const QWidget> m_editor;
+};
+
 QList<Columns> alertRows() {
     return test::tableRows(AppFolder::path(Known::ScheduleDb), QStringLiteral("Alert"));
 }
@@ -101,7 +144,10 @@ private Q_SLOTS:
     void closeStoresNothing();
     void emptiedAfterVerifyIsRefused_data();
     void emptiedAfterVerifyIsRefused();
+    void theSavedFormIsEmptiedUnderTheMessage_data();
+    void theSavedFormIsEmptiedUnderTheMessage();
     void failedSaveKeepsTheWindow();
+    void aLockedDatabaseIsReportedAndTheFormKept();
     void scriptMustStayInsideTheFolder();
     void scriptChooser();
     void valuesOnOneLine_data();
@@ -352,22 +398,31 @@ void tst_AlertEditor::validateAppendsOneRow() {
     const QList<Columns> rows = alertRows();
     QCOMPARE(rows.size(), 1);
     const Columns& row = rows.first();
-    const Columns common{{"domains", "CORP"},   {"server", "srv01"},
-                         {"Year", "all"},       {"Date", "all"},
-                         {"Month", "all"},      {"Day", "all"},
-                         {"Hour", "all"},       {"Minute", "5,10,15,20,25,30,35,40,45,50,55,0,"},
-                         {"Subject", "subj"},   {"Customer", "None"},
-                         {"Manager", "None"},   {"Severity", "None"},
-                         {"Dashboard", "None"}, {"Site", " North "},
-                         {"SQL_Push", 0},       {"Program", QVariant()}};
-    for (const Columns& part : {common, expected})
-        for (auto it = part.begin(); it != part.end(); ++it) {
-            const QVariant got = row.value(it.key());
-            if (it.value().isNull())
-                QVERIFY2(got.isNull(), qPrintable(it.key() + " = " + got.toString()));
-            else
-                QCOMPARE(got.toString(), it.value().toString());
-        }
+    // every one of the 32 stored columns: the resource columns of other kinds stay NULL
+    Columns want{{"domains", "CORP"},     {"server", "srv01"},
+                 {"Year", "all"},         {"Date", "all"},
+                 {"Month", "all"},        {"Day", "all"},
+                 {"Hour", "all"},         {"Minute", "5,10,15,20,25,30,35,40,45,50,55,0,"},
+                 {"Subject", "subj"},     {"Customer", "None"},
+                 {"Manager", "None"},     {"Severity", "None"},
+                 {"Dashboard", "None"},   {"Site", " North "},
+                 {"SQL_Push", 0},         {"Program", QVariant()},
+                 {"Service", QVariant()}, {"counter", QVariant()},
+                 {"Rule", QVariant()},    {"PerfValue", QVariant()},
+                 {"Socket", QVariant()},  {"Port", QVariant()},
+                 {"Share", QVariant()},   {"Printer", QVariant()},
+                 {"Process", QVariant()}, {"EmailRcpt", QVariant()}};
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        want.insert(it.key(), it.value());
+    QCOMPARE(want.size(), 32);
+    QCOMPARE(row.keys(), want.keys());
+    for (auto it = want.begin(); it != want.end(); ++it) {
+        const QVariant got = row.value(it.key());
+        if (it.value().isNull())
+            QVERIFY2(got.isNull(), qPrintable(it.key() + " = " + got.toString()));
+        else
+            QCOMPARE(got.toString(), it.value().toString());
+    }
 }
 
 void tst_AlertEditor::statusWords_data() {
@@ -465,6 +520,51 @@ void tst_AlertEditor::emptiedAfterVerifyIsRefused() {
     QCOMPARE(alertRows().size(), 1);
 }
 
+void tst_AlertEditor::theSavedFormIsEmptiedUnderTheMessage_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("clearsStatus"); // Text9, the status carrier
+    for (const QString& name : kEditors)
+        QTest::newRow(qPrintable(name))
+            << name << (name == "CreatePerfmonSMTPalert" || name == "CreatePrinterLogAlert");
+}
+
+void tst_AlertEditor::theSavedFormIsEmptiedUnderTheMessage() {
+    QFETCH(QString, name);
+    QFETCH(bool, clearsStatus);
+    test::TempAppFolder folder;
+    QPointer<AlertEditor> editor = openActive(name);
+    QVERIFY(editor);
+    FieldsUnderMessages ui(editor);
+    fillRequired(editor);
+    for (const char* combo : {"TextCustomer", "TextManager", "TextDashboard", "TextSite"})
+        setField(editor, combo, QStringLiteral("v-") + combo);
+    click(editor, "CmdVerify");
+    const QMap<QString, QString> before = fieldTexts(editor);
+    click(editor, "CmdValidate");
+    QCOMPARE(ui.texts, QStringList{" Alert registred & active "});
+    const QMap<QString, QString>& under = ui.fields.first();
+    QStringList emptied{"Text1",         "Text2",        "Text3",         "Text4",          "Text10",
+                        "Text5",         "Text6",        "Text7",         "Text8",          "Text11",
+                        "FieldCustomer", "FieldManager", "FieldSeverity", "FieldDashboard", "FieldSite"};
+    if (clearsStatus)
+        emptied << "Text9";
+    // the save itself writes the status word and the mail check into their carriers
+    const QStringList written{"Text9", "PingSMTP"};
+    QCOMPARE(under.keys(), before.keys());
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        const QString shown = under.value(it.key());
+        if (emptied.contains(it.key()))
+            QVERIFY2(shown.isEmpty(), qPrintable(it.key() + " = " + shown));
+        else if (!written.contains(it.key()))
+            QVERIFY2(shown == it.value(), qPrintable(it.key() + " = " + shown));
+    }
+    const QList<Columns> rows = alertRows();
+    QCOMPARE(rows.size(), 1);
+    if (!clearsStatus)
+        QCOMPARE(under.value("Text9"), rows.first().value("Status").toString());
+    QTRY_VERIFY(editor.isNull());
+}
+
 void tst_AlertEditor::failedSaveKeepsTheWindow() {
     test::TempAppFolder folder;
     test::UiRecorder ui;
@@ -486,6 +586,45 @@ void tst_AlertEditor::failedSaveKeepsTheWindow() {
     QCOMPARE(fieldText(editor, "Text8"), QString("subj"));
 
     QVERIFY(QFile::rename(path + ".away", path));
+    ui.clear();
+    click(editor, "CmdValidate");
+    QCOMPARE(ui.messages(), QStringList{" Alert registred & active "});
+    QCOMPARE(alertRows().size(), 1);
+    QTRY_VERIFY(editor.isNull());
+}
+
+// Another program holds the write lock: the save waits its short while, then says why and keeps
+// everything typed.
+void tst_AlertEditor::aLockedDatabaseIsReportedAndTheFormKept() {
+    test::TempAppFolder folder;
+    test::UiRecorder ui;
+    Db::setBusyTimeoutMs(100);
+    auto restore = qScopeGuard([] { Db::setBusyTimeoutMs(Db::BusyTimeoutMs); });
+    DbConnection engine(QStringLiteral("engine"));
+    QVERIFY(engine.open(AppFolder::path(Known::ScheduleDb), nullptr));
+    QSqlQuery lock(engine.database());
+    QVERIFY2(lock.exec("BEGIN IMMEDIATE"), qPrintable(lock.lastError().text()));
+
+    QPointer<AlertEditor> editor = openActive("CreateServicesSMTPalert");
+    fillRequired(editor);
+    click(editor, "CmdVerify");
+    const QMap<QString, QString> typed = fieldTexts(editor);
+    click(editor, "CmdValidate");
+    QCOMPARE(ui.messages().size(), 1);
+    QVERIFY2(ui.lastMessage().startsWith("The alert was not saved."), qPrintable(ui.lastMessage()));
+    QVERIFY2(ui.lastMessage().contains("locked"), qPrintable(ui.lastMessage()));
+    QCOMPARE(ui.shown().last().icon, QMessageBox::Critical);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(editor);
+    QVERIFY(shown(editor, "CmdValidate"));
+    // what was typed stays (the save attempt writes its derived carriers, the status and the mirrors)
+    const QMap<QString, QString> kept = fieldTexts(editor);
+    for (auto it = typed.begin(); it != typed.end(); ++it)
+        if (!it.value().isEmpty())
+            QCOMPARE(kept.value(it.key()), it.value());
+
+    // the lock gone, the same click saves
+    QVERIFY(lock.exec("ROLLBACK"));
     ui.clear();
     click(editor, "CmdValidate");
     QCOMPARE(ui.messages(), QStringList{" Alert registred & active "});

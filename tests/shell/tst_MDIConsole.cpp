@@ -257,6 +257,13 @@ private Q_SLOTS:
         QCOMPARE(about->windowTitle(), QStringLiteral(" About"));
         main->License->trigger();
         QCOMPARE(opener.opened, QList<QUrl>{QUrl("https://kestrova.example/kestrova_eula.php")});
+        QVERIFY(m_ui->shown().isEmpty());
+        Settings::setMakerSite(QString());
+        main->License->trigger();
+        QCOMPARE(opener.opened.size(), 1);
+        QCOMPARE(
+            m_ui->messages(),
+            QStringList{"No web site is set: add MakerSite (or DocumentationSite) to [Web] in kestrova.ini"});
     }
 
     void manageListsTheOpenWindows() {

@@ -201,14 +201,16 @@ private Q_SLOTS:
         QVERIFY(m_ui->shown().isEmpty());
     }
 
-    void onlineItemsWithoutASiteOpenNothing() {
+    void onlineItemsWithoutASiteSaySo() {
         Settings::setMakerSite(QString());
         test::OpenerRecorder opener;
         menu();
         for (int item = 1; item <= 4; ++item)
             click(4, item);
         QVERIFY(opener.opened.isEmpty());
-        QVERIFY(m_ui->shown().isEmpty());
+        QCOMPARE(m_ui->messages(),
+                 QStringList(
+                     4, "No web site is set: add MakerSite (or DocumentationSite) to [Web] in kestrova.ini"));
     }
 
     void aPairOutsideTheTableDoesNothing() {
@@ -222,18 +224,30 @@ private Q_SLOTS:
         QVERIFY(m_ui->shown().isEmpty());
     }
 
+    void aWindowThatFailsToOpenGivesAShortMessage_data() {
+        QTest::addColumn<bool>("throws");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("factory throws")
+            << true << "Graphical Reports could not be opened: the chart library is missing";
+        QTest::newRow("no window") << false << "Graphical Reports could not be opened.";
+    }
     void aWindowThatFailsToOpenGivesAShortMessage() {
+        QFETCH(bool, throws);
+        QFETCH(QString, message);
         registerWindows();
-        WindowRegistry::instance().registerFactory(
-            "Console", []() -> QWidget* { throw std::runtime_error("the chart library is missing"); });
+        WindowRegistry::instance().registerFactory("Console", [throws]() -> QWidget* {
+            if (throws)
+                throw std::runtime_error("the chart library is missing");
+            return nullptr;
+        });
         menu();
         click(3, 1);
-        QCOMPARE(m_ui->messages().size(), 1);
-        QVERIFY(m_ui->lastMessage().startsWith("Graphical Reports"));
+        QCOMPARE(m_ui->messages(), QStringList{message});
         QVERIFY(!WindowRegistry::instance().find("Console"));
         // the menu goes on working
         click(3, 3);
         QVERIFY(WindowRegistry::instance().find("Console_Main"));
+        QCOMPARE(m_ui->messages().size(), 1);
     }
 
     void aScreenReaderFindsAndPressesEveryItem() {
@@ -255,15 +269,43 @@ private Q_SLOTS:
         }
     }
 
-    void groupsFoldAndUnfold() {
+    // What the header shows and tells: the arrow and the state agree with the items shown.
+    static void checkFoldSign(SideMenu* m, int group, bool expanded) {
+        QAbstractButton* header = m->groupButton(group);
+        QCOMPARE(m->groupExpanded(group), expanded);
+        QCOMPARE(m->itemButton(group, 1)->isVisible(), expanded);
+        const QAccessible::State state = QAccessible::queryAccessibleInterface(header)->state();
+        QVERIFY(state.expandable);
+        QCOMPARE(bool(state.expanded), expanded);
+        QCOMPARE(bool(state.collapsed), !expanded);
+        QVERIFY(!header->icon().isNull());
+        QCOMPARE(header->text(), m->groupCaption(group)); // the caption itself is unchanged
+    }
+
+    void groupsFoldAndUnfoldAndShowIt() {
         SideMenu* m = menu();
         QAbstractButton* header = m->groupButton(2);
+        checkFoldSign(m, 2, true);
+        const qint64 openArrow = header->icon().cacheKey();
         QTest::mouseClick(header, Qt::LeftButton);
-        QVERIFY(!m->groupExpanded(2));
-        QVERIFY(!m->itemButton(2, 1)->isVisible());
-        QTest::mouseClick(header, Qt::LeftButton);
-        QVERIFY(m->groupExpanded(2));
-        QVERIFY(m->itemButton(2, 1)->isVisible());
+        checkFoldSign(m, 2, false);
+        QVERIFY(header->icon().cacheKey() != openArrow);
+        checkFoldSign(m, 1, true); // the others stay
+        // a screen reader presses it like any button
+        QAccessible::queryAccessibleInterface(header)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        checkFoldSign(m, 2, true);
+        QTest::keyClick(header, Qt::Key_Return);
+        checkFoldSign(m, 2, false);
+        QTest::keyClick(header, Qt::Key_Space);
+        checkFoldSign(m, 2, true);
+    }
+
+    void aDoubleClickOnAHeaderLeavesTheGroupOpen() {
+        SideMenu* m = menu();
+        QAbstractButton* header = m->groupButton(3);
+        QTest::mouseDClick(header, Qt::LeftButton);
+        checkFoldSign(m, 3, true);
     }
 
     // What the alarms and logs console does, knowing only the object name and the numbers.

@@ -1,4 +1,3 @@
-#include "common/MachineFacts.h"
 #include "common/Settings.h"
 #include "shell/Loading.h"
 #include "shell/aboute.h"
@@ -25,21 +24,26 @@ class tst_StartWindows final : public QObject {
     }
 
 private Q_SLOTS:
+    void splashShowsTheProductAndThisMachine_data() {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("computer");
+        QTest::newRow("qualified host") << "SRV01.corp.example"
+                                        << "SRV01";
+        QTest::newRow("failed look-up") << ""
+                                        << "";
+    }
     void splashShowsTheProductAndThisMachine() {
+        QFETCH(QString, host);
+        QFETCH(QString, computer);
+        test::FakeMachine machine(host, QStringLiteral("/opt/system"), QString());
         Loading splash;
         QCOMPARE(splash.windowTitle(), QStringLiteral(" Loading Kestrova..."));
         QCOMPARE(textOf(&splash, "Label5"), QStringLiteral("Kestrova Vuduzur"));
-        QCOMPARE(textOf(&splash, "Label1"), QStringLiteral("Computer name: ") + GetComputerNameText());
-        QCOMPARE(textOf(&splash, "Label2"), QStringLiteral("System folder: ") + GetSystemFolder());
-        QCOMPARE(textOf(&splash, "Label3"), QStringLiteral("Windows folder: ") + GetWindowsFolder());
+        QCOMPARE(textOf(&splash, "Label1"), QStringLiteral("Computer name: ") + computer);
+        QCOMPARE(textOf(&splash, "Label2"), QStringLiteral("System folder: /opt/system"));
+        QCOMPARE(textOf(&splash, "Label3"), QStringLiteral("Windows folder: "));
         QCOMPARE(textOf(&splash, "Label8"), QStringLiteral("Wait while loading..."));
         QVERIFY(splash.findChild<QPushButton*>() == nullptr);
-        // no trailing blanks or NULs, and the folders as the machine reports them
-        QVERIFY(!GetComputerNameText().isEmpty());
-        QCOMPARE(GetComputerNameText(), GetComputerNameText().trimmed());
-        QVERIFY(!GetComputerNameText().contains(QChar(0)));
-        QCOMPARE(GetSystemFolder(), QStringLiteral("/usr/bin"));
-        QCOMPARE(GetWindowsFolder(), QStringLiteral("/usr"));
     }
 
     void gettingStartedTexts_data() {
@@ -118,9 +122,14 @@ private Q_SLOTS:
                  QList<QUrl>{QUrl("https://docs.example/en-us/library/cc947792(v=ws.10).aspx")});
         QVERIFY(window.isVisible());
 
+        test::UiRecorder ui;
         Settings::setDocumentationSite(QString());
         QTest::mouseClick(window.Command1, Qt::LeftButton);
         QCOMPARE(opener.opened.size(), 1);
+        QCOMPARE(
+            ui.messages(),
+            QStringList{"No web site is set: add MakerSite (or DocumentationSite) to [Web] in kestrova.ini"});
+        QVERIFY(window.isVisible());
     }
 
     void closeButtonsClose() {

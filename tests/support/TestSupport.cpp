@@ -11,6 +11,17 @@
 
 namespace kv::test {
 
+FakeMachine::FakeMachine(const QString& host, const QString& system, const QString& windows)
+    : m_host(host)
+    , m_system(system)
+    , m_windows(windows) {
+    setMachineFactsSource(this);
+}
+
+FakeMachine::~FakeMachine() {
+    setMachineFactsSource(nullptr);
+}
+
 TempAppFolder::TempAppFolder(bool prepare) {
     Q_ASSERT(m_dir.isValid());
     AppFolder::setRoot(m_dir.path());

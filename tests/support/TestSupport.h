@@ -3,6 +3,8 @@
 // What every test needs: a fresh application folder and the rows of a table. No widgets here, so the
 // tests of the widget-free libraries link no QtWidgets; the recorders are in tests/support/ui.
 
+#include "common/MachineFacts.h"
+
 #include <QList>
 #include <QSqlRecord>
 #include <QStringList>
@@ -23,6 +25,20 @@ public:
 private:
     QTemporaryDir m_dir;
     QStringList m_errors;
+};
+
+// The machine as a test tells it, installed while it lives; an empty host name is a failed look-up.
+class FakeMachine final : public MachineFactsSource {
+public:
+    explicit FakeMachine(const QString& host, const QString& system = QStringLiteral("/sys32"),
+                         const QString& windows = QStringLiteral("/win"));
+    ~FakeMachine() override;
+    QString hostName() const override { return m_host; }
+    QString systemFolder() const override { return m_system; }
+    QString windowsFolder() const override { return m_windows; }
+
+private:
+    QString m_host, m_system, m_windows;
 };
 
 // Every row of `table` in rowid order, read on a connection of its own that is closed after. When the

@@ -125,6 +125,21 @@ private Q_SLOTS:
         QVERIFY(!twoFrame->isMinimized());
     }
 
+    // The frame dies first and takes its window down inside its own destructor (the sanitizer run
+    // catches a handler that still treats the dying frame as a frame).
+    void aFrameDestroyedWithItsWindowInside() {
+        QMdiArea area;
+        area.show();
+        reg.setMdiArea(&area);
+        QPointer<QWidget> one = reg.open("One");
+        QPointer<QWidget> two = reg.open("Two");
+        delete one->parentWidget();
+        QVERIFY(!one);
+        QCOMPARE(reg.windows(), QList<QWidget*>{two.data()});
+        QCOMPARE(reg.names(), QStringList{"Two"});
+        QCOMPARE(area.subWindowList().size(), 1);
+    }
+
     void aFailingFactoryLeavesNoTrace() {
         reg.registerFactory("Broken", []() -> QWidget* { throw std::runtime_error("no query"); });
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, reg.open("Broken"));
