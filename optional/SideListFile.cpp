@@ -68,7 +68,7 @@ SideListFile::AppendResult SideListFile::append(QFile& file, const QString& valu
         QString cause = file.errorString();
         if (file.error() == QFileDevice::NoError && cause == QFile().errorString())
             cause = QStringLiteral("only %1 of %2 bytes were written").arg(written).arg(bytes.size());
-        // a piece of a value would be read back as a value: cut the file back to what it was
+        // a cut-off value would be read back as a value: cut the file back to what it was
         if (!file.resize(size))
             cause +=
                 QStringLiteral("; the file could not be cut back to its old size: ") + file.errorString();

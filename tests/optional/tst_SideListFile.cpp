@@ -59,8 +59,8 @@ private Q_SLOTS:
     void emptyValueWritesNothing();
     void appendRoundTrips();
     void failedAppendNamesTheFile();
-    void fullDiskLeavesNoPiece_data();
-    void fullDiskLeavesNoPiece();
+    void fullDiskLeavesNoCutOffValue_data();
+    void fullDiskLeavesNoCutOffValue();
 };
 
 void tst_SideListFile::loadsLines_data() {
@@ -159,7 +159,7 @@ void tst_SideListFile::failedAppendNamesTheFile() {
     QVERIFY2(error.contains(QLatin1String("Dashboard.txt")), qPrintable(error));
 }
 
-void tst_SideListFile::fullDiskLeavesNoPiece_data() {
+void tst_SideListFile::fullDiskLeavesNoCutOffValue_data() {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<qint64>("room");
     QTest::newRow("no room at all") << QByteArray("a\r\n") << qint64(0);
@@ -168,7 +168,7 @@ void tst_SideListFile::fullDiskLeavesNoPiece_data() {
     QTest::newRow("all but the line end") << QByteArray("") << qint64(6);
 }
 
-void tst_SideListFile::fullDiskLeavesNoPiece() {
+void tst_SideListFile::fullDiskLeavesNoCutOffValue() {
     QFETCH(QByteArray, before);
     QFETCH(qint64, room);
     test::TempAppFolder folder;
