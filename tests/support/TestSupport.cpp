@@ -5,6 +5,7 @@
 #include "shell/common/Db.h"
 
 #include <QDir>
+#include <QPrinter>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtGlobal>
@@ -113,6 +114,20 @@ bool UiRecorder::printer(QWidget*, QPrinter*) {
     const bool answer = m_printers.front();
     m_printers.pop_front();
     return answer;
+}
+
+bool UiRecorder::defaultPrinter(QPrinter* printer) {
+    m_shown << Shown{QStringLiteral("defaultPrinter"), {}, {}, QMessageBox::NoIcon, {},
+                     QMessageBox::NoButton,            {}, {}};
+    if (m_defaultPrinters.empty())
+        return false;
+    const std::optional<QString> path = m_defaultPrinters.front();
+    m_defaultPrinters.pop_front();
+    if (!path)
+        return false;
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(*path);
+    return true;
 }
 
 OpenerRecorder::OpenerRecorder() {
