@@ -76,7 +76,48 @@ double numericPrefix(const QString& text) {
     return ok && std::isfinite(v) ? v : 0;
 }
 
-Currency Currency::fromText(const QString& text) { return fromDouble(numericPrefix(text)); }
+Currency Currency::fromText(const QString& text) {
+    // Plain decimals are read digit by digit so that no binary fraction creeps in.
+    const QString t = text.trimmed();
+    int i = 0;
+    const int n = int(t.size());
+    bool negative = false;
+    if (i < n && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
+        negative = t[i++] == QLatin1Char('-');
+    qint64 whole = 0;
+    int digits = 0;
+    while (i < n && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9') && whole < 100000000000000LL) {
+        whole = whole * 10 + (t[i++].unicode() - '0');
+        ++digits;
+    }
+    qint64 frac = 0;
+    int fracDigits = 0;
+    bool restNonZero = false;
+    int fifth = -1;
+    if (i < n && t[i] == QLatin1Char('.')) {
+        ++i;
+        while (i < n && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9')) {
+            const int d = t[i++].unicode() - '0';
+            ++digits;
+            if (fracDigits < 4)
+                frac = frac * 10 + d, ++fracDigits;
+            else if (fifth < 0)
+                fifth = d;
+            else if (d != 0)
+                restNonZero = true;
+        }
+    }
+    const bool exponent = i < n && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'));
+    const bool tooLong = i < n && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9');
+    if (digits == 0 || exponent || tooLong)
+        return fromDouble(numericPrefix(text));
+    while (fracDigits < 4)
+        frac *= 10, ++fracDigits;
+    qint64 units = whole * Unit + frac;
+    if (fifth > 5 || (fifth == 5 && (restNonZero || (units & 1))))
+        ++units;
+    return fromUnits(negative ? -units : units);
+}
 
 QString Currency::format(int decimals) const {
     // Past the four stored decimals only zeros follow.

@@ -90,10 +90,12 @@ void drawSectors(ChartContext& c) {
         }
     };
 
-    // The rim: the lower half, step by step from the deepest, in the dark shade of each sector.
+    // The rim: the lower half, step by step from the deepest, in the dark shade of each sector; a
+    // piece one pixel wide is one stroke down the rim's whole depth.
     const double stepY = rimDepth / rimSteps;
-    s.setDrawWidth(qMax(1, int(std::ceil(stepY * s.twipsPerUnitY() / TwipsPerPixel)) + 1));
+    const int rimWidth = qMax(1, int(std::ceil(stepY * s.twipsPerUnitY() / TwipsPerPixel)) + 1);
     for (int j = rimSteps; j >= 1; --j) {
+        s.setDrawWidth(rimWidth);
         const double y = cy - j * stepY;
         each(
             [&](const Sector& sec) {
@@ -102,9 +104,11 @@ void drawSectors(ChartContext& c) {
                     s.circle(At{cx, y}, radius, ShadeColor(-40, sec.colour), a, b, 1.0, true);
             },
             [&](const Sector& sec) {
-                if (sec.start >= RimStart && sec.start <= RimEnd)
-                    s.circle(At{cx, y}, radius, ShadeColor(-40, sec.colour), sec.start, sec.start + pixelAngle, 1.0,
-                             true);
+                if (j != 1 || sec.start < RimStart || sec.start > RimEnd)
+                    return;
+                s.setDrawWidth(1);
+                const double x = cx + radius * std::cos(sec.start), top = cy + radius * std::sin(sec.start);
+                s.line(At{x, top}, At{x, top - rimDepth}, ShadeColor(-40, sec.colour));
             });
     }
     s.setDrawWidth(1);
