@@ -4,6 +4,7 @@
 #include "reports/libgraph/Primitives.h"
 
 #include <cmath>
+#include <vector>
 
 namespace kv::graph {
 
@@ -49,9 +50,12 @@ void drawTitle(ChartContext& c) {
 void scanRange(ChartContext& c) {
     const ChartSettings& set = c.set;
     const int n = set.points;
-    c.stats = QList<SeriesStats>(set.series);
-    QList<double> sums(set.series, 0.0);
-    QList<int> counts(set.series, 0);
+    std::vector<SeriesStats> stats(std::size_t(set.series));
+    std::vector<double> sums(std::size_t(set.series), 0.0);
+    std::vector<int> counts(std::size_t(set.series), 0);
+    const bool piled = set.isPiled();
+    const bool hasMarker = set.marker.has_value();
+    const Currency marker = set.marker.value_or(Currency());
     bool any = false;
     Currency lo, hi;
     auto take = [&](Currency v) {
@@ -67,11 +71,11 @@ void scanRange(ChartContext& c) {
         Currency positive, negative;
         for (int i = c.firstSeries; i <= c.lastSeries; ++i) {
             const Currency v = c.value(k, i);
-            if (c.missing(v)) {
+            if (hasMarker && v == marker) {
                 ++c.failed; // counted once: this is the only scan that counts
                 continue;
             }
-            SeriesStats& st = c.stats[i - 1];
+            SeriesStats& st = stats[std::size_t(i - 1)];
             if (!st.any) {
                 st.minimum = st.maximum = v;
                 st.any = true;
@@ -79,9 +83,9 @@ void scanRange(ChartContext& c) {
                 st.minimum = qMin(st.minimum, v);
                 st.maximum = qMax(st.maximum, v);
             }
-            sums[i - 1] += v.toDouble();
-            ++counts[i - 1];
-            if (set.isPiled()) {
+            sums[std::size_t(i - 1)] += v.toDouble();
+            ++counts[std::size_t(i - 1)];
+            if (piled) {
                 if (v.isNegative())
                     negative += v;
                 else
@@ -90,14 +94,15 @@ void scanRange(ChartContext& c) {
                 take(v);
             }
         }
-        if (set.isPiled()) {
+        if (piled) {
             take(positive);
             take(negative);
         }
     }
+    c.stats = QList<SeriesStats>(stats.begin(), stats.end());
     for (int i = 0; i < set.series; ++i)
-        if (counts[i] > 0)
-            c.stats[i].average = sums[i] / counts[i];
+        if (counts[std::size_t(i)] > 0)
+            c.stats[i].average = sums[std::size_t(i)] / counts[std::size_t(i)];
 
     Currency minimum = any ? lo : Currency(), maximum = any ? hi : Currency();
     if (!(set.lowerBound + set.upperBound).isZero()) {
@@ -184,10 +189,18 @@ void scanRange(ChartContext& c) {
     c.widestValue = qMax(TextWidthEx(s, style, (c.axisLower + c.offset).format(c.decimals)),
                          TextWidthEx(s, style, (c.axisUpper + c.offset).format(c.decimals)));
     c.widestCategory = 0;
-    // Every label is measured only while that stays cheap; beyond, a sample of them.
-    const int stride = qMax(1, n / 4096);
-    for (int k = 1; k <= n; k += stride)
-        c.widestCategory = qMax<double>(c.widestCategory, TextWidthEx(s, style, c.labels.value(k - 1)));
+    // The widest label is one of the longest: those are measured, at most a few hundred of them.
+    qsizetype longest = 0;
+    for (int k = 1; k <= n; ++k)
+        longest = qMax(longest, c.labels.value(k - 1).size());
+    int measured = 0;
+    for (int k = 1; k <= n && measured < 256; ++k) {
+        const QString label = c.labels.value(k - 1);
+        if (label.size() + 1 >= longest) {
+            c.widestCategory = qMax<double>(c.widestCategory, TextWidthEx(s, style, label));
+            ++measured;
+        }
+    }
     c.widestCategory += set.edgeMargin * (set.everyLabel ? 2 : 1);
     c.lastCategory = TextWidthEx(s, style, c.labels.value(n - 1));
     c.widestValueLabel = 0;

@@ -22,6 +22,10 @@ public:
             return {};
         return m_data[index(point, series)];
     }
+    // The values of one point, series 1 first; nullptr outside the array.
+    const Currency* row(int point) const {
+        return point >= 1 && point <= m_points && m_series > 0 ? m_data.constData() + index(point, 1) : nullptr;
+    }
     void set(int point, int series, Currency value) {
         if (point >= 1 && point <= m_points && series >= 1 && series <= m_series)
             m_data[index(point, series)] = value;

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <memory>
 #include <optional>
@@ -43,9 +44,28 @@ private:
     QPen pen(WinColour colour) const;
     const QFontMetricsF& metrics() const;
     QFont currentFont() const;
+    void smallCircle(double cx, double cy, double r, WinColour colour);
+    void column(int x, int top, int bottom, QRgb colour);
+    void thinLine(int x1, int y1, int x2, int y2, QRgb colour);
+    void applyErase();
+
+    struct StampPixel {
+        int dx, dy;
+        bool ring;
+    };
+    struct Stamp {
+        double radius = -1;
+        int width = 0;
+        bool filled = false;
+        QList<StampPixel> pixels;
+    };
+    Stamp m_stamp;
+    std::optional<WinColour> m_pendingErase;
 
     QImage m_image;
     std::unique_ptr<QPainter> m_painter;
+    uchar* m_bits = nullptr;
+    qsizetype m_bytesPerLine = 0;
     mutable QFont m_font;
     mutable std::optional<QFontMetricsF> m_metrics;
 };

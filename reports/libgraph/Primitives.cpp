@@ -20,10 +20,6 @@ struct Running {
 
 } // namespace
 
-int pixelRow(const PictureSurface& s, double y) { return int(std::floor(s.toTwipsY(y) / TwipsPerPixel)); }
-
-int pixelColumn(const PictureSurface& s, double x) { return int(std::floor(s.toTwipsX(x) / TwipsPerPixel)); }
-
 Channels splitColour(WinColour colour) {
     QString hex = QString::number(colour, 16).toUpper();
     if (hex.size() < 6)

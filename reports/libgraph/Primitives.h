@@ -6,6 +6,7 @@
 #include "reports/libgraph/PictureSurface.h"
 
 #include <array>
+#include <cmath>
 
 namespace kv::graph {
 
@@ -47,7 +48,11 @@ void DrawBar(PictureSurface& surface, double x, double y, double width, double h
 std::array<WinColour, 24> LoadPalette();
 
 // The pixel row of a user y on this surface; bands that share one are painted once.
-int pixelRow(const PictureSurface& surface, double y);
-int pixelColumn(const PictureSurface& surface, double x);
+inline int pixelRow(const PictureSurface& surface, double y) {
+    return int(std::floor(surface.toTwipsY(y) / TwipsPerPixel));
+}
+inline int pixelColumn(const PictureSurface& surface, double x) {
+    return int(std::floor(surface.toTwipsX(x) / TwipsPerPixel));
+}
 
 } // namespace kv::graph

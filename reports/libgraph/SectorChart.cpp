@@ -51,7 +51,7 @@ void drawSectors(ChartContext& c) {
     QList<Sector> sectors;
     double angle = 0;
     double widest = 0;
-    const int stride = qMax(1, n / 4096);
+    const int stride = qMax(1, n / 256);
     for (int k = 1; k <= n; ++k) {
         const Currency v = c.value(k, 1);
         if (c.missing(v) || !(v > Currency()))

@@ -4,7 +4,7 @@
 #include "reports/libgraph/Primitives.h"
 
 #include <QPointF>
-#include <QSet>
+#include <vector>
 #include <climits>
 #include <cmath>
 
@@ -53,21 +53,29 @@ void joinPoints(PictureSurface& s, const QList<Pt>& pts, bool curved, WinColour 
 void dots(PictureSurface& s, const QList<Pt>& pts, double radius, WinColour colour, double dx, double dy) {
     s.setFillColor(colour);
     s.setFillStyle(PictureSurface::FillSolid);
-    // One dot per pixel: many points on one pixel paint it once.
-    QSet<qint64> done;
+    // One dot a pixel: the points that fall on a pixel already dotted in their column add nothing.
+    std::vector<int> rows;
+    std::vector<char> done;
     int column = INT_MIN;
     for (const Pt& p : pts) {
         if (p.missing)
             continue;
         const int c = pixelColumn(s, p.x + dx);
         if (c != column) {
-            done.clear();
+            for (int r : rows)
+                done[std::size_t(r)] = 0;
+            rows.clear();
             column = c;
         }
-        const qint64 key = pixelRow(s, p.y + dy);
-        if (done.contains(key))
-            continue;
-        done.insert(key);
+        const int row = pixelRow(s, p.y + dy);
+        if (row >= 0 && row < 1 << 20) {
+            if (std::size_t(row) >= done.size())
+                done.resize(std::size_t(row) + 1, 0);
+            if (done[std::size_t(row)])
+                continue;
+            done[std::size_t(row)] = 1;
+            rows.push_back(row);
+        }
         s.circle(At{p.x + dx, p.y + dy}, radius, colour);
     }
     s.setFillStyle(PictureSurface::FillTransparent);
