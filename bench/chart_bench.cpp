@@ -2,7 +2,8 @@
 // default; three series for the bar kinds, one for the others) on a 1600 x 900 surface through the
 // chart library, saves it as a bitmap, and draws the same values with bare QPainter on the same
 // image (one polyline for the line kinds, one fillRect a value for the bars, one drawPie a value for
-// the sectors). Prints the median milliseconds of RUNS runs per kind and the peak resident memory.
+// the sectors). Prints the median milliseconds of RUNS runs per kind, the resident memory once the
+// values and labels are built, and the peak resident memory.
 
 #include "reports/libgraph/DrawGraph.h"
 #include "reports/libgraph/ImageSurface.h"
@@ -29,6 +30,18 @@ double peakMiB() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss / 1024.0;
+}
+
+// The resident memory now.
+double residentMiB() {
+    FILE* f = std::fopen("/proc/self/statm", "r");
+    long pages = 0, resident = 0;
+    if (f) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return resident * 4096.0 / (1024 * 1024);
 }
 
 double median(std::vector<double> v) {
@@ -101,7 +114,8 @@ int main(int argc, char** argv) {
     const double before = peakMiB();
     std::printf("chart_bench: %d points, %dx%d, median of %d runs\n", points, WidthPx, HeightPx, runs);
     std::printf("peak RSS before the values: %.1f MiB\n", before);
-    std::printf("%-26s %10s %10s %10s %10s\n", "kind", "draw ms", "save ms", "peer ms", "peak MiB");
+    std::printf("%-26s %10s %10s %10s %12s %10s\n", "kind", "draw ms", "save ms", "peer ms", "arrays MiB",
+                "peak MiB");
     static const char* names[] = {"2D Bar Vertical", "3D Bar Vertical", "2D Bar Vertical piled up",
                                   "3D Bar Vertical piled up", "Points", "Curves", "Lines", "Curves and lines",
                                   "Sectors"};
@@ -122,6 +136,7 @@ int main(int argc, char** argv) {
             seriesNames << QStringLiteral("Series %1").arg(i);
         const QList<WinColour> colours{0x0000FF, 0x00C000, 0xFF0000};
         const GraphParam p = request(kind, series, points);
+        const double withArrays = residentMiB();
         std::vector<double> draw, save, bare;
         ImageSurface surface(WidthPx, HeightPx);
         for (int r = 0; r < runs; ++r) {
@@ -143,8 +158,8 @@ int main(int argc, char** argv) {
             peer(image, kind, values);
             bare.push_back(t.nsecsElapsed() / 1e6);
         }
-        std::printf("%-26s %10.1f %10.1f %10.1f %10.1f\n", names[kind - 1], median(draw), median(save), median(bare),
-                    peakMiB());
+        std::printf("%-26s %10.1f %10.1f %10.1f %12.1f %10.1f\n", names[kind - 1], median(draw), median(save),
+                    median(bare), withArrays, peakMiB());
     }
     return 0;
 }

@@ -227,10 +227,7 @@ void drawBars(ChartContext& c) {
     if (set.trailing >= 1 && (set.kind == 1 || set.kind == 2)) {
         const int first = set.series == 1 ? 1 : set.series - set.trailing + 1;
         for (int i = first; i <= set.series; ++i) {
-            QList<Currency> vs;
-            vs.reserve(n);
-            for (int k = 1; k <= n; ++k)
-                vs.append(c.value(k, i));
+            const SeriesValues vs{&c.values, i, n};
             SeriesLineOptions o;
             o.points = n;
             o.width = set.lineWidth;

@@ -2,6 +2,7 @@
 
 // The repeated elements of a chart: markers, series lines, the value axis and the legend.
 
+#include "reports/libgraph/ChartValues.h"
 #include "reports/libgraph/Currency.h"
 #include "reports/libgraph/PictureSurface.h"
 
@@ -35,9 +36,16 @@ struct SeriesGeometry {
     double firstX = 0;  // x of point 1 (plot left, or a category's middle for bar charts)
 };
 
+// One series of the chart's values, read in place: points 1..count.
+struct SeriesValues {
+    const ChartValues* values = nullptr;
+    int series = 1;
+    int count = 0;
+};
+
 // `missing` tells a point that is not drawn; the line breaks there.
 void DrawSeriesLine(PictureSurface& surface, const SeriesLineOptions& options, const SeriesGeometry& geometry,
-                    const QList<Currency>& values, const std::function<bool(Currency)>& missing, WinColour colour);
+                    const SeriesValues& values, const std::function<bool(Currency)>& missing, WinColour colour);
 
 struct ValueAxisRecord {
     double plotLeft = 0, bottom = 0, plotWidth = 0, plotHeight = 0;

@@ -15,10 +15,7 @@ void drawLines(ChartContext& c) {
     if (c.pass == 1 && set.series < 2)
         return;
     for (int i = c.firstSeries; i <= c.lastSeries; ++i) {
-        QList<Currency> vs;
-        vs.reserve(n);
-        for (int k = 1; k <= n; ++k)
-            vs.append(c.value(k, i));
+        const SeriesValues vs{&c.values, i, n};
         const WinColour colour = c.colour(i);
         if (!(set.kind == 5 && set.markers)) {
             SeriesLineOptions o;
@@ -42,7 +39,7 @@ void drawLines(ChartContext& c) {
             // One marker a pixel: markers that would land on the one pixel are painted once.
             QSet<qint64> done;
             for (int k = 1; k <= n; ++k) {
-                const Currency v = vs[k - 1];
+                const Currency v = c.value(k, i);
                 if (c.missing(v))
                     continue;
                 const double x = c.left + (k - 1) * c.spacing, y = c.yOf(v);
@@ -59,7 +56,7 @@ void drawLines(ChartContext& c) {
             s.setForeColor(set.foreground);
             ValueLabels labels(s);
             for (int k = 1; k <= n; ++k) {
-                const Currency v = vs[k - 1];
+                const Currency v = c.value(k, i);
                 if (c.missing(v))
                     continue;
                 const double x = c.left + (k - 1) * c.spacing, y = c.yOf(v);

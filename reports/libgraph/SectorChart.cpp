@@ -48,21 +48,28 @@ void drawSectors(ChartContext& c) {
     if (sum <= 0)
         return;
 
-    QList<Sector> sectors;
-    double angle = 0;
+    // The sectors in point order, computed afresh on every pass: nothing grows with the point count.
+    auto forEachSector = [&](auto&& fn) {
+        double angle = 0;
+        for (int k = 1; k <= n; ++k) {
+            const Currency v = c.value(k, 1);
+            if (c.missing(v) || !(v > Currency()))
+                continue;
+            const double span = v.toDouble() / sum * FullTurn;
+            fn(Sector{k, angle, angle + span, c.palette[std::size_t((k - 1) % 24)], v});
+            angle += span;
+        }
+    };
+    int count = 0;
     double widest = 0;
     const int stride = qMax(1, n / 256);
-    for (int k = 1; k <= n; ++k) {
-        const Currency v = c.value(k, 1);
-        if (c.missing(v) || !(v > Currency()))
-            continue;
-        const double span = v.toDouble() / sum * FullTurn;
-        const Sector sec{k, angle, angle + span, c.palette[std::size_t((k - 1) % 24)], v};
-        if (k % stride == 0)
+    Sector only{};
+    forEachSector([&](const Sector& sec) {
+        if (sec.point % stride == 0)
             widest = qMax(widest, s.textWidth(sectorText(c, sec)));
-        sectors.append(sec);
-        angle += span;
-    }
+        if (count++ == 0)
+            only = sec;
+    });
 
     // The disc fills the area under the title, leaving room for the texts on either side.
     const double textH = s.textHeight(QStringLiteral("XX"));
@@ -77,47 +84,50 @@ void drawSectors(ChartContext& c) {
     const double pixelAngle = TwipsPerPixel / (radius * s.twipsPerUnitX());
 
     // Pieces of the disc: a sector narrower than a pixel at the rim is one radius line, and of many
-    // such lines on one rim pixel only the first is drawn.
+    // such lines only one each half rim pixel is drawn (enough to leave no gap between them).
     auto each = [&](auto&& wide, auto&& thin) {
         double lastThin = -1;
-        for (const Sector& sec : sectors) {
+        forEachSector([&](const Sector& sec) {
             if (sec.end - sec.start >= pixelAngle) {
                 wide(sec);
-            } else if (lastThin < 0 || sec.start - lastThin >= pixelAngle) {
+            } else if (lastThin < 0 || sec.start - lastThin >= pixelAngle / 2) {
                 thin(sec);
                 lastThin = sec.start;
             }
-        }
+        });
     };
 
     // The rim: the lower half, step by step from the deepest, in the dark shade of each sector; a
     // piece one pixel wide is one stroke down the rim's whole depth.
     const double stepY = rimDepth / rimSteps;
     const int rimWidth = qMax(1, int(std::ceil(stepY * s.twipsPerUnitY() / TwipsPerPixel)) + 1);
-    for (int j = rimSteps; j >= 1; --j) {
-        s.setDrawWidth(rimWidth);
-        const double y = cy - j * stepY;
-        each(
-            [&](const Sector& sec) {
-                const double a = qMax(sec.start, RimStart), b = qMin(sec.end, RimEnd);
-                if (b - a > SameAngle)
-                    s.circle(At{cx, y}, radius, ShadeColor(-40, sec.colour), a, b, 1.0, true);
-            },
-            [&](const Sector& sec) {
-                if (j != 1 || sec.start < RimStart || sec.start > RimEnd)
-                    return;
-                s.setDrawWidth(1);
-                const double x = cx + radius * std::cos(sec.start), top = cy + radius * std::sin(sec.start);
-                s.line(At{x, top}, At{x, top - rimDepth}, ShadeColor(-40, sec.colour));
-            });
-    }
+    // Sector by sector, each from its deepest step up: sectors do not overlap, so this paints what
+    // step by step would, in one pass.
+    each(
+        [&](const Sector& sec) {
+            const double a = qMax(sec.start, RimStart), b = qMin(sec.end, RimEnd);
+            if (b - a <= SameAngle)
+                return;
+            s.setDrawWidth(rimWidth);
+            for (int j = rimSteps; j >= 1; --j)
+                s.circle(At{cx, cy - j * stepY}, radius, ShadeColor(-40, sec.colour), a, b, 1.0, true);
+        },
+        [&](const Sector& sec) {
+            if (sec.start < RimStart || sec.start > RimEnd)
+                return;
+            s.setDrawWidth(1);
+            const double x = cx + radius * std::cos(sec.start), top = cy + radius * std::sin(sec.start);
+            s.line(At{x, top}, At{x, top - rimDepth}, ShadeColor(-40, sec.colour));
+        });
     s.setDrawWidth(1);
 
     // The face.
-    if (sectors.size() == 1 || (sectors.size() > 0 && sectors.first().end - sectors.first().start >= FullTurn - SameAngle)) {
+    if (count == 0)
+        return;
+    if (count == 1 || only.end - only.start >= FullTurn - SameAngle) {
         s.setFillStyle(PictureSurface::FillSolid);
-        s.setFillColor(sectors.first().colour);
-        s.circle(At{cx, cy}, radius, sectors.first().colour);
+        s.setFillColor(only.colour);
+        s.circle(At{cx, cy}, radius, only.colour);
         s.setFillStyle(PictureSurface::FillTransparent);
     } else {
         s.setFillStyle(PictureSurface::FillSolid);
@@ -137,7 +147,7 @@ void drawSectors(ChartContext& c) {
     // Texts outside the rim at the middle of their sector; one that would cover the one before is left out.
     bool any = false;
     double pl = 0, pr = 0, pt = 0, pb = 0;
-    for (const Sector& sec : sectors) {
+    forEachSector([&](const Sector& sec) {
         const double mid = (sec.start + sec.end) / 2;
         const double dx = std::cos(mid), dy = std::sin(mid);
         const double below = dy < 0 ? rimDepth : 0;
@@ -146,13 +156,13 @@ void drawSectors(ChartContext& c) {
         const double knownEdge = dx >= 0 ? rx + 30 : rx - 30;
         // The near edge inside the text before: covered whatever this text's width.
         if (any && bottom < pt && top > pb && knownEdge >= pl && knownEdge <= pr)
-            continue;
+            return;
         const QString text = sectorText(c, sec);
         const double w = s.textWidth(text);
         const double left = dx >= 0 ? knownEdge : knownEdge - w;
         const double right = left + w;
         if (any && left < pr && right > pl && bottom < pt && top > pb)
-            continue;
+            return;
         any = true;
         pl = left;
         pr = right;
@@ -162,7 +172,7 @@ void drawSectors(ChartContext& c) {
         s.setCurrentX(left);
         s.setCurrentY(top);
         s.print(text);
-    }
+    });
 }
 
 } // namespace kv::graph

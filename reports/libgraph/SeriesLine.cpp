@@ -17,6 +17,24 @@ struct Pt {
     bool missing;
 };
 
+// The points of one series, computed as they are read: nothing grows with the point count.
+class Points {
+public:
+    Points(const SeriesGeometry& g, const SeriesValues& v, const std::function<bool(Currency)>& missing)
+        : m_g(g), m_v(v), m_missing(missing) {}
+    qsizetype size() const { return m_v.count; }
+    Pt operator[](qsizetype k) const {
+        const Currency v = m_v.values->at(int(k) + 1, m_v.series);
+        return {m_g.firstX + double(k) * m_g.spacing, m_g.zeroY + (v - m_g.offset).toDouble() * m_g.scale,
+                m_missing && m_missing(v)};
+    }
+
+private:
+    const SeriesGeometry& m_g;
+    const SeriesValues& m_v;
+    const std::function<bool(Currency)>& m_missing;
+};
+
 // Catmull-Rom between b and c, with a and d their outer neighbours.
 QPointF curveAt(const Pt& a, const Pt& b, const Pt& c, const Pt& d, double t) {
     const double t2 = t * t, t3 = t2 * t;
@@ -26,38 +44,42 @@ QPointF curveAt(const Pt& a, const Pt& b, const Pt& c, const Pt& d, double t) {
     return {f(a.x, b.x, c.x, d.x), f(a.y, b.y, c.y, d.y)};
 }
 
-void joinPoints(PictureSurface& s, const QList<Pt>& pts, bool curved, WinColour colour, double dx, double dy) {
+void joinPoints(PictureSurface& s, const Points& pts, bool curved, WinColour colour, double dx, double dy) {
     ColumnPen pen(s, colour);
     const double pixels = pts.size() > 1 ? std::abs(pts[1].x - pts[0].x) * s.twipsPerUnitX() / TwipsPerPixel : 0;
     const int pieces = curved ? qBound(1, int(pixels / 4), 12) : 1;
+    Pt before2{0, 0, true}, before{0, 0, true};
     for (qsizetype i = 0; i < pts.size(); ++i) {
-        const Pt& p = pts[i];
+        const Pt p = pts[i];
         if (p.missing) {
             pen.breakLine();
-            continue;
-        }
-        if (pieces > 1 && i > 0 && !pts[i - 1].missing) {
-            const Pt& b = pts[i - 1];
-            const Pt& a = (i >= 2 && !pts[i - 2].missing) ? pts[i - 2] : b;
-            const Pt& d = (i + 1 < pts.size() && !pts[i + 1].missing) ? pts[i + 1] : p;
-            for (int k = 1; k < pieces; ++k) {
-                const QPointF q = curveAt(a, b, p, d, double(k) / pieces);
-                pen.add(q.x() + dx, q.y() + dy);
+        } else {
+            if (pieces > 1 && !before.missing) {
+                const Pt a = before2.missing ? before : before2;
+                const Pt next = i + 1 < pts.size() ? pts[i + 1] : p;
+                const Pt d = next.missing ? p : next;
+                for (int k = 1; k < pieces; ++k) {
+                    const QPointF q = curveAt(a, before, p, d, double(k) / pieces);
+                    pen.add(q.x() + dx, q.y() + dy);
+                }
             }
+            pen.add(p.x + dx, p.y + dy);
         }
-        pen.add(p.x + dx, p.y + dy);
+        before2 = before;
+        before = p;
     }
     pen.finish();
 }
 
-void dots(PictureSurface& s, const QList<Pt>& pts, double radius, WinColour colour, double dx, double dy) {
+void dots(PictureSurface& s, const Points& pts, double radius, WinColour colour, double dx, double dy) {
     s.setFillColor(colour);
     s.setFillStyle(PictureSurface::FillSolid);
     // One dot a pixel: the points that fall on a pixel already dotted in their column add nothing.
     std::vector<int> rows;
     std::vector<char> done;
     int column = INT_MIN;
-    for (const Pt& p : pts) {
+    for (qsizetype k = 0; k < pts.size(); ++k) {
+        const Pt p = pts[k];
         if (p.missing)
             continue;
         const int c = pixelColumn(s, p.x + dx);
@@ -83,22 +105,17 @@ void dots(PictureSurface& s, const QList<Pt>& pts, double radius, WinColour colo
 
 } // namespace
 
-void DrawSeriesLine(PictureSurface& s, const SeriesLineOptions& o, const SeriesGeometry& g,
-                    const QList<Currency>& values, const std::function<bool(Currency)>& missing, WinColour colour) {
+void DrawSeriesLine(PictureSurface& s, const SeriesLineOptions& o, const SeriesGeometry& g, const SeriesValues& values,
+                    const std::function<bool(Currency)>& missing, WinColour colour) {
+    if (!values.values)
+        return;
     const bool twoPasses = o.width >= 11 && o.kind != 7;
     const int width = o.width >= 11 ? o.width - 10 : o.width;
     const double radius = o.small ? 20 : 30;
     const bool withDots = (o.kind == 5 || o.points == 1) && o.markers == 0;
     const bool joined = o.kind != 5;
     const bool curved = o.kind == 6 || o.kind == 8;
-
-    QList<Pt> pts;
-    pts.reserve(values.size());
-    for (qsizetype k = 0; k < values.size(); ++k) {
-        const Currency v = values[k];
-        const bool gone = missing && missing(v);
-        pts.append({g.firstX + double(k) * g.spacing, g.zeroY + (v - g.offset).toDouble() * g.scale, gone});
-    }
+    const Points pts(g, values, missing);
 
     const int savedWidth = s.drawWidth();
     for (int pass = twoPasses ? 0 : 1; pass < 2; ++pass) {

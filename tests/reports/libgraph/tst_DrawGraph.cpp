@@ -370,33 +370,37 @@ void tst_DrawGraph::manyPoints_data() {
 void tst_DrawGraph::manyPoints() {
     QFETCH(int, kind);
     QFETCH(int, series);
-    const int n = 40000; // beyond 16 bits
-    GraphParam p = windowRequest(kind, series, n);
-    Chart chart(n, series);
-    for (int k = 1; k <= n; ++k)
-        for (int i = 1; i <= series; ++i)
-            chart.set(k, i, 50 + 40 * std::sin(k / 500.0 + i));
     const double w = 24000; // 1600 pixels
-    RecordingSurface s(w, 13500);
-    QCOMPARE(chart.draw(s, p), 0);
-    const int columns = int(w / TwipsPerPixel);
+    auto drawn = [&](int n, RecordingSurface& s) {
+        GraphParam p = windowRequest(kind, series, n);
+        Chart chart(n, series);
+        for (int k = 1; k <= n; ++k)
+            for (int i = 1; i <= series; ++i)
+                chart.set(k, i, 50 + 40 * std::sin(k / 500.0 + i));
+        QCOMPARE(chart.draw(s, p), 0);
+    };
+    const int n = 40000; // beyond 16 bits
+    RecordingSurface s(w, 13500), twice(w, 13500);
+    drawn(n, s);
+    drawn(2 * n, twice);
     if (kind == 5) {
         // Dots: never two on one pixel.
         QSet<QPair<int, int>> pixels;
-        for (const auto& d : inColour(s.drawn(Kind::Circle), chart.colours[0])) {
+        for (const auto& d : inColour(s.drawn(Kind::Circle), rgb(255, 0, 0))) {
             const QPair<int, int> px{int(std::floor(d.x1 / 15)), int(std::floor(d.y1 / 15))};
             QVERIFY(!pixels.contains(px));
             pixels.insert(px);
         }
         return;
     }
-    // Per series no more than a primitive a pixel column or two, whatever the point count.
-    QVERIFY2(s.drawn().size() < series * 2 * columns + 400, qPrintable(QString::number(s.drawn().size())));
-    // The last point is drawn where it belongs, at the plot's right end.
-    if (kind >= 5 && kind <= 8) {
-        const auto lines = inColour(s.drawn(kind == 5 ? Kind::Circle : Kind::Segment), chart.colours[0]);
+    // What is drawn depends on the pixels, not on the point count.
+    const qsizetype once = s.drawn().size(), again = twice.drawn().size();
+    QVERIFY2(once < n / 4, qPrintable(QString::number(once)));
+    QVERIFY2(again <= once * 1.05 + 50, qPrintable(QStringLiteral("%1 then %2").arg(once).arg(again)));
+    if (kind >= 6 && kind <= 8) {
+        // The last point is drawn where it belongs, at the plot's right end.
         double right = 0;
-        for (const auto& d : lines)
+        for (const auto& d : inColour(s.drawn(Kind::Segment), rgb(255, 0, 0)))
             right = qMax(right, qMax(d.x1, d.x2));
         QVERIFY(right > w / 2);
     }

@@ -249,6 +249,20 @@ void tst_Primitives::markers() {
     }
 }
 
+namespace {
+
+// One series of values, as the charts hand it over.
+struct OneSeries {
+    ChartValues values;
+    explicit OneSeries(const QList<Currency>& list) : values(int(list.size()), 1) {
+        for (int k = 0; k < list.size(); ++k)
+            values.set(k + 1, 1, list[k]);
+    }
+    operator SeriesValues() const { return {&values, 1, values.points()}; }
+};
+
+} // namespace
+
 void tst_Primitives::seriesLines() {
     const auto missing = [](Currency v) { return v == Currency::fromInt(9999); };
     SeriesGeometry g;
@@ -264,7 +278,7 @@ void tst_Primitives::seriesLines() {
     o.points = 5;
     RecordingSurface a(12000, 9000);
     a.scale(0, 9000, 12000, 0);
-    DrawSeriesLine(a, o, g, all, missing, 0);
+    DrawSeriesLine(a, o, g, OneSeries(all), missing, 0);
     QVERIFY(a.drawn().isEmpty());
 
     // A missing point breaks the line: 1-2, then 4-5.
@@ -272,7 +286,7 @@ void tst_Primitives::seriesLines() {
                         Currency::fromInt(5)};
     RecordingSurface b(12000, 9000);
     b.scale(0, 9000, 12000, 0);
-    DrawSeriesLine(b, o, g, gap, missing, 0);
+    DrawSeriesLine(b, o, g, OneSeries(gap), missing, 0);
     const auto segs = b.drawn(Kind::Segment);
     QCOMPARE(segs.size(), 2);
     QCOMPARE(segs[0].x1, 1000.0);
@@ -283,7 +297,7 @@ void tst_Primitives::seriesLines() {
     o.points = 1;
     RecordingSurface c(12000, 9000);
     c.scale(0, 9000, 12000, 0);
-    DrawSeriesLine(c, o, g, {Currency::fromInt(3)}, missing, 0);
+    DrawSeriesLine(c, o, g, OneSeries({Currency::fromInt(3)}), missing, 0);
     QCOMPARE(c.drawn(Kind::Segment).size(), 0);
     QCOMPARE(c.drawn(Kind::Circle).size(), 1);
     QCOMPARE(c.drawn(Kind::Circle).first().x1, 1000.0);
@@ -294,7 +308,7 @@ void tst_Primitives::seriesLines() {
     o.kind = 6;
     RecordingSurface d(12000, 9000);
     d.scale(0, 9000, 12000, 0);
-    DrawSeriesLine(d, o, g, gap, missing, rgb(200, 100, 0));
+    DrawSeriesLine(d, o, g, OneSeries(gap), missing, rgb(200, 100, 0));
     const auto curve = d.drawn(Kind::Segment);
     QVERIFY(curve.size() > 2);
     QCOMPARE(uint(curve.first().colour), uint(ShadeColor(-90, rgb(200, 100, 0))));
@@ -312,7 +326,7 @@ void tst_Primitives::seriesLines() {
     o.kind = 7;
     RecordingSurface e(12000, 9000);
     e.scale(0, 9000, 12000, 0);
-    DrawSeriesLine(e, o, g, dense, missing, 0);
+    DrawSeriesLine(e, o, g, OneSeries(dense), missing, 0);
     QVERIFY(e.drawn().size() <= 9000 / 15 + 1);
     QVERIFY(e.drawn().size() >= 9000 / 15 - 1);
 }
