@@ -147,6 +147,7 @@ void drawSectors(ChartContext& c) {
     // Texts outside the rim at the middle of their sector; one that would cover the one before is left out.
     bool any = false;
     double pl = 0, pr = 0, pt = 0, pb = 0;
+    const double leastWidth = s.textWidth(QStringLiteral("=0"));
     forEachSector([&](const Sector& sec) {
         const double mid = (sec.start + sec.end) / 2;
         const double dx = std::cos(mid), dy = std::sin(mid);
@@ -154,8 +155,9 @@ void drawSectors(ChartContext& c) {
         const double rx = cx + (radius + 130) * dx, ry = cy + (radius + 130) * dy - below;
         const double top = ry + textH / 2, bottom = top - textH;
         const double knownEdge = dx >= 0 ? rx + 30 : rx - 30;
-        // The near edge inside the text before: covered whatever this text's width.
-        if (any && bottom < pt && top > pb && knownEdge >= pl && knownEdge <= pr)
+        // Covered even at the least width a text can have: no need to measure it.
+        if (any && bottom < pt && top > pb &&
+            (dx >= 0 ? knownEdge < pr && knownEdge + leastWidth > pl : knownEdge > pl && knownEdge - leastWidth < pr))
             return;
         const QString text = sectorText(c, sec);
         const double w = s.textWidth(text);
