@@ -67,10 +67,12 @@ void scanRange(ChartContext& c) {
             hi = qMax(hi, v);
         }
     };
+    const int stride = c.values.series();
     for (int k = 1; k <= n; ++k) {
         Currency positive, negative;
+        const Currency* row = c.values.row(k);
         for (int i = c.firstSeries; i <= c.lastSeries; ++i) {
-            const Currency v = c.value(k, i);
+            const Currency v = row && i <= stride ? row[i - 1] : Currency();
             if (hasMarker && v == marker) {
                 ++c.failed; // counted once: this is the only scan that counts
                 continue;
@@ -190,12 +192,13 @@ void scanRange(ChartContext& c) {
                          TextWidthEx(s, style, (c.axisUpper + c.offset).format(c.decimals)));
     c.widestCategory = 0;
     // The widest label is one of the longest: those are measured, at most a few hundred of them.
+    const int given = int(qMin<qsizetype>(n, c.labels.size()));
     qsizetype longest = 0;
-    for (int k = 1; k <= n; ++k)
-        longest = qMax(longest, c.labels.value(k - 1).size());
+    for (int k = 0; k < given; ++k)
+        longest = qMax(longest, c.labels.at(k).size());
     int measured = 0;
-    for (int k = 1; k <= n && measured < 256; ++k) {
-        const QString label = c.labels.value(k - 1);
+    for (int k = 0; k < given && measured < 256; ++k) {
+        const QString& label = c.labels.at(k);
         if (label.size() + 1 >= longest) {
             c.widestCategory = qMax<double>(c.widestCategory, TextWidthEx(s, style, label));
             ++measured;
