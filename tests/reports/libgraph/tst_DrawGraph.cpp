@@ -27,6 +27,9 @@ private Q_SLOTS:
     void legendAtTheRight_data();
     void legendAtTheRight();
     void titleLines();
+    void categoryLabelRows_data();
+    void categoryLabelRows();
+    void narrowSurfaceKeepsAPlot();
     void manyPoints_data();
     void manyPoints();
     void everyKindLeavesTheSurfaceClean();
@@ -351,6 +354,50 @@ void tst_DrawGraph::titleLines() {
     // The legend starts under the two lines.
     const auto box = s.drawn(Kind::Box).first();
     QCOMPARE(qMax(box.y1, box.y2), 9000.0 - 100 - 480);
+}
+
+void tst_DrawGraph::categoryLabelRows_data() {
+    QTest::addColumn<QString>("every");
+    QTest::addColumn<int>("maxRows");
+    QTest::addColumn<bool>("allLabels");
+    QTest::newRow("at most two rows, every k-th label") << "0" << 2 << false;
+    QTest::newRow("every label on as many rows as needed") << "1" << 100 << true;
+}
+
+void tst_DrawGraph::categoryLabelRows() {
+    QFETCH(QString, every);
+    QFETCH(int, maxRows);
+    QFETCH(bool, allLabels);
+    GraphParam p = windowRequest(7, 1, 40);
+    p.setSlot(29, every);
+    Chart chart(40, 1);
+    for (int k = 1; k <= 40; ++k)
+        chart.labels[k - 1] = QStringLiteral("2026-12-31 10:%1").arg(k, 2, 10, QLatin1Char('0'));
+    RecordingSurface s(30000, 12000);
+    chart.draw(s, p);
+    QSet<double> rows;
+    int labels = 0;
+    for (const auto& t : s.texts())
+        if (t.text.startsWith(QLatin1String("2026-"))) {
+            rows.insert(t.y1);
+            ++labels;
+        }
+    QVERIFY(rows.size() <= maxRows);
+    QVERIFY(rows.size() >= 2);
+    QCOMPARE(labels == 40, allLabels);
+    QVERIFY(labels >= 40 / 10);
+}
+
+void tst_DrawGraph::narrowSurfaceKeepsAPlot() {
+    GraphParam p = windowRequest(1, 2, 3);
+    Chart chart(3, 2);
+    chart.set(1, 1, 10).set(2, 1, 20).set(3, 1, 30);
+    RecordingSurface s(1500, 3000); // narrower than the legend and the margins
+    QCOMPARE(chart.draw(s, p), 0);
+    const auto bars = inColour(s.drawn(Kind::FilledBox), chart.colours[0]);
+    QCOMPARE(bars.size(), 4); // the swatch and three bars
+    // Three categories across the 200 twips the plot keeps.
+    QVERIFY(qAbs((bars[3].x1 - bars[1].x1) - 2 * 200.0 / 3) < 1e-9);
 }
 
 void tst_DrawGraph::manyPoints_data() {
