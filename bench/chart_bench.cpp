@@ -51,9 +51,10 @@ double median(std::vector<double> v) {
 
 GraphParam request(int kind, int series, int points) {
     GraphParam p;
-    const char* texts[] = {"1", "1", "", "Bench", "Time", "", "0", "Tahoma", "1", "0", "8", "8", "8",
-                           "0", "0", "0", "1", "2", "5", "1", "0", "0", "0", "0", "1", "0", "16777215", "0",
-                           "0", "0", "1", "0", "0", "", "", "1000", "9999"};
+    const char* texts[] = {"1", "1", "",  "Bench", "Time", "",     "0",        "Tahoma", "1", "0",
+                           "8", "8", "8", "0",     "0",    "0",    "1",        "2",      "5", "1",
+                           "0", "0", "0", "0",     "1",    "0",    "16777215", "0",      "0", "0",
+                           "1", "0", "0", "",      "",     "1000", "9999"};
     for (int i = 0; i < 37; ++i)
         p.setSlot(i + 1, QString::fromLatin1(texts[i]));
     p.setSlot(1, QString::number(series));
@@ -116,8 +117,14 @@ int main(int argc, char** argv) {
     std::printf("peak RSS before the values: %.1f MiB\n", before);
     std::printf("%-26s %10s %10s %10s %12s %10s\n", "kind", "draw ms", "save ms", "peer ms", "arrays MiB",
                 "peak MiB");
-    static const char* names[] = {"2D Bar Vertical", "3D Bar Vertical", "2D Bar Vertical piled up",
-                                  "3D Bar Vertical piled up", "Points", "Curves", "Lines", "Curves and lines",
+    static const char* names[] = {"2D Bar Vertical",
+                                  "3D Bar Vertical",
+                                  "2D Bar Vertical piled up",
+                                  "3D Bar Vertical piled up",
+                                  "Points",
+                                  "Curves",
+                                  "Lines",
+                                  "Curves and lines",
                                   "Sectors"};
     const int onlyKind = qEnvironmentVariableIntValue("CHART_BENCH_KIND");
     for (int kind = 1; kind <= 9; ++kind) {
@@ -130,7 +137,8 @@ int main(int argc, char** argv) {
         for (int k = 1; k <= points; ++k) {
             labels << QString::number(k);
             for (int i = 1; i <= series; ++i)
-                values.set(k, i, Currency::fromDouble(40 + 30 * std::sin(k / 3000.0 + i) + (k * 7919 % 100) / 10.0));
+                values.set(
+                    k, i, Currency::fromDouble(40 + 30 * std::sin(k / 3000.0 + i) + (k * 7919 % 100) / 10.0));
         }
         for (int i = 1; i <= series; ++i)
             seriesNames << QStringLiteral("Series %1").arg(i);

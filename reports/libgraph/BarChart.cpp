@@ -215,7 +215,8 @@ void drawBars(ChartContext& c) {
             }
             DrawBar(s, x, base, barW, h, c.colour(i), outline, set.barGradient);
             if (set.is3D())
-                faces(s, x, barW, base, base + h, set.depth, c.shadeTop.value(i - 1), c.shadeSide.value(i - 1));
+                faces(s, x, barW, base, base + h, set.depth, c.shadeTop.value(i - 1),
+                      c.shadeSide.value(i - 1));
             if (set.valueLabels) {
                 const double end = base + h;
                 labels.print(x, h < 0 ? end : end + c.textH, v.format(c.decimals));
@@ -243,7 +244,8 @@ void drawBars(ChartContext& c) {
             g.scale = c.scale;
             g.offset = c.offset;
             g.firstX = c.left + c.spacing / 2;
-            DrawSeriesLine(s, o, g, vs, [&](Currency v) { return c.missing(v); }, c.colour(i));
+            DrawSeriesLine(
+                s, o, g, vs, [&](Currency v) { return c.missing(v); }, c.colour(i));
         }
     }
 }

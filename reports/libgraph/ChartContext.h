@@ -20,7 +20,10 @@ struct SeriesStats {
 
 struct ChartContext {
     ChartContext(PictureSurface& surface, const ChartValues& v, const QStringList& l, const QStringList& n)
-        : s(surface), values(v), labels(l), names(n) {}
+        : s(surface)
+        , values(v)
+        , labels(l)
+        , names(n) {}
 
     PictureSurface& s;
     ChartSettings set;
@@ -34,7 +37,7 @@ struct ChartContext {
     int failed = 0;
 
     double W = 0, H = 0;
-    double top = 0;           // height used from the top edge
+    double top = 0; // height used from the top edge
     double topBeforeCaption = 0;
     double leftReserve = 150, tickReserve = 60, legendReserve = 150;
 
@@ -45,9 +48,9 @@ struct ChartContext {
 
     // Value scale of the pass.
     int signClass = 1;
-    Currency offset;                 // subtracted from values on a fitted axis
+    Currency offset; // subtracted from values on a fitted axis
     Currency roundedLower, roundedUpper;
-    Currency axisLower, axisUpper;   // plotted ends, shifted
+    Currency axisLower, axisUpper; // plotted ends, shifted
     Currency range;
     QString axisFormat = QStringLiteral("#0");
     QString labelFormat = QStringLiteral("#0");

@@ -31,9 +31,9 @@ struct SeriesGeometry {
     double plotLeft = 0;
     double zeroY = 0;
     double spacing = 0;
-    double scale = 0;   // twips a value unit
-    Currency offset;    // subtracted from every value on a fitted axis
-    double firstX = 0;  // x of point 1 (plot left, or a category's middle for bar charts)
+    double scale = 0;  // twips a value unit
+    Currency offset;   // subtracted from every value on a fitted axis
+    double firstX = 0; // x of point 1 (plot left, or a category's middle for bar charts)
 };
 
 // One series of the chart's values, read in place: points 1..count.
@@ -45,7 +45,8 @@ struct SeriesValues {
 
 // `missing` tells a point that is not drawn; the line breaks there.
 void DrawSeriesLine(PictureSurface& surface, const SeriesLineOptions& options, const SeriesGeometry& geometry,
-                    const SeriesValues& values, const std::function<bool(Currency)>& missing, WinColour colour);
+                    const SeriesValues& values, const std::function<bool(Currency)>& missing,
+                    WinColour colour);
 
 struct ValueAxisRecord {
     double plotLeft = 0, bottom = 0, plotWidth = 0, plotHeight = 0;
@@ -82,7 +83,7 @@ struct LegendRecord {
 
 // Draws the legend at the right and returns the width it takes there.
 double DrawLegend(PictureSurface& surface, const LegendRecord& legend, const QStringList& names,
-                  const QList<WinColour>& colours, const QList<WinColour>& shades, const QList<int>& markerKinds,
-                  WinColour foreground);
+                  const QList<WinColour>& colours, const QList<WinColour>& shades,
+                  const QList<int>& markerKinds, WinColour foreground);
 
 } // namespace kv::graph

@@ -21,7 +21,9 @@ void printAt(PictureSurface& s, double x, double y, const QString& text) {
     s.print(text);
 }
 
-QString longer(const QString& a, const QString& b) { return b.size() > a.size() ? b : a; }
+QString longer(const QString& a, const QString& b) {
+    return b.size() > a.size() ? b : a;
+}
 
 } // namespace
 
@@ -358,12 +360,14 @@ void drawFrame(ChartContext& c) {
     if (!second) {
         s.line(At{c.left, c.bottom}, At{c.left, c.plotTop() + 10}, leftColour);
         a.side = 1;
-        DrawValueAxis(s, a, labelLower, labelUpper, c.scale, c.zeroY, set.axisExtra, c.labelFormat, leftColour);
+        DrawValueAxis(s, a, labelLower, labelUpper, c.scale, c.zeroY, set.axisExtra, c.labelFormat,
+                      leftColour);
     }
     if (set.bothSides || second) {
         s.line(At{c.plotRight(), c.bottom}, At{c.plotRight(), c.plotTop() + 10}, rightColour);
         a.side = 2;
-        DrawValueAxis(s, a, labelLower, labelUpper, c.scale, c.zeroY, set.axisExtra, c.labelFormat, rightColour);
+        DrawValueAxis(s, a, labelLower, labelUpper, c.scale, c.zeroY, set.axisExtra, c.labelFormat,
+                      rightColour);
     }
 
     // The value-axis caption: before a "|" over the left axis, after it over the right one.

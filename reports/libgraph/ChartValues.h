@@ -12,7 +12,9 @@ class ChartValues final {
 public:
     ChartValues() = default;
     ChartValues(int points, int series)
-        : m_points(qMax(0, points)), m_series(qMax(0, series)), m_data(qsizetype(m_points) * m_series) {}
+        : m_points(qMax(0, points))
+        , m_series(qMax(0, series))
+        , m_data(qsizetype(m_points) * m_series) {}
 
     int points() const { return m_points; }
     int series() const { return m_series; }
@@ -24,7 +26,8 @@ public:
     }
     // The values of one point, series 1 first; nullptr outside the array.
     const Currency* row(int point) const {
-        return point >= 1 && point <= m_points && m_series > 0 ? m_data.constData() + index(point, 1) : nullptr;
+        return point >= 1 && point <= m_points && m_series > 0 ? m_data.constData() + index(point, 1)
+                                                               : nullptr;
     }
     void set(int point, int series, Currency value) {
         if (point >= 1 && point <= m_points && series >= 1 && series <= m_series)

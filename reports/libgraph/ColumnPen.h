@@ -9,7 +9,9 @@ namespace kv::graph {
 
 class ColumnPen final {
 public:
-    ColumnPen(PictureSurface& surface, WinColour colour) : m_surface(surface), m_colour(colour) {}
+    ColumnPen(PictureSurface& surface, WinColour colour)
+        : m_surface(surface)
+        , m_colour(colour) {}
     void add(double x, double y);
     // The next point starts a new line.
     void breakLine();

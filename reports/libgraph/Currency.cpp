@@ -135,7 +135,8 @@ QString Currency::format(int decimals) const {
     const quint64 mag = negative ? quint64(-(scaled + 1)) + 1 : quint64(scaled);
     QString s = QString::number(mag / quint64(pow));
     if (decimals > 0)
-        s += QLatin1Char('.') + QString::number(mag % quint64(pow)).rightJustified(decimals, QLatin1Char('0'));
+        s +=
+            QLatin1Char('.') + QString::number(mag % quint64(pow)).rightJustified(decimals, QLatin1Char('0'));
     return negative ? QLatin1Char('-') + s : s;
 }
 

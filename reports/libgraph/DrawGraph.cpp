@@ -71,8 +71,8 @@ void resetSurface(ChartContext& c) {
 
 } // namespace
 
-int DrawGraph(PictureSurface& surface, const GraphParam& param, const ChartValues& values, const QStringList& labels,
-              const QStringList& seriesNames, const QList<WinColour>& colours) {
+int DrawGraph(PictureSurface& surface, const GraphParam& param, const ChartValues& values,
+              const QStringList& labels, const QStringList& seriesNames, const QList<WinColour>& colours) {
     ChartContext c(surface, values, labels, seriesNames);
     try {
         c.set = readSettings(param);

@@ -13,7 +13,7 @@
 
 namespace kv::graph {
 
-int DrawGraph(PictureSurface& surface, const GraphParam& param, const ChartValues& values, const QStringList& labels,
-              const QStringList& seriesNames, const QList<WinColour>& colours);
+int DrawGraph(PictureSurface& surface, const GraphParam& param, const ChartValues& values,
+              const QStringList& labels, const QStringList& seriesNames, const QList<WinColour>& colours);
 
 } // namespace kv::graph

@@ -17,7 +17,6 @@ public:
         if (valid(n))
             m_slots[std::size_t(n - 1)] = text;
     }
-    QString& operator[](int n) { return m_slots[std::size_t(qBound(1, n, SlotCount) - 1)]; }
 
 private:
     static bool valid(int n) { return n >= 1 && n <= SlotCount; }

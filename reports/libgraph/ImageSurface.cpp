@@ -11,11 +11,15 @@ namespace {
 
 constexpr int DotsPerMeter = 3780; // 96 dots an inch
 
-int px(double twips) { return int(std::floor(twips / TwipsPerPixel)); }
+int px(double twips) {
+    return int(std::floor(twips / TwipsPerPixel));
+}
 
 } // namespace
 
-ImageSurface::ImageSurface(int widthPixels, int heightPixels) { resize(widthPixels, heightPixels); }
+ImageSurface::ImageSurface(int widthPixels, int heightPixels) {
+    resize(widthPixels, heightPixels);
+}
 
 ImageSurface::~ImageSurface() = default;
 
@@ -34,7 +38,9 @@ QColor ImageSurface::toQColor(WinColour colour) {
     return fromWindowsColour(colour & 0x00FFFFFFu);
 }
 
-void ImageSurface::refresh() { m_painter.reset(); }
+void ImageSurface::refresh() {
+    m_painter.reset();
+}
 
 const QImage& ImageSurface::image() {
     m_painter.reset();
@@ -57,7 +63,9 @@ QPainter& ImageSurface::painter() {
 QPen ImageSurface::pen(WinColour colour) const {
     QPen p(toQColor(colour));
     p.setWidth(drawWidth() > 1 ? drawWidth() : 0);
-    p.setStyle(drawStyle() == StyleDot ? Qt::DotLine : drawStyle() == StyleDash ? Qt::DashLine : Qt::SolidLine);
+    p.setStyle(drawStyle() == StyleDot    ? Qt::DotLine
+               : drawStyle() == StyleDash ? Qt::DashLine
+                                          : Qt::SolidLine);
     p.setCapStyle(Qt::FlatCap);
     return p;
 }
@@ -99,7 +107,8 @@ void ImageSurface::drawLine(double x1, double y1, double x2, double y2, WinColou
             break;
         }
         p.setPen(pen(colour));
-        p.drawLine(QPointF(x1 / TwipsPerPixel, y1 / TwipsPerPixel), QPointF(x2 / TwipsPerPixel, y2 / TwipsPerPixel));
+        p.drawLine(QPointF(x1 / TwipsPerPixel, y1 / TwipsPerPixel),
+                   QPointF(x2 / TwipsPerPixel, y2 / TwipsPerPixel));
         break;
     case LineShape::FilledBox:
         p.fillRect(QRect(QPoint(l, t), QPoint(r, b)), toQColor(colour));
@@ -179,7 +188,8 @@ void ImageSurface::drawCircle(const CircleArgs& a) {
     p.drawArc(box, start16, span16);
     const QPointF c(a.cx / TwipsPerPixel, a.cy / TwipsPerPixel);
     auto rim = [&](double angle) {
-        return QPointF(c.x() + std::cos(angle) * rx / TwipsPerPixel, c.y() - std::sin(angle) * ry / TwipsPerPixel);
+        return QPointF(c.x() + std::cos(angle) * rx / TwipsPerPixel,
+                       c.y() - std::sin(angle) * ry / TwipsPerPixel);
     };
     if (a.pieStart)
         p.drawLine(c, rim(a.start));
@@ -246,8 +256,12 @@ void ImageSurface::drawText(double x, double y, const QString& text) {
     p.drawText(QPointF(x / TwipsPerPixel, y / TwipsPerPixel + m.ascent()), text);
 }
 
-double ImageSurface::measureWidth(const QString& text) const { return metrics().horizontalAdvance(text) * TwipsPerPixel; }
+double ImageSurface::measureWidth(const QString& text) const {
+    return metrics().horizontalAdvance(text) * TwipsPerPixel;
+}
 
-double ImageSurface::measureHeight(const QString&) const { return metrics().height() * TwipsPerPixel; }
+double ImageSurface::measureHeight(const QString&) const {
+    return metrics().height() * TwipsPerPixel;
+}
 
 } // namespace kv::graph

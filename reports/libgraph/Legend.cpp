@@ -1,11 +1,11 @@
 #include "reports/libgraph/ChartElements.h"
-
 #include "reports/libgraph/Primitives.h"
 
 namespace kv::graph {
 
-double DrawLegend(PictureSurface& s, const LegendRecord& l, const QStringList& names, const QList<WinColour>& colours,
-                  const QList<WinColour>& shades, const QList<int>& markerKinds, WinColour foreground) {
+double DrawLegend(PictureSurface& s, const LegendRecord& l, const QStringList& names,
+                  const QList<WinColour>& colours, const QList<WinColour>& shades,
+                  const QList<int>& markerKinds, WinColour foreground) {
     Q_UNUSED(shades);
     // Every mode puts the legend at the right.
     int style = l.fontStyle;

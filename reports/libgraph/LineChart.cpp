@@ -33,7 +33,8 @@ void drawLines(ChartContext& c) {
             g.scale = c.scale;
             g.offset = c.offset;
             g.firstX = c.left;
-            DrawSeriesLine(s, o, g, vs, [&](Currency v) { return c.missing(v); }, colour);
+            DrawSeriesLine(
+                s, o, g, vs, [&](Currency v) { return c.missing(v); }, colour);
         }
         if (set.markers) {
             // One marker a pixel: markers that would land on the one pixel are painted once.

@@ -54,7 +54,8 @@ int markerShape(int kind) {
     return (kind - 1) % 8 + 1;
 }
 
-void DrawMarker(PictureSurface& s, int small, double x, double y, int kind, WinColour fill, WinColour outline) {
+void DrawMarker(PictureSurface& s, int small, double x, double y, int kind, WinColour fill,
+                WinColour outline) {
     s.setCurrentX(x);
     s.setCurrentY(y);
     s.setDrawWidth(1);

@@ -42,7 +42,7 @@ NiceValue NiceScale(int mode, Currency value) {
     if (a < Currency::Unit)
         while (a * b < Currency::Unit)
             b *= 10;
-    const qint64 scaled = a * b;                          // A x B in ten-thousandths
+    const qint64 scaled = a * b;                             // A x B in ten-thousandths
     const qint64 d = divideHalfEven(scaled, Currency::Unit); // D
 
     // Out as a count of halves, so mode 1's "+ 0.5" stays exact.

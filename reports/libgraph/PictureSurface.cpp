@@ -75,8 +75,12 @@ void PictureSurface::print(const QString& text) {
     m_currentX = m_userScale ? m_originX : 0;
 }
 
-double PictureSurface::textWidth(const QString& text) const { return measureWidth(text) / m_unitX; }
+double PictureSurface::textWidth(const QString& text) const {
+    return measureWidth(text) / m_unitX;
+}
 
-double PictureSurface::textHeight(const QString& text) const { return measureHeight(text) / m_unitY; }
+double PictureSurface::textHeight(const QString& text) const {
+    return measureHeight(text) / m_unitY;
+}
 
 } // namespace kv::graph

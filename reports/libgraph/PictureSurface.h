@@ -31,7 +31,9 @@ struct At {
     bool relative = false;
 };
 
-inline At step(double dx, double dy) { return {dx, dy, true}; }
+inline At step(double dx, double dy) {
+    return {dx, dy, true};
+}
 
 class PictureSurface {
 public:

@@ -10,11 +10,16 @@ namespace kv::graph {
 
 namespace {
 
-int channel(double v) { return int(roundHalfEven(qBound(0.0, v, 255.0))); }
+int channel(double v) {
+    return int(roundHalfEven(qBound(0.0, v, 255.0)));
+}
 
 struct Running {
     double r, g, b;
-    explicit Running(const Channels& c) : r(c.red), g(c.green), b(c.blue) {}
+    explicit Running(const Channels& c)
+        : r(c.red)
+        , g(c.green)
+        , b(c.blue) {}
     WinColour colour() const { return rgb(channel(r), channel(g), channel(b)); }
 };
 
@@ -39,7 +44,8 @@ WinColour ShadeColor(int delta, WinColour colour) {
     if (delta == 0)
         return colour;
     const Channels c = splitColour(colour);
-    return rgb(qBound(0, c.red + delta, 255), qBound(0, c.green + delta, 255), qBound(0, c.blue + delta, 255));
+    return rgb(qBound(0, c.red + delta, 255), qBound(0, c.green + delta, 255),
+               qBound(0, c.blue + delta, 255));
 }
 
 void FillBackground(PictureSurface& surface, WinColour colour, int& mode) {
@@ -56,8 +62,8 @@ void FillBackground(PictureSurface& surface, WinColour colour, int& mode) {
     PaintGradient(surface, colour, second, height, top, Pattern[mode], 50);
 }
 
-void PaintGradient(PictureSurface& surface, WinColour first, WinColour second, int& height, int& top, int pattern,
-                   int steps) {
+void PaintGradient(PictureSurface& surface, WinColour first, WinColour second, int& height, int& top,
+                   int pattern, int steps) {
     surface.setAutoRedraw(true);
     surface.scale();
     surface.cls();
@@ -103,7 +109,8 @@ void PaintGradient(PictureSurface& surface, WinColour first, WinColour second, i
                 if (rows)
                     surface.line(At{0, a}, At{double(w), b}, run.colour(), LineShape::FilledBox);
                 else
-                    surface.line(At{a, double(top)}, At{b, double(top) + height}, run.colour(), LineShape::FilledBox);
+                    surface.line(At{a, double(top)}, At{b, double(top) + height}, run.colour(),
+                                 LineShape::FilledBox);
                 painted = farEdge;
             }
             pos = next;
@@ -132,8 +139,8 @@ int TextWidthEx(const PictureSurface& surface, int style, const QString& text) {
 
 void SetFontName(PictureSurface& surface, const QString& name) {
     const QStringList families = QFontDatabase::families();
-    const QString candidates[] = {name, QStringLiteral("Tahoma"), QStringLiteral("Verdana"), QStringLiteral("Arial"),
-                                  QStringLiteral("MS Sans Serif")};
+    const QString candidates[] = {name, QStringLiteral("Tahoma"), QStringLiteral("Verdana"),
+                                  QStringLiteral("Arial"), QStringLiteral("MS Sans Serif")};
     for (const QString& c : candidates) {
         if (c.trimmed().isEmpty())
             continue;

@@ -26,7 +26,8 @@ void RecordingSurface::eraseTo(WinColour colour) {
     m_drawn << d;
 }
 
-void RecordingSurface::drawLine(double x1, double y1, double x2, double y2, WinColour colour, LineShape shape) {
+void RecordingSurface::drawLine(double x1, double y1, double x2, double y2, WinColour colour,
+                                LineShape shape) {
     Drawn d = base(shape == LineShape::Segment ? Kind::Segment
                    : shape == LineShape::Box   ? Kind::Box
                                                : Kind::FilledBox);
@@ -64,8 +65,12 @@ void RecordingSurface::drawText(double x, double y, const QString& text) {
     m_drawn << d;
 }
 
-double RecordingSurface::measureWidth(const QString& text) const { return text.size() * fontSize() * 12.0; }
+double RecordingSurface::measureWidth(const QString& text) const {
+    return text.size() * fontSize() * 12.0;
+}
 
-double RecordingSurface::measureHeight(const QString&) const { return fontSize() * 24.0; }
+double RecordingSurface::measureHeight(const QString&) const {
+    return fontSize() * 24.0;
+}
 
 } // namespace kv::graph

@@ -12,7 +12,9 @@ namespace kv::graph {
 
 class RecordingSurface final : public PictureSurface {
 public:
-    RecordingSurface(double widthTwips, double heightTwips) : m_width(widthTwips), m_height(heightTwips) {}
+    RecordingSurface(double widthTwips, double heightTwips)
+        : m_width(widthTwips)
+        , m_height(heightTwips) {}
 
     enum class Kind { Cls, Segment, Box, FilledBox, Circle, Sector, Arc, Text };
 

@@ -15,9 +15,9 @@ constexpr int PathNotFound = 76;
 constexpr int NotWritten = 75;
 
 void failureBox(int number) {
-    const QString text = QStringLiteral("System Error N\u00B0 ") + QString::number(number) + QStringLiteral("\r\n") +
-                         QStringLiteral("in SaveGraph.\r\n") + QString(80, QLatin1Char('-')) +
-                         QStringLiteral("\r\nRoot cause :\r\n\r\n");
+    const QString text = QStringLiteral("System Error N\u00B0 ") + QString::number(number) +
+                         QStringLiteral("\r\n") + QStringLiteral("in SaveGraph.\r\n") +
+                         QString(80, QLatin1Char('-')) + QStringLiteral("\r\nRoot cause :\r\n\r\n");
     ui::MsgBox(nullptr, text, QMessageBox::Ok, QMessageBox::Critical, QStringLiteral("Graph Library"));
 }
 

@@ -157,7 +157,8 @@ void drawSectors(ChartContext& c) {
         const double knownEdge = dx >= 0 ? rx + 30 : rx - 30;
         // Covered even at the least width a text can have: no need to measure it.
         if (any && bottom < pt && top > pb &&
-            (dx >= 0 ? knownEdge < pr && knownEdge + leastWidth > pl : knownEdge > pl && knownEdge - leastWidth < pr))
+            (dx >= 0 ? knownEdge < pr && knownEdge + leastWidth > pl
+                     : knownEdge > pl && knownEdge - leastWidth < pr))
             return;
         const QString text = sectorText(c, sec);
         const double w = s.textWidth(text);

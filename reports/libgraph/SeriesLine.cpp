@@ -1,12 +1,11 @@
 #include "reports/libgraph/ChartElements.h"
-
 #include "reports/libgraph/ColumnPen.h"
 #include "reports/libgraph/Primitives.h"
 
 #include <QPointF>
-#include <vector>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 namespace kv::graph {
 
@@ -21,7 +20,9 @@ struct Pt {
 class Points {
 public:
     Points(const SeriesGeometry& g, const SeriesValues& v, const std::function<bool(Currency)>& missing)
-        : m_g(g), m_v(v), m_missing(missing) {}
+        : m_g(g)
+        , m_v(v)
+        , m_missing(missing) {}
     qsizetype size() const { return m_v.count; }
     Pt operator[](qsizetype k) const {
         const Currency v = m_v.values->at(int(k) + 1, m_v.series);
@@ -39,14 +40,16 @@ private:
 QPointF curveAt(const Pt& a, const Pt& b, const Pt& c, const Pt& d, double t) {
     const double t2 = t * t, t3 = t2 * t;
     auto f = [&](double p0, double p1, double p2, double p3) {
-        return 0.5 * (2 * p1 + (-p0 + p2) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t2 + (-p0 + 3 * p1 - 3 * p2 + p3) * t3);
+        return 0.5 * (2 * p1 + (-p0 + p2) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t2 +
+                      (-p0 + 3 * p1 - 3 * p2 + p3) * t3);
     };
     return {f(a.x, b.x, c.x, d.x), f(a.y, b.y, c.y, d.y)};
 }
 
 void joinPoints(PictureSurface& s, const Points& pts, bool curved, WinColour colour, double dx, double dy) {
     ColumnPen pen(s, colour);
-    const double pixels = pts.size() > 1 ? std::abs(pts[1].x - pts[0].x) * s.twipsPerUnitX() / TwipsPerPixel : 0;
+    const double pixels =
+        pts.size() > 1 ? std::abs(pts[1].x - pts[0].x) * s.twipsPerUnitX() / TwipsPerPixel : 0;
     const int pieces = curved ? qBound(1, int(pixels / 4), 12) : 1;
     Pt before2{0, 0, true}, before{0, 0, true};
     for (qsizetype i = 0; i < pts.size(); ++i) {
@@ -105,8 +108,9 @@ void dots(PictureSurface& s, const Points& pts, double radius, WinColour colour,
 
 } // namespace
 
-void DrawSeriesLine(PictureSurface& s, const SeriesLineOptions& o, const SeriesGeometry& g, const SeriesValues& values,
-                    const std::function<bool(Currency)>& missing, WinColour colour) {
+void DrawSeriesLine(PictureSurface& s, const SeriesLineOptions& o, const SeriesGeometry& g,
+                    const SeriesValues& values, const std::function<bool(Currency)>& missing,
+                    WinColour colour) {
     if (!values.values)
         return;
     const bool twoPasses = o.width >= 11 && o.kind != 7;

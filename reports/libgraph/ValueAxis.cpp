@@ -1,5 +1,4 @@
 #include "reports/libgraph/ChartElements.h"
-
 #include "reports/libgraph/NiceScale.h"
 #include "reports/libgraph/Primitives.h"
 

@@ -9,7 +9,8 @@ namespace kv::graph {
 
 class ValueLabels final {
 public:
-    explicit ValueLabels(PictureSurface& surface) : m_s(surface) {}
+    explicit ValueLabels(PictureSurface& surface)
+        : m_s(surface) {}
     // Text with its left end at x and its top at y.
     void print(double x, double y, const QString& text);
 

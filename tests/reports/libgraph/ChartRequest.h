@@ -13,9 +13,10 @@ namespace kv::graph::test {
 
 inline GraphParam windowRequest(int kind, int series, int points) {
     GraphParam p;
-    const char* texts[] = {"1", "1", "", "", "Time", "", "0", "Tahoma", "1", "0", "8", "8", "8",
-                           "0", "0", "0", "2", "2", "0", "0", "0", "0", "0", "0", "1", "0", "16777215", "0",
-                           "0", "0", "1", "1", "0", "", "100", "1000", "9999"};
+    const char* texts[] = {"1", "1", "",  "",  "Time", "",     "0",        "Tahoma", "1", "0",
+                           "8", "8", "8", "0", "0",    "0",    "2",        "2",      "0", "0",
+                           "0", "0", "0", "0", "1",    "0",    "16777215", "0",      "0", "0",
+                           "1", "1", "0", "",  "100",  "1000", "9999"};
     for (int i = 0; i < 37; ++i)
         p.setSlot(i + 1, QString::fromLatin1(texts[i]));
     p.setSlot(1, QString::number(series));
@@ -27,9 +28,10 @@ inline GraphParam windowRequest(int kind, int series, int points) {
 struct Chart {
     ChartValues values;
     QStringList labels, names;
-    QList<WinColour> colours{rgb(255, 0, 0), rgb(0, 160, 0), rgb(0, 0, 255), rgb(200, 200, 0), rgb(0, 200, 200),
-                             rgb(200, 0, 200)};
-    Chart(int points, int series) : values(points, series) {
+    QList<WinColour> colours{rgb(255, 0, 0),   rgb(0, 160, 0),   rgb(0, 0, 255),
+                             rgb(200, 200, 0), rgb(0, 200, 200), rgb(200, 0, 200)};
+    Chart(int points, int series)
+        : values(points, series) {
         for (int k = 1; k <= points; ++k)
             labels << QStringLiteral("P%1").arg(k);
         for (int i = 1; i <= series; ++i)
@@ -39,7 +41,9 @@ struct Chart {
         values.set(point, series, Currency::fromDouble(v));
         return *this;
     }
-    int draw(PictureSurface& s, const GraphParam& p) const { return DrawGraph(s, p, values, labels, names, colours); }
+    int draw(PictureSurface& s, const GraphParam& p) const {
+        return DrawGraph(s, p, values, labels, names, colours);
+    }
 };
 
 using Kind = RecordingSurface::Kind;

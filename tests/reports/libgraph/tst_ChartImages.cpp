@@ -1,5 +1,4 @@
 #include "ChartRequest.h"
-
 #include "reports/libgraph/ImageSurface.h"
 #include "reports/libgraph/Primitives.h"
 #include "reports/libgraph/SaveGraph.h"
@@ -21,7 +20,9 @@ QRgb pixelAt(const QImage& image, double x, double y) {
     return image.pixel(int(std::floor(x / 15)), int(std::floor((H - y) / 15))) & 0xFFFFFF;
 }
 
-QRgb qrgb(WinColour c) { return ImageSurface::toQColor(c).rgb() & 0xFFFFFF; }
+QRgb qrgb(WinColour c) {
+    return ImageSurface::toQColor(c).rgb() & 0xFFFFFF;
+}
 
 // The layout the chart should have, from the same fonts.
 struct Expected {
@@ -82,11 +83,11 @@ void tst_ChartImages::keyPixels() {
     QCOMPARE(image.size(), QSize(WidthPx, HeightPx));
     const QRgb red = qrgb(chart.colours[0]), green = qrgb(chart.colours[1]), black = 0, white = 0xFFFFFF;
 
-    QCOMPARE(pixelAt(image, 30, H - 30), white);                             // background
-    QCOMPARE(pixelAt(image, e.left, e.bottom + e.plotH / 2), black);          // value axis
-    QCOMPARE(pixelAt(image, e.left + e.plotW / 2, e.bottom), black);          // category axis
-    QCOMPARE(pixelAt(image, e.left + 5, e.bottom + e.plotH + 5), black);      // axis 10 twips over the plot
-    QCOMPARE(pixelAt(image, e.legendLeft + 80 + 100, e.legendRowMid), red);   // legend swatch, series 1
+    QCOMPARE(pixelAt(image, 30, H - 30), white);                            // background
+    QCOMPARE(pixelAt(image, e.left, e.bottom + e.plotH / 2), black);        // value axis
+    QCOMPARE(pixelAt(image, e.left + e.plotW / 2, e.bottom), black);        // category axis
+    QCOMPARE(pixelAt(image, e.left + 5, e.bottom + e.plotH + 5), black);    // axis 10 twips over the plot
+    QCOMPARE(pixelAt(image, e.legendLeft + 80 + 100, e.legendRowMid), red); // legend swatch, series 1
     QCOMPARE(pixelAt(image, e.legendLeft + 80 + 100, e.legendRowMid - e.textH - 40), green);
 
     const double scale = e.plotH / 110;
@@ -98,7 +99,8 @@ void tst_ChartImages::keyPixels() {
             const double barW = std::nearbyint((spacing - 200) / 2);
             QCOMPARE(pixelAt(image, e.left + 100 + barW / 2, e.bottom + 25 * scale), red);
             QCOMPARE(pixelAt(image, e.left + 100 + barW * 1.5, e.bottom + 12 * scale), green);
-            QCOMPARE(pixelAt(image, e.left + 100 + barW * 1.5, e.bottom + 40 * scale), white); // above the bar
+            QCOMPARE(pixelAt(image, e.left + 100 + barW * 1.5, e.bottom + 40 * scale),
+                     white); // above the bar
         } else {
             const double gap = spacing > 1000 ? 200 : 100;
             QCOMPARE(pixelAt(image, e.left + gap + 300, e.bottom + 25 * scale), red);
@@ -132,9 +134,9 @@ void tst_ChartImages::sectorEdges() {
             break;
         }
     QVERIFY(cy > 0);
-    QCOMPARE(image.pixel(cx + 40, cy - 40) & 0xFFFFFF, qrgb(palette[0]));  // first half above
-    QCOMPARE(image.pixel(cx - 40, cy + 40) & 0xFFFFFF, qrgb(palette[1]));  // then the lower left quarter
-    QCOMPARE(image.pixel(cx + 40, cy + 40) & 0xFFFFFF, qrgb(palette[2]));  // and the lower right one
+    QCOMPARE(image.pixel(cx + 40, cy - 40) & 0xFFFFFF, qrgb(palette[0])); // first half above
+    QCOMPARE(image.pixel(cx - 40, cy + 40) & 0xFFFFFF, qrgb(palette[1])); // then the lower left quarter
+    QCOMPARE(image.pixel(cx + 40, cy + 40) & 0xFFFFFF, qrgb(palette[2])); // and the lower right one
     QCOMPARE(image.pixel(10, 10) & 0xFFFFFF, 0xFFFFFFu);
 }
 
@@ -196,7 +198,8 @@ void tst_ChartImages::saveToMissingFolder() {
     QCOMPARE(ui.shown().first().title, QStringLiteral("Graph Library"));
     QCOMPARE(ui.shown().first().icon, QMessageBox::Critical);
     QCOMPARE(ui.lastMessage(), QStringLiteral("System Error N\u00B0 76\r\nin SaveGraph.\r\n") +
-                                   QString(80, QLatin1Char('-')) + QStringLiteral("\r\nRoot cause :\r\n\r\n"));
+                                   QString(80, QLatin1Char('-')) +
+                                   QStringLiteral("\r\nRoot cause :\r\n\r\n"));
     QVERIFY(!QFileInfo::exists(name));
 }
 

@@ -9,9 +9,16 @@ namespace {
 // The request the graph windows send, with one slot changed.
 GraphParam windowRequest() {
     GraphParam p;
-    const char* texts[] = {"1", "10", "", "Process logs on S1", "Time", "", "0", "Tahoma", "1", "0", "8", "8", "8",
-                           "0", "0", "0", "2", "2", "5", "1", "0", "0", "0", "0", "1", "0", "16777215", "0",
-                           "0", "0", "1", "1", "0", "", "100", "1000", "9999"};
+    const char* texts[] = {"1",    "10", "",         "Process logs on S1",
+                           "Time", "",   "0",        "Tahoma",
+                           "1",    "0",  "8",        "8",
+                           "8",    "0",  "0",        "0",
+                           "2",    "2",  "5",        "1",
+                           "0",    "0",  "0",        "0",
+                           "1",    "0",  "16777215", "0",
+                           "0",    "0",  "1",        "1",
+                           "0",    "",   "100",      "1000",
+                           "9999"};
     for (int i = 0; i < 37; ++i)
         p.setSlot(i + 1, QString::fromLatin1(texts[i]));
     return p;
@@ -36,26 +43,46 @@ void tst_ChartSettings::slotRules_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("field");
     QTest::addColumn<double>("expected");
-    QTest::newRow("series empty is 1") << 1 << "" << "series" << 1.0;
-    QTest::newRow("series 0 is 1") << 1 << "0" << "series" << 1.0;
-    QTest::newRow("points empty is 1") << 2 << "" << "points" << 1.0;
-    QTest::newRow("points beyond 16 bits are kept") << 2 << "100000" << "points" << 100000.0;
-    QTest::newRow("kind empty is 1") << 25 << "" << "kind" << 1.0;
-    QTest::newRow("kind 0 is 1") << 25 << "0" << "kind" << 1.0;
-    QTest::newRow("kind 10 is 9") << 25 << "10" << "kind" << 9.0;
-    QTest::newRow("kind 2.5 rounds to even") << 25 << "2.5" << "kind" << 2.0;
-    QTest::newRow("kind 3.5 rounds to even") << 25 << " 3.5" << "kind" << 4.0;
-    QTest::newRow("depth 7 is step 5") << 18 << "7" << "depth" << 320.0;
-    QTest::newRow("depth empty is 80") << 18 << "" << "depth" << 80.0;
-    QTest::newRow("style beyond 16 bits is clamped") << 14 << "70000" << "titleStyle" << 7.0;
-    QTest::newRow("font size below 5 is 5") << 11 << "2" << "titleSize" << 5.0;
-    QTest::newRow("legend mode 5 is 2") << 3 << "5" << "legendMode" << 2.0;
-    QTest::newRow("line width 0 is 1") << 17 << "0" << "lineWidth" << 1.0;
-    QTest::newRow("background not a number is white") << 27 << "blue" << "background" << 16777215.0;
-    QTest::newRow("foreground not a number is black") << 28 << "x1" << "foreground" << 0.0;
-    QTest::newRow("background negative made positive") << 27 << "-255" << "background" << 255.0;
-    QTest::newRow("background in hexadecimal") << 27 << "&HFF00" << "background" << 65280.0;
-    QTest::newRow("background empty is white") << 27 << "" << "background" << 16777215.0;
+    QTest::newRow("series empty is 1") << 1 << ""
+                                       << "series" << 1.0;
+    QTest::newRow("series 0 is 1") << 1 << "0"
+                                   << "series" << 1.0;
+    QTest::newRow("points empty is 1") << 2 << ""
+                                       << "points" << 1.0;
+    QTest::newRow("points beyond 16 bits are kept") << 2 << "100000"
+                                                    << "points" << 100000.0;
+    QTest::newRow("kind empty is 1") << 25 << ""
+                                     << "kind" << 1.0;
+    QTest::newRow("kind 0 is 1") << 25 << "0"
+                                 << "kind" << 1.0;
+    QTest::newRow("kind 10 is 9") << 25 << "10"
+                                  << "kind" << 9.0;
+    QTest::newRow("kind 2.5 rounds to even") << 25 << "2.5"
+                                             << "kind" << 2.0;
+    QTest::newRow("kind 3.5 rounds to even") << 25 << " 3.5"
+                                             << "kind" << 4.0;
+    QTest::newRow("depth 7 is step 5") << 18 << "7"
+                                       << "depth" << 320.0;
+    QTest::newRow("depth empty is 80") << 18 << ""
+                                       << "depth" << 80.0;
+    QTest::newRow("style beyond 16 bits is clamped") << 14 << "70000"
+                                                     << "titleStyle" << 7.0;
+    QTest::newRow("font size below 5 is 5") << 11 << "2"
+                                            << "titleSize" << 5.0;
+    QTest::newRow("legend mode 5 is 2") << 3 << "5"
+                                        << "legendMode" << 2.0;
+    QTest::newRow("line width 0 is 1") << 17 << "0"
+                                       << "lineWidth" << 1.0;
+    QTest::newRow("background not a number is white") << 27 << "blue"
+                                                      << "background" << 16777215.0;
+    QTest::newRow("foreground not a number is black") << 28 << "x1"
+                                                      << "foreground" << 0.0;
+    QTest::newRow("background negative made positive") << 27 << "-255"
+                                                       << "background" << 255.0;
+    QTest::newRow("background in hexadecimal") << 27 << "&HFF00"
+                                               << "background" << 65280.0;
+    QTest::newRow("background empty is white") << 27 << ""
+                                               << "background" << 16777215.0;
 }
 
 void tst_ChartSettings::slotRules() {
@@ -67,11 +94,11 @@ void tst_ChartSettings::slotRules() {
     p.setSlot(slot, text);
     p.setSlot(19, "0"); // a gradient would not matter here
     const ChartSettings s = readSettings(p);
-    const QHash<QString, double> fields{{"series", s.series},         {"points", s.points},
-                                        {"kind", s.kind},             {"depth", s.depth},
-                                        {"titleStyle", s.titleStyle}, {"titleSize", s.titleSize},
-                                        {"legendMode", s.legendMode}, {"lineWidth", s.lineWidth},
-                                        {"background", s.background}, {"foreground", s.foreground}};
+    const QHash<QString, double> fields{
+        {"series", s.series},         {"points", s.points},         {"kind", s.kind},
+        {"depth", s.depth},           {"titleStyle", s.titleStyle}, {"titleSize", s.titleSize},
+        {"legendMode", s.legendMode}, {"lineWidth", s.lineWidth},   {"background", s.background},
+        {"foreground", s.foreground}};
     QCOMPARE(fields.value(field, -1), expected);
 }
 

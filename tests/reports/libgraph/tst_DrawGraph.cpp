@@ -1,5 +1,4 @@
 #include "ChartRequest.h"
-
 #include "reports/libgraph/ChartContext.h"
 #include "reports/libgraph/Primitives.h"
 
@@ -44,25 +43,37 @@ void tst_DrawGraph::valueAxis_data() {
     QTest::addColumn<QStringList>("labels");
     QTest::addColumn<double>("topValue"); // the value at the plot top
     QTest::newRow("the graph windows' case: 0 to 110 by 20")
-        << QList<double>{0, 100} << "" << "100" << "1" << "1"
-        << QStringList{"0.0", "20.0", "40.0", "60.0", "80.0", "100.0"} << 110.0;
-    QTest::newRow("all 0: 0 to 5") << QList<double>{0, 0, 0} << "" << "" << "0" << "1"
-                                   << QStringList{"0.0", "0.5", "1.0", "1.5", "2.0", "2.5", "3.0", "3.5", "4.0",
-                                                  "4.5", "5.0"}
+        << QList<double>{0, 100} << ""
+        << "100"
+        << "1"
+        << "1" << QStringList{"0.0", "20.0", "40.0", "60.0", "80.0", "100.0"} << 110.0;
+    QTest::newRow("all 0: 0 to 5") << QList<double>{0, 0, 0} << ""
+                                   << ""
+                                   << "0"
+                                   << "1" << QStringList{"0.0", "0.5", "1.0", "1.5", "2.0", "2.5",
+                                                         "3.0", "3.5", "4.0", "4.5", "5.0"}
                                    << 5.0;
     QTest::newRow("-5 and 5 given is automatic")
-        << QList<double>{3, 27} << "-5" << "5" << "0" << "0" << QStringList{"0", "5", "10", "15", "20", "25", "30"}
-        << 30.0;
+        << QList<double>{3, 27} << "-5"
+        << "5"
+        << "0"
+        << "0" << QStringList{"0", "5", "10", "15", "20", "25", "30"} << 30.0;
     QTest::newRow("given bounds widened to the data")
-        << QList<double>{3, 270} << "0" << "100" << "0" << "0"
-        << QStringList{"0", "50", "100", "150", "200", "250"} << 280.0;
-    QTest::newRow("across zero") << QList<double>{-20, 37} << "" << "" << "0" << "0"
-                                 << QStringList{"-25", "-20", "-15", "-10", "-5", "0", "5", "10", "15", "20", "25",
-                                                "30", "35", "40"}
+        << QList<double>{3, 270} << "0"
+        << "100"
+        << "0"
+        << "0" << QStringList{"0", "50", "100", "150", "200", "250"} << 280.0;
+    QTest::newRow("across zero") << QList<double>{-20, 37} << ""
+                                 << ""
+                                 << "0"
+                                 << "0" << QStringList{"-25", "-20", "-15", "-10", "-5", "0",  "5",
+                                                       "10",  "15",  "20",  "25",  "30", "35", "40"}
                                  << 40.0;
     QTest::newRow("fitted: from near the data")
-        << QList<double>{1003, 1027} << "" << "" << "0" << "1"
-        << QStringList{"1000", "1005", "1010", "1015", "1020", "1025", "1030"} << 1030.0;
+        << QList<double>{1003, 1027} << ""
+        << ""
+        << "0"
+        << "1" << QStringList{"1000", "1005", "1010", "1015", "1020", "1025", "1030"} << 1030.0;
 }
 
 void tst_DrawGraph::valueAxis() {
@@ -90,13 +101,16 @@ void tst_DrawGraph::valueAxis() {
     // The value axis runs from the plot bottom to 10 twips above the plot top; the labels sit on
     // value x scale.
     const auto texts = s.texts();
-    const auto first = std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.text == labels.first(); });
-    const auto last = std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.text == labels.last(); });
+    const auto first =
+        std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.text == labels.first(); });
+    const auto last =
+        std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.text == labels.last(); });
     const double textH = 8 * 24;
     const double left = first->x1 + first->text.size() * 8 * 12 + 60;
     const auto segments = s.drawn(Kind::Segment);
-    const auto axis = std::find_if(segments.begin(), segments.end(),
-                                   [&](const auto& d) { return d.x1 == left && d.x2 == left && d.y2 > d.y1 + 1000; });
+    const auto axis = std::find_if(segments.begin(), segments.end(), [&](const auto& d) {
+        return d.x1 == left && d.x2 == left && d.y2 > d.y1 + 1000;
+    });
     QVERIFY(axis != segments.end());
     const double bottom = axis->y1, plotTop = axis->y2 - 10;
     const double lowValue = labels.first().toDouble(), highValue = labels.last().toDouble();
@@ -280,7 +294,8 @@ void tst_DrawGraph::twoAxes() {
     const QStringList labels = numberTexts(s);
     QVERIFY2(labels.contains("4.0") && labels.contains("4000.0"), qPrintable(labels.join(" ")));
     const auto texts = s.texts();
-    const auto right = std::find_if(texts.begin(), texts.end(), [](const auto& t) { return t.text == "4000.0"; });
+    const auto right =
+        std::find_if(texts.begin(), texts.end(), [](const auto& t) { return t.text == "4000.0"; });
     QCOMPARE(uint(right->colour), uint(rgb(0, 160, 0)));
 }
 

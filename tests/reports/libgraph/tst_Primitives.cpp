@@ -36,7 +36,8 @@ void tst_Primitives::shadeColor_data() {
     QTest::newRow("+150 of white is white") << 150 << uint(rgb(255, 255, 255)) << uint(rgb(255, 255, 255));
     QTest::newRow("-100 of (50, 120, 200)") << -100 << uint(rgb(50, 120, 200)) << uint(rgb(0, 20, 100));
     QTest::newRow("-40 of red") << -40 << uint(rgb(255, 0, 0)) << uint(rgb(215, 0, 0));
-    QTest::newRow("system colour read from its first six digits") << 100 << 0x8000000Fu << uint(rgb(100, 100, 228));
+    QTest::newRow("system colour read from its first six digits")
+        << 100 << 0x8000000Fu << uint(rgb(100, 100, 228));
 }
 
 void tst_Primitives::shadeColor() {
@@ -254,7 +255,8 @@ namespace {
 // One series of values, as the charts hand it over.
 struct OneSeries {
     ChartValues values;
-    explicit OneSeries(const QList<Currency>& list) : values(int(list.size()), 1) {
+    explicit OneSeries(const QList<Currency>& list)
+        : values(int(list.size()), 1) {
         for (int k = 0; k < list.size(); ++k)
             values.set(k + 1, 1, list[k]);
     }
@@ -282,8 +284,8 @@ void tst_Primitives::seriesLines() {
     QVERIFY(a.drawn().isEmpty());
 
     // A missing point breaks the line: 1-2, then 4-5.
-    QList<Currency> gap{Currency::fromInt(1), Currency::fromInt(2), Currency::fromInt(9999), Currency::fromInt(4),
-                        Currency::fromInt(5)};
+    QList<Currency> gap{Currency::fromInt(1), Currency::fromInt(2), Currency::fromInt(9999),
+                        Currency::fromInt(4), Currency::fromInt(5)};
     RecordingSurface b(12000, 9000);
     b.scale(0, 9000, 12000, 0);
     DrawSeriesLine(b, o, g, OneSeries(gap), missing, 0);

@@ -1,5 +1,4 @@
 #include "ChartRequest.h"
-
 #include "reports/libgraph/PrintGraph.h"
 #include "tests/support/TestSupport.h"
 
@@ -96,7 +95,8 @@ void tst_PrintGraph::refusedPrinter() {
     QCOMPARE(ui.shown().last().title, QStringLiteral("Graph library"));
     QCOMPARE(ui.shown().last().icon, QMessageBox::Critical);
     QCOMPARE(ui.lastMessage(), QStringLiteral("System Error 482\r\nin  PrintGraph.\r\n") +
-                                   QString(80, QLatin1Char('-')) + QStringLiteral("\r\nRoot cause :\r\n\r\n"));
+                                   QString(80, QLatin1Char('-')) +
+                                   QStringLiteral("\r\nRoot cause :\r\n\r\n"));
 }
 
 void tst_PrintGraph::clamps_data() {
@@ -133,8 +133,8 @@ void tst_PrintGraph::layout_data() {
     QTest::addColumn<QList<float>>("margins");
     QTest::addColumn<double>("titleBottom");
     QTest::addColumn<QList<double>>("rect"); // x1, y1, x2, y2
-    QTest::newRow("portrait, 2 cm all round") << 1 << QList<float>{2, 2, 2, 2} << 0.0
-                                              << QList<double>{2, 2, 19, 27.7};
+    QTest::newRow("portrait, 2 cm all round")
+        << 1 << QList<float>{2, 2, 2, 2} << 0.0 << QList<double>{2, 2, 19, 27.7};
     QTest::newRow("landscape") << 2 << QList<float>{2, 2, 2, 2} << 0.0 << QList<double>{2, 2, 27.7, 19};
     QTest::newRow("20 and 20 on portrait: 2.5 cm wide from 20 cm")
         << 1 << QList<float>{1, 25, 20, 20} << 0.0 << QList<double>{20, 1, 22.5, 4.7};
@@ -142,8 +142,8 @@ void tst_PrintGraph::layout_data() {
         << 2 << QList<float>{2, 2, 2, 2} << 3.25 << QList<double>{2, 3.25, 27.7, 19};
     QTest::newRow("a title above the top margin changes nothing")
         << 2 << QList<float>{4, 2, 2, 2} << 3.25 << QList<double>{2, 4, 27.7, 19};
-    QTest::newRow("the chart keeps 2.5 cm under a title") << 1 << QList<float>{1, 25, 2, 2} << 3.0
-                                                          << QList<double>{2, 3, 19, 5.5};
+    QTest::newRow("the chart keeps 2.5 cm under a title")
+        << 1 << QList<float>{1, 25, 2, 2} << 3.0 << QList<double>{2, 3, 19, 5.5};
 }
 
 void tst_PrintGraph::layout() {
