@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QTest>
 #include <cmath>
+#include <stdexcept>
 
 using namespace kv::graph;
 using namespace kv::graph::test;
@@ -32,7 +33,35 @@ private Q_SLOTS:
     void manyPoints_data();
     void manyPoints();
     void everyKindLeavesTheSurfaceClean();
+    void aFaultingPhaseDoesNotStopTheRest();
 };
+
+namespace {
+
+// A surface whose text fails, as a broken font engine would; everything else is counted.
+class FailingTextSurface final : public PictureSurface {
+public:
+    double width() const override { return 12000; }
+    double height() const override { return 7000; }
+    int boxes = 0;
+    int texts = 0;
+
+protected:
+    void eraseTo(WinColour) override {}
+    void drawLine(double, double, double, double, WinColour, LineShape shape) override {
+        if (shape == LineShape::FilledBox)
+            ++boxes;
+    }
+    void drawCircle(const CircleArgs&) override {}
+    void drawText(double, double, const QString&) override {
+        ++texts;
+        throw std::runtime_error("no font");
+    }
+    double measureWidth(const QString& text) const override { return text.size() * 100.0; }
+    double measureHeight(const QString&) const override { return 200; }
+};
+
+} // namespace
 
 void tst_DrawGraph::valueAxis_data() {
     QTest::addColumn<QList<double>>("values");
@@ -487,6 +516,20 @@ void tst_DrawGraph::everyKindLeavesTheSurfaceClean() {
         QCOMPARE(s.refreshes(), 1);
         QVERIFY(s.drawn().size() > 10);
     }
+}
+
+void tst_DrawGraph::aFaultingPhaseDoesNotStopTheRest() {
+    GraphParam p = windowRequest(1, 1, 3);
+    p.setSlot(4, "A title");
+    p.setSlot(37, "7");
+    Chart chart(3, 1);
+    chart.set(1, 1, 10).set(2, 1, 7).set(3, 1, 30);
+    FailingTextSurface s;
+    s.setFillStyle(PictureSurface::FillSolid);
+    QCOMPARE(chart.draw(s, p), 1); // returns, with its count
+    QVERIFY(s.texts >= 2);         // the title failed, the axis labels were still tried
+    QVERIFY(s.boxes >= 3);         // the legend swatch and the two bars were drawn after it
+    QCOMPARE(s.fillStyle(), int(PictureSurface::FillTransparent));
 }
 
 QTEST_MAIN(tst_DrawGraph)
