@@ -16,7 +16,7 @@ void DrawValueAxis(PictureSurface& s, const ValueAxisRecord& a, Currency lower, 
     const double textH = s.textHeight(QStringLiteral("XX"));
     const bool right = a.side == 2;
     const double axisX = right ? a.plotLeft + a.plotWidth : a.plotLeft;
-    const double tick = 30; // leaves a gap before labels set a tick reserve from the axis
+    const double tick = 30; // shorter than the tick reserve, so a gap stays before each label
     s.setForeColor(foreground);
     // Labels never run past the plot top by more than a rounding.
     const double topY = a.bottom + a.plotHeight + 1;
