@@ -111,6 +111,7 @@ public:
     QString openFile(const ui::FileRequest&) override { return {}; }
     QString saveFile(const ui::FileRequest&) override { return {}; }
     bool printer(QWidget*, QPrinter*) override { return false; }
+    bool defaultPrinter(QPrinter*) override { return false; }
 
 private:
     QPointer<const QWidget> m_editor;
