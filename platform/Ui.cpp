@@ -4,6 +4,7 @@
 #include <QInputDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QtGlobal>
 
 namespace kv::ui {
@@ -59,6 +60,17 @@ public:
             refuseModal(QStringLiteral("printer dialog"));
         QPrintDialog dialog(printer, parent);
         return dialog.exec() == QDialog::Accepted;
+    }
+    bool defaultPrinter(QPrinter* printer) override {
+        // A test must never reach a real queue.
+        if (modalForbidden())
+            return false;
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull() || info.printerName().isEmpty())
+            return false;
+        printer->setOutputFormat(QPrinter::NativeFormat);
+        printer->setPrinterName(info.printerName());
+        return printer->isValid();
     }
 };
 
@@ -146,5 +158,7 @@ QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& 
 bool PrintDialog(QWidget* parent, QPrinter* printer) {
     return backend().printer(parent, printer);
 }
+
+bool DefaultPrinter(QPrinter* printer) { return backend().defaultPrinter(printer); }
 
 } // namespace kv::ui
