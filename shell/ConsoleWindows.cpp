@@ -2,6 +2,7 @@
 
 #include "catalogue/CatalogueWindows.h"
 #include "editors/EditorWindows.h"
+#include "wizard/WizardWindows.h"
 
 namespace kv {
 
@@ -9,6 +10,7 @@ namespace kv {
 void RegisterConsoleWindows() {
     RegisterCatalogueWindows();
     RegisterEditorWindows();
+    RegisterWizardWindows();
 }
 
 } // namespace kv
