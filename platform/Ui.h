@@ -60,6 +60,8 @@ public:
         Q_UNUSED(request);
         return {};
     }
+    // Points `printer` at the system's default queue without a dialog; false when there is none.
+    virtual bool defaultPrinter(QPrinter* printer) = 0;
 };
 
 // nullptr restores the real dialogs. The backend is not owned.
@@ -82,6 +84,7 @@ QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& 
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& directory,
                         const QString& filter);
 bool PrintDialog(QWidget* parent, QPrinter* printer);
+bool DefaultPrinter(QPrinter* printer);
 
 // The counter browse dialog over the catalogue of platform::perfCounters().
 QStringList BrowseCounters(QWidget* parent, int detailLevel, const QString& caption = {});
