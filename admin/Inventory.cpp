@@ -120,9 +120,6 @@ bool writePage(QIODevice* page, QIODevice* log, const InventoryKind& kind, const
                      QStringLiteral("<th> Domain </th>"),
                      QStringLiteral("<th> Server </th>")};
     head << kind.columnCells << QStringLiteral("</tr>") << QStringLiteral("<tr>");
-    // the byte order mark tells a browser the page is UTF-8
-    if (page->write("\xEF\xBB\xBF") != 3)
-        return false;
     for (const QString& line : std::as_const(head))
         if (!writePageLine(page, line))
             return false;

@@ -179,8 +179,7 @@ std::optional<ServiceManagerNow::Selected> ServiceManagerNow::selected() const {
     const int row = selectedRow(objectList);
     if (row < 0)
         return std::nullopt;
-    auto& rows = const_cast<ServiceManagerNow*>(this)->objectRows();
-    return Selected{rows.cell(row, DisplayName), rows.cell(row, ServiceName)};
+    return Selected{objectRows().cell(row, DisplayName), objectRows().cell(row, ServiceName)};
 }
 
 std::optional<int> ServiceManagerNow::callService(const QString& serviceName, const QString& method,
@@ -343,8 +342,13 @@ void ServiceManagerNow::ExportIE_Load() {
     if (isListing())
         return;
     const InventoryKind kind = serviceInventory();
-    const QString chosen = ui::GetOpenFileName(this, QStringLiteral("View in internet browser"),
-                                               AppFolder::path(kind.folder), kind.pattern);
+    ui::FileRequest request;
+    request.parent = this;
+    request.caption = QStringLiteral("View in internet browser");
+    request.directory = AppFolder::path(kind.folder);
+    request.filter = kind.pattern;
+    request.filterCase = Qt::CaseInsensitive; // a log copied in may spell its suffix otherwise
+    const QString chosen = ui::GetOpenFileName(request);
     if (chosen.isEmpty())
         return;
     const QString page = inventory::exportPage(chosen, kind, now());

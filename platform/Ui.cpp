@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QtGlobal>
 
 namespace kv::ui {
@@ -69,6 +70,17 @@ public:
         if (!r.caption.trimmed().isEmpty())
             dialog.setWindowTitle(r.caption);
         return dialog.exec() == QDialog::Accepted ? dialog.chosenPaths() : QStringList();
+    }
+    bool defaultPrinter(QPrinter* printer) override {
+        // A test must never reach a real queue.
+        if (modalForbidden())
+            return false;
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull() || info.printerName().isEmpty())
+            return false;
+        printer->setOutputFormat(QPrinter::NativeFormat);
+        printer->setPrinterName(info.printerName());
+        return printer->isValid();
     }
 };
 
@@ -165,5 +177,7 @@ QStringList BrowseCounters(QWidget* parent, int detailLevel, const QString& capt
     r.catalogue = platform::perfCounters().catalogue();
     return backend().browseCounters(r);
 }
+
+bool DefaultPrinter(QPrinter* printer) { return backend().defaultPrinter(printer); }
 
 } // namespace kv::ui

@@ -67,6 +67,8 @@ public:
         Q_UNUSED(request);
         return {};
     }
+    // Points `printer` at the system's default queue without a dialog; false when there is none.
+    virtual bool defaultPrinter(QPrinter* printer) = 0;
 };
 
 // nullptr restores the real dialogs. The backend is not owned.
@@ -90,6 +92,7 @@ QString GetOpenFileName(const FileRequest& request);
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& directory,
                         const QString& filter);
 bool PrintDialog(QWidget* parent, QPrinter* printer);
+bool DefaultPrinter(QPrinter* printer);
 
 // The counter browse dialog over the catalogue of platform::perfCounters().
 QStringList BrowseCounters(QWidget* parent, int detailLevel, const QString& caption = {});

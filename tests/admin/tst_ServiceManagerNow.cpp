@@ -547,6 +547,28 @@ private Q_SLOTS:
         QCOMPARE(inventory().count(QStringLiteral("\r\n")), 2);
     }
 
+    void mainWindowClosedDuringAListingTakesItAlong() {
+        QPointer<MDIConsole> main(new MDIConsole);
+        main->show();
+        main->DispatchSideMenu(1, 2);
+        QPointer<ServiceManagerNow> w =
+            WindowRegistry::instance().find<ServiceManagerNow>(QStringLiteral("ServiceManagerNow"));
+        QVERIFY(w && w->parentWidget()); // inside the main window's area
+        m_net->setOnRequest([&](const QString&) {
+            if (main)
+                main->close();
+        });
+        w->ComboDomaine->setEditText(QStringLiteral("CORP"));
+        w->ComboServer->setEditText(QStringLiteral("SRV01"));
+        QTest::mouseClick(w->butConnect, Qt::LeftButton);
+        m_net->setOnRequest({});
+        test::flushDeletes();
+        QVERIFY(!w);
+        QVERIFY(!main);
+        // the program ends: the window goes with its main window, and the broken-off listing leaves no log
+        QCOMPARE(inventory(), QStringLiteral("<missing>"));
+    }
+
     void htmlListingOfAChosenLog() {
         ServiceManagerNow* w = connected();
         const QString log = QDir(AppFolder::path(Known::InventoryService)).filePath(kLogName);
@@ -555,7 +577,8 @@ private Q_SLOTS:
         QCOMPARE(m_ui->shown().size(), 1);
         QCOMPARE(m_ui->shown().first().kind, QStringLiteral("open"));
         QCOMPARE(m_ui->shown().first().directory, AppFolder::path(Known::InventoryService));
-        QVERIFY(m_ui->shown().first().filter.contains(QStringLiteral("*Services.log")));
+        QCOMPARE(m_ui->shown().first().filter, QStringLiteral("*Services.log"));
+        QCOMPARE(m_ui->shown().first().filterCase, Qt::CaseInsensitive);
         const QString page =
             QDir(AppFolder::path(Known::InventoryService)).filePath("SRV01-12262026Services.htm");
         QCOMPARE(m_opener->opened, QList<QUrl>{QUrl::fromLocalFile(QFileInfo(page).canonicalFilePath())});

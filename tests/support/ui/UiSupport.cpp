@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPrinter>
 
 namespace kv::test {
 
@@ -197,6 +198,21 @@ std::unique_ptr<platform::CounterQuery> CounterRecorder::openQuery(QString* erro
         return nullptr;
     ++opened;
     return std::make_unique<RecordedQuery>(std::move(real), this);
+}
+
+bool UiRecorder::defaultPrinter(QPrinter* printer) {
+    Shown s;
+    s.kind = QStringLiteral("defaultPrinter");
+    m_shown << s;
+    if (m_defaultPrinters.empty())
+        return false;
+    const std::optional<QString> path = m_defaultPrinters.front();
+    m_defaultPrinters.pop_front();
+    if (!path)
+        return false;
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(*path);
+    return true;
 }
 
 OpenerRecorder::OpenerRecorder() {

@@ -27,7 +27,7 @@ public:
     ~UiRecorder() override;
 
     struct Shown {
-        QString kind; // "message", "input", "open", "save", "printer", "counters"
+        QString kind; // "message", "input", "open", "save", "printer", "defaultPrinter", "counters"
         QString text; // message text, prompt or caption
         QString title;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -48,6 +48,8 @@ public:
     void answerFile(const QString& path) { m_files.push_back(path); }
     void answerPrinter(bool accept) { m_printers.push_back(accept); }
     void answerCounters(const QStringList& paths) { m_counters.push_back(paths); }
+    // The default printer prints into this PDF file; without an answer (or with nullopt) it is refused.
+    void answerDefaultPrinter(std::optional<QString> pdfPath) { m_defaultPrinters.push_back(std::move(pdfPath)); }
 
     const QList<Shown>& shown() const { return m_shown; }
     QStringList messages() const; // the texts of the message boxes, in order
@@ -61,6 +63,7 @@ public:
     QString saveFile(const ui::FileRequest& request) override;
     bool printer(QWidget* parent, QPrinter* printer) override;
     QStringList browseCounters(const ui::CounterBrowseRequest& request) override;
+    bool defaultPrinter(QPrinter* printer) override;
 
 private:
     QString fileAnswer(const QString& kind, const ui::FileRequest& request);
@@ -71,6 +74,7 @@ private:
     std::deque<QString> m_files;
     std::deque<bool> m_printers;
     std::deque<QStringList> m_counters;
+    std::deque<std::optional<QString>> m_defaultPrinters;
 };
 
 // Keeps the addresses the console asked to open. Installed while it lives.
