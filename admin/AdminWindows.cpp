@@ -2,10 +2,13 @@
 
 #include "admin/CreateProcess.h"
 #include "admin/Createshare.h"
+#include "admin/PerfCounter.h"
 #include "admin/PrinterManagerNow.h"
 #include "admin/ProcessManagerNow.h"
+#include "admin/ServiceManageNowOnce.h"
 #include "admin/ServiceManagerNow.h"
 #include "admin/ShareManagerNow.h"
+#include "admin/WinsockManagerNow.h"
 #include "widgets/WindowRegistry.h"
 
 namespace kv {
@@ -24,8 +27,11 @@ void RegisterProcessPrinterShareWindows() {
 } // namespace
 
 void RegisterAdminWindows() {
-    WindowRegistry::instance().registerFactory(QStringLiteral("ServiceManagerNow"),
-                                               [] { return new ServiceManagerNow; });
+    WindowRegistry& registry = WindowRegistry::instance();
+    registry.registerFactory(QStringLiteral("ServiceManagerNow"), [] { return new ServiceManagerNow; });
+    registry.registerFactory(QStringLiteral("PerfCounter"), [] { return new PerfCounter; });
+    registry.registerFactory(QStringLiteral("WinsockManagerNow"), [] { return new WinsockManagerNow; });
+    registry.registerFactory(QStringLiteral("ServiceManageNowOnce"), [] { return new ServiceManageNowOnce; });
     RegisterProcessPrinterShareWindows();
 }
 

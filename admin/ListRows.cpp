@@ -60,6 +60,33 @@ void ListRows::setCell(int row, int column, const QString& text) {
     Q_EMIT dataChanged(index(row, column), index(row, column));
 }
 
+void ListRows::removeFirst(int count) {
+    count = qMin(count, int(m_rows.size()));
+    if (count <= 0)
+        return;
+    beginRemoveRows({}, 0, count - 1);
+    m_rows.remove(0, count);
+    endRemoveRows();
+}
+
+void ListRows::setColumnCells(int column, const std::function<QString(int row)>& text) {
+    if (column < 0 || column >= m_captions.size())
+        return;
+    int first = -1, last = -1;
+    for (int r = 0; r < m_rows.size(); ++r) {
+        QString value = text(r);
+        QString& cell = m_rows[r].cells[column];
+        if (cell == value)
+            continue;
+        cell = std::move(value);
+        if (first < 0)
+            first = r;
+        last = r;
+    }
+    if (first >= 0)
+        Q_EMIT dataChanged(index(first, column), index(last, column));
+}
+
 QColor ListRows::colour(int row) const {
     return row >= 0 && row < m_rows.size() ? m_rows.at(row).colour : QColor();
 }

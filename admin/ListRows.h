@@ -27,6 +27,10 @@ public:
     int addRow(const QStringList& cells, const QColor& colour = {});
     QString cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);
+    // Removes the first `count` rows (the oldest lines of a log).
+    void removeFirst(int count);
+    // Cell `column` of every row from `text(row)`; the views are told once, and only of a change.
+    void setColumnCells(int column, const std::function<QString(int row)>& text);
     QColor colour(int row) const;
 
     // Stable sort of the rows by `key` of each row's cell `column`, compared as text; the case is

@@ -16,12 +16,18 @@
 // locator with setLocator(). New requests (Get, ExecMethod, more classes) are new virtuals of Services, with
 // a default answer that refuses them, so the locator and its seam stay as they are.
 
+#include "platform/ServiceControl.h"
+#include "platform/ToolRunner.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 #include <optional>
+
+class QObject;
 
 namespace kv::platform {
 
@@ -102,6 +108,16 @@ public:
     virtual ~Locator() = default;
     // nullptr with `error` set (the platform's description) when no connection is made.
     virtual std::unique_ptr<Services> ConnectServer(const ConnectRequest& request, QString* error) = 0;
+
+    // The service control manager of `machine` opened with `access` (ServiceControl.h); nullptr with
+    // `lastError` set when it is refused. By default every machine refuses.
+    virtual std::unique_ptr<ServiceManagerHandle> OpenSCManager(const QString& machine, quint32 access,
+                                                                quint32* lastError);
+    // The service tool with its arguments ("\\SERVER", "start" or "stop", the service): it starts
+    // and this returns at once; `finished` runs later, once, unless `context` is gone by then. By
+    // default no machine can start it (FailedToStart).
+    virtual void StartServiceTool(const QStringList& arguments, QObject* context,
+                                  std::function<void(const ToolResult&)> finished);
 };
 
 // nullptr restores the locator of this machine. Not owned.

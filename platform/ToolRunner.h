@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <functional>
 
+class QObject;
+
 namespace kv::platform {
 
 struct ToolResult {
@@ -33,6 +35,13 @@ public:
     static ToolResult run(const QString& program, const QStringList& arguments, int timeoutMs,
                           const QStringList& environment = {},
                           const std::function<void()>& whileRunning = {});
+
+    // Starts the tool and returns at once, for a caller that does not wait. `finished` runs once,
+    // from the event loop, with the outcome (NotInstalled and FailedToStart too), unless `context`
+    // is gone by then; the tool runs on to its end or its time-out all the same.
+    static void start(const QString& program, const QStringList& arguments, int timeoutMs,
+                      QObject* context, std::function<void(const ToolResult&)> finished,
+                      const QStringList& environment = {});
 };
 
 } // namespace kv::platform

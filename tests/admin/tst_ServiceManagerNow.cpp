@@ -547,6 +547,28 @@ private Q_SLOTS:
         QCOMPARE(inventory().count(QStringLiteral("\r\n")), 2);
     }
 
+    void mainWindowClosedDuringAListingTakesItAlong() {
+        QPointer<MDIConsole> main(new MDIConsole);
+        main->show();
+        main->DispatchSideMenu(1, 2);
+        QPointer<ServiceManagerNow> w =
+            WindowRegistry::instance().find<ServiceManagerNow>(QStringLiteral("ServiceManagerNow"));
+        QVERIFY(w && w->parentWidget()); // inside the main window's area
+        m_net->setOnRequest([&](const QString&) {
+            if (main)
+                main->close();
+        });
+        w->ComboDomaine->setEditText(QStringLiteral("CORP"));
+        w->ComboServer->setEditText(QStringLiteral("SRV01"));
+        QTest::mouseClick(w->butConnect, Qt::LeftButton);
+        m_net->setOnRequest({});
+        test::flushDeletes();
+        QVERIFY(!w);
+        QVERIFY(!main);
+        // the program ends: the window goes with its main window, and the broken-off listing leaves no log
+        QCOMPARE(inventory(), QStringLiteral("<missing>"));
+    }
+
     void htmlListingOfAChosenLog() {
         ServiceManagerNow* w = connected();
         const QString log = QDir(AppFolder::path(Known::InventoryService)).filePath(kLogName);
@@ -572,17 +594,18 @@ private Q_SLOTS:
         QVERIFY(m_opener->opened.isEmpty());
     }
 
+    // The check starts empty: nothing of the manager's choice is carried over; a second click
+    // brings the same window.
     void displayOpensTheSingleServiceCheck() {
-        ServiceManagerNow* w = open();
-        QTest::mouseClick(w->CmdDisplayName, Qt::LeftButton); // not built yet: nothing
-        QVERIFY(!WindowRegistry::instance().find(QStringLiteral("ServiceManageNowOnce")));
-        WindowRegistry::instance().registerFactory(QStringLiteral("ServiceManageNowOnce"), [] {
-            auto* probe = new QWidget;
-            probe->setAttribute(Qt::WA_DeleteOnClose);
-            return probe;
-        });
+        ServiceManagerNow* w = connected();
         QTest::mouseClick(w->CmdDisplayName, Qt::LeftButton);
-        QVERIFY(WindowRegistry::instance().find(QStringLiteral("ServiceManageNowOnce")));
+        QTest::mouseClick(w->CmdDisplayName, Qt::LeftButton);
+        QCOMPARE(WindowRegistry::instance().names().count(QStringLiteral("ServiceManageNowOnce")), 1);
+        QWidget* check = WindowRegistry::instance().find(QStringLiteral("ServiceManageNowOnce"));
+        QVERIFY(check);
+        for (const char* box : {"ComboDomaine", "ComboServer", "ComboService"})
+            QVERIFY(test::child<QComboBox>(check, QLatin1String(box))->currentText().isEmpty());
+        QVERIFY(test::child<QLineEdit>(check, QStringLiteral("ServerList"))->text().isEmpty());
     }
 
     void domainListFillsOnARealEntry() {

@@ -1,5 +1,8 @@
 #include "tests/support/machine/FakeManagement.h"
 
+#include <QTimer>
+#include <utility>
+
 namespace kv::test {
 
 using namespace platform;
@@ -303,6 +306,160 @@ std::unique_ptr<Services> FakeManagement::ConnectServer(const ConnectRequest& re
     m_state->connects.append(record);
     return std::make_unique<FakeServices>(m_state, request.server.toLower(),
                                           int(m_state->connects.size() - 1));
+}
+
+} // namespace kv::test
+
+namespace kv::test {
+
+using namespace platform;
+
+class FakeManagement::FakeService final : public ServiceHandle {
+public:
+    FakeService(std::shared_ptr<State> state, QString machine, QString name)
+        : m_state(std::move(state))
+        , m_machine(std::move(machine))
+        , m_name(std::move(name)) {}
+    ~FakeService() override { m_state->note(QStringLiteral("CloseServiceHandle ") + m_name); }
+
+    bool QueryServiceStatus(int* currentState) override {
+        m_state->note(QStringLiteral("QueryServiceStatus ") + m_name);
+        const Machine& m = m_state->machines[m_machine];
+        if (!m.services.contains(m_name))
+            return false;
+        *currentState = scm::stateOfWord(m.serviceFacts.value(m_name).state);
+        return *currentState != 0;
+    }
+    bool QueryServiceConfig(QString* displayName) override {
+        m_state->note(QStringLiteral("QueryServiceConfig ") + m_name);
+        const Machine& m = m_state->machines[m_machine];
+        if (!m.services.contains(m_name))
+            return false;
+        const QString shown = m.serviceFacts.value(m_name).displayName;
+        *displayName = shown.isEmpty() ? m_name : shown;
+        return true;
+    }
+
+private:
+    std::shared_ptr<State> m_state;
+    QString m_machine;
+    QString m_name;
+};
+
+class FakeManagement::FakeServiceManager final : public ServiceManagerHandle {
+public:
+    FakeServiceManager(std::shared_ptr<State> state, QString machine, QString shownName)
+        : m_state(std::move(state))
+        , m_machine(std::move(machine))
+        , m_shownName(std::move(shownName)) {}
+    ~FakeServiceManager() override { m_state->note(QStringLiteral("CloseServiceHandle ") + m_shownName); }
+
+    ServiceEnumeration EnumServicesStatus(quint32 serviceType, quint32 serviceState,
+                                          quint32 bufferBytes) override {
+        m_state->note(QStringLiteral("EnumServicesStatus %1 %2 %3")
+                          .arg(QString::number(serviceType, 16), QString::number(serviceState),
+                               QString::number(bufferBytes)));
+        const Machine& m = m_state->machines[m_machine];
+        ServiceEnumeration answer;
+        if (bufferBytes == 0 && m.enumProbeError) {
+            answer.lastError = m.enumProbeError;
+            return answer;
+        }
+        if (bufferBytes > 0 && m.enumReadError) {
+            answer.lastError = m.enumReadError;
+            return answer;
+        }
+        QStringList names, displays;
+        for (const QString& name : m.services) {
+            const Machine::Service facts = m.serviceFacts.value(name);
+            if (serviceState == scm::kActive && !scm::isActive(scm::stateOfWord(facts.state)))
+                continue;
+            names << name;
+            displays << (facts.displayName.isEmpty() ? name : facts.displayName);
+        }
+        const quint32 needed = scm::enumerationBytes(names, displays);
+        if (needed == 0) {
+            answer.succeeded = true;
+        } else if (bufferBytes < needed) {
+            answer.lastError = scm::kMoreData;
+            answer.bytesNeeded = needed;
+        } else {
+            answer.succeeded = true;
+            answer.names = names;
+        }
+        return answer;
+    }
+
+    std::unique_ptr<ServiceHandle> OpenService(const QString& name, quint32 access) override {
+        m_state->note(QStringLiteral("OpenService %1 %2").arg(name).arg(access));
+        if (!m_state->machines[m_machine].services.contains(name))
+            return nullptr;
+        return std::make_unique<FakeService>(m_state, m_machine, name);
+    }
+
+private:
+    std::shared_ptr<State> m_state;
+    QString m_machine;
+    QString m_shownName;
+};
+
+std::unique_ptr<ServiceManagerHandle> FakeManagement::OpenSCManager(const QString& machine, quint32 access,
+                                                                    quint32* lastError) {
+    m_state->note(QStringLiteral("OpenSCManager %1 %2").arg(machine).arg(access));
+    const auto found = m_state->machines.constFind(machine.toLower());
+    if (found == m_state->machines.constEnd() || found->unreachable || found->noServiceManager) {
+        if (lastError)
+            *lastError = found != m_state->machines.constEnd() && !found->unreachable ? scm::kAccessDenied
+                                                                                      : scm::kUnavailable;
+        return nullptr;
+    }
+    return std::make_unique<FakeServiceManager>(m_state, machine.toLower(), machine);
+}
+
+void FakeManagement::StartServiceTool(const QStringList& arguments, QObject* context,
+                                      std::function<void(const ToolResult&)> finished) {
+    m_state->note(QStringLiteral("ServiceTool ") + arguments.join(QLatin1Char(' ')));
+    m_state->tools.append(arguments);
+    PendingTool tool{arguments, context, std::move(finished)};
+    if (holdServiceTools) {
+        m_state->pending.append(tool);
+        return;
+    }
+    if (!context)
+        return;
+    // the caller never waits: the end comes from the event loop
+    std::shared_ptr<State> state = m_state;
+    QTimer::singleShot(0, context, [state, tool] { state->endTool(tool); });
+}
+
+void FakeManagement::finishServiceTools() {
+    const QList<PendingTool> pending = std::exchange(m_state->pending, {});
+    for (const PendingTool& tool : pending)
+        m_state->endTool(tool);
+}
+
+void FakeManagement::State::endTool(const PendingTool& tool) {
+    QString server = tool.arguments.value(0);
+    if (server.startsWith(QLatin1String("\\\\")))
+        server = server.mid(2);
+    const auto found = machines.find(server.toLower());
+    ToolResult result;
+    if (found == machines.end() || found->unreachable) {
+        result.outcome = ToolResult::FailedToStart;
+        result.error = QLatin1String(errors::kUnavailable);
+    } else {
+        result.outcome = found->serviceToolOutcome;
+        result.exitCode = result.outcome == ToolResult::Finished ? found->serviceToolExitCode : -1;
+        const QString name = tool.arguments.value(2);
+        if (result.succeeded() && found->services.contains(name)) {
+            Machine::Service facts = found->serviceFacts.value(name);
+            facts.state = tool.arguments.value(1) == QLatin1String("start") ? QStringLiteral("Running")
+                                                                            : QStringLiteral("Stopped");
+            found->serviceFacts.insert(name, facts);
+        }
+    }
+    if (tool.context && tool.finished)
+        tool.finished(result);
 }
 
 } // namespace kv::test

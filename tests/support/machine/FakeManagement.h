@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -57,6 +58,15 @@ public:
         // Win32_Process Create adds a process named after the line's first word with this id;
         // Terminate removes the process; the share Create and Delete add and remove the share.
         qlonglong nextProcessId = 4242;
+        // The service control manager: refused at its opening, or its enumeration failing with
+        // that last error at the size probe or at the read. A state word of no status ("Unknown")
+        // cannot be queried.
+        bool noServiceManager = false;
+        quint32 enumProbeError = 0;
+        quint32 enumReadError = 0;
+        // How the service tool ends here; an exit of 0 starts or stops the service.
+        platform::ToolResult::Outcome serviceToolOutcome = platform::ToolResult::Finished;
+        int serviceToolExitCode = 0;
     };
 
     // The machine answering to `name` (compared without regard to case); made on first use.
@@ -74,6 +84,11 @@ public:
     const QStringList& requests() const { return m_state->requests; }
     void clear();
 
+    // The service tool's argument lists, in order. A held tool runs until finishServiceTools().
+    const QList<QStringList>& serviceTools() const { return m_state->tools; }
+    bool holdServiceTools = false;
+    void finishServiceTools();
+
     // Runs inside each request, before it answers (a test closes a window or clicks meanwhile).
     void setOnRequest(std::function<void(const QString& request)> hook) {
         m_state->onRequest = std::move(hook);
@@ -81,9 +96,24 @@ public:
 
     std::unique_ptr<platform::Services> ConnectServer(const platform::ConnectRequest& request,
                                                       QString* error) override;
+    // Also recorded in requests(): "OpenSCManager <machine> <access>", "EnumServicesStatus <type>
+    // <state> <bytes>", "OpenService <name> <access>", "QueryServiceStatus <name>",
+    // "QueryServiceConfig <name>", "CloseServiceHandle <name>" (the manager's: its machine) and
+    // "ServiceTool <arguments>".
+    std::unique_ptr<platform::ServiceManagerHandle> OpenSCManager(const QString& machine, quint32 access,
+                                                                  quint32* lastError) override;
+    void StartServiceTool(const QStringList& arguments, QObject* context,
+                          std::function<void(const platform::ToolResult&)> finished) override;
 
 private:
     class FakeServices;
+    class FakeServiceManager;
+    class FakeService;
+    struct PendingTool {
+        QStringList arguments;
+        QPointer<QObject> context;
+        std::function<void(const platform::ToolResult&)> finished;
+    };
 
     // Shared with the connections, which may outlive the fake.
     struct State {
@@ -92,6 +122,14 @@ private:
         std::function<void(const QString&)> onRequest;
         // the machines by lower-case name; connections read and change them live
         QHash<QString, Machine> machines;
+        QList<QStringList> tools;
+        QList<PendingTool> pending;
+        void note(const QString& request) {
+            requests.append(request);
+            if (onRequest)
+                onRequest(request);
+        }
+        void endTool(const PendingTool& tool);
     };
 
     std::shared_ptr<State> m_state = std::make_shared<State>();
