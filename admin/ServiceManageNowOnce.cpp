@@ -49,7 +49,9 @@ ServiceManageNowOnce::ServiceManageNowOnce(QWidget* parent)
     Form_Load();
 }
 
-ServiceManageNowOnce::~ServiceManageNowOnce() = default;
+ServiceManageNowOnce::~ServiceManageNowOnce() {
+    platform::locator().CloseServiceConnections(); // the connections of other machines end with the window
+}
 
 void ServiceManageNowOnce::buildWindow() {
     auto* root = new QVBoxLayout(this);

@@ -24,6 +24,7 @@ public:
                                                         quint32* lastError) override;
     void StartServiceTool(const QStringList& arguments, QObject* context,
                           std::function<void(const ToolResult&)> finished) override;
+    void CloseServiceConnections() override;
 
     static bool isLocalComputer(const QString& server);
 };

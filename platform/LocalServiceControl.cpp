@@ -1,6 +1,7 @@
 #include "platform/LocalServiceControl.h"
 
 #include "platform/LocalManagement.h"
+#include "platform/RemoteManagement.h"
 
 #include <QFileInfo>
 #include <QTimer>
@@ -131,7 +132,9 @@ void Locator::StartServiceTool(const QStringList&, QObject* context,
 
 std::unique_ptr<ServiceManagerHandle> LocalLocator::OpenSCManager(const QString& machine, quint32,
                                                                   quint32* lastError) {
-    if (!isLocalComputer(machine) || !systemdRuns()) {
+    if (!isLocalComputer(machine))
+        return openRemoteServiceManager(machine, lastError);
+    if (!systemdRuns()) {
         if (lastError)
             *lastError = scm::kUnavailable;
         return nullptr;
@@ -142,12 +145,22 @@ std::unique_ptr<ServiceManagerHandle> LocalLocator::OpenSCManager(const QString&
 void LocalLocator::StartServiceTool(const QStringList& arguments, QObject* context,
                                     std::function<void(const ToolResult&)> finished) {
     QStringList systemctl;
+    const QString server =
+        arguments.value(0).startsWith(QLatin1String("\\\\")) ? arguments.value(0).mid(2) : arguments.value(0);
+    if (arguments.size() == 3 && !isLocalComputer(server)) {
+        startRemoteServiceTool(server, arguments.mid(1), context, std::move(finished));
+        return;
+    }
     if (!localServiceToolArguments(arguments, &systemctl)) {
         finishLater(context, std::move(finished), QLatin1String(errors::kUnavailable));
         return;
     }
     ToolRunner::start(QStringLiteral("systemctl"), systemctl, ToolRunner::kMethodTimeoutMs, context,
                       std::move(finished), {QStringLiteral("LC_ALL=C")});
+}
+
+void LocalLocator::CloseServiceConnections() {
+    endServiceConnections();
 }
 
 } // namespace kv::platform

@@ -81,8 +81,8 @@ public:
                             int* result, QString* error);
     // The same for a method with out values (GetOwner's User and Domain, Create's ProcessId), which
     // land in `out` by name. The default answers as ExecMethod with no out values.
-    virtual bool ExecMethodOut(const ManagedObject& object, const QString& method, const QVariantList& arguments,
-                               int* result, QVariantMap* out, QString* error);
+    virtual bool ExecMethodOut(const ManagedObject& object, const QString& method,
+                               const QVariantList& arguments, int* result, QVariantMap* out, QString* error);
 
 private:
     int m_impersonation = 0;
@@ -118,6 +118,9 @@ public:
     // default no machine can start it (FailedToStart).
     virtual void StartServiceTool(const QStringList& arguments, QObject* context,
                                   std::function<void(const ToolResult&)> finished);
+    // Ends the connections that the service managers and the service tool of other machines share
+    // (the single service check's, at its close).
+    virtual void CloseServiceConnections() {}
 };
 
 // nullptr restores the locator of this machine. Not owned.

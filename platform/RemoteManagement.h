@@ -12,6 +12,7 @@
 // available". The connection ends with the object.
 
 #include "platform/Management.h"
+#include "platform/ServiceControl.h"
 #include "platform/SshTransport.h"
 #include "platform/SystemdServices.h"
 
@@ -24,6 +25,14 @@ std::unique_ptr<Services> connectRemote(const ConnectRequest& request, QString* 
 // The runner of a connection open to `server` (compared without regard to case), for requests that
 // come without one (the printer commands); empty when none is open.
 ToolRun openConnectionRunner(const QString& server);
+
+// The service control manager of another machine over its systemctl, and the service tool ("start"
+// or "stop", the service) run there: both on one connection to that machine with the current logon,
+// made at first use and kept until endServiceConnections().
+std::unique_ptr<ServiceManagerHandle> openRemoteServiceManager(const QString& machine, quint32* lastError);
+void startRemoteServiceTool(const QString& machine, const QStringList& verbAndService, QObject* context,
+                            std::function<void(const ToolResult&)> finished);
+void endServiceConnections();
 
 // The ps listing as Win32_Process objects (Name, ProcessId, ParentProcessId, User, CommandLine).
 ObjectSet parseProcesses(const QByteArray& psOutput);

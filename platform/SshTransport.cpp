@@ -239,21 +239,40 @@ bool SshTransport::open(const QString& password, QString* error) {
     return false;
 }
 
-ToolResult SshTransport::run(const QString& program, const QStringList& arguments, int timeoutMs,
-                             const QStringList& environment) const {
+QStringList SshTransport::runArguments(const QString& program, const QStringList& arguments,
+                                       const QStringList& environment) const {
     QStringList sshArguments = options(false);
     sshArguments << QStringLiteral("--") << m_server << remoteCommand(program, arguments, environment);
-    ToolResult result = ToolRunner::run(kSsh, sshArguments, timeoutMs);
+    return sshArguments;
+}
+
+ToolResult SshTransport::mapped(ToolResult result, const QString& program, const QString& server) {
     if (result.outcome == ToolResult::NotInstalled) {
         result.outcome = ToolResult::FailedToStart; // the client missing here is no empty collection
     } else if (result.outcome == ToolResult::Finished && result.exitCode == 255) {
         result.outcome = ToolResult::FailedToStart;
-        result.error = describeFailure(result.errors, m_server);
+        result.error = describeFailure(result.errors, server);
     } else if (result.outcome == ToolResult::Finished && result.exitCode == 127) {
         result.outcome = ToolResult::NotInstalled;
         result.error = QStringLiteral("%1 is not installed").arg(program);
     }
     return result;
+}
+
+ToolResult SshTransport::run(const QString& program, const QStringList& arguments, int timeoutMs,
+                             const QStringList& environment) const {
+    return mapped(ToolRunner::run(kSsh, runArguments(program, arguments, environment), timeoutMs), program,
+                  m_server);
+}
+
+void SshTransport::start(const QString& program, const QStringList& arguments, int timeoutMs,
+                         QObject* context, std::function<void(const ToolResult&)> finished,
+                         const QStringList& environment) const {
+    ToolRunner::start(kSsh, runArguments(program, arguments, environment), timeoutMs, context,
+                      [program, server = m_server, finished = std::move(finished)](const ToolResult& done) {
+                          if (finished)
+                              finished(mapped(done, program, server));
+                      });
 }
 
 } // namespace kv::platform

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <memory>
 
+class QObject;
 class QTemporaryDir;
 
 namespace kv::platform {
@@ -42,6 +43,10 @@ public:
     ToolResult run(const QString& program, const QStringList& arguments, int timeoutMs,
                    const QStringList& environment = {}) const;
 
+    // The same, without waiting: `finished` runs once from the event loop unless `context` is gone.
+    void start(const QString& program, const QStringList& arguments, int timeoutMs, QObject* context,
+               std::function<void(const ToolResult&)> finished, const QStringList& environment = {}) const;
+
     QString server() const { return m_server; }
     QString controlPath() const; // the folder and ssh's %C
 
@@ -60,6 +65,11 @@ public:
     QStringList options(bool withPassword) const;
 
 private:
+    QStringList runArguments(const QString& program, const QStringList& arguments,
+                             const QStringList& environment) const;
+    // A local run of ssh in the words of a run there.
+    static ToolResult mapped(ToolResult result, const QString& program, const QString& server);
+
     QString m_server;
     QString m_login;
     bool m_account;
