@@ -1,5 +1,8 @@
 #include "platform/PerfCounters.h"
 
+#include "platform/LocalManagement.h"
+#include "platform/SshTransport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -219,12 +222,19 @@ void parseNetDev(const QByteArray& bytes, Sample* s, QStringList* order) {
     }
 }
 
-bool countProcesses(const QString& root, Sample* s) {
-    QDir dir(root);
-    if (!dir.exists())
-        return false;
+bool countProcesses(const CounterSources& src, Sample* s) {
+    QStringList entries;
+    if (src.procEntries) {
+        if (!src.procEntries(&entries))
+            return false;
+    } else {
+        QDir dir(src.procRoot);
+        if (!dir.exists())
+            return false;
+        entries = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    }
     int count = 0;
-    for (const QString& entry : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QString& entry : std::as_const(entries)) {
         bool number = false;
         entry.toUInt(&number);
         count += number ? 1 : 0;
@@ -255,10 +265,11 @@ Sample readSample(const CounterSources& src, const std::array<bool, kSources>& w
             continue;
         const Source source = Source(i);
         if (source == Source::ProcList) {
-            s.read[i] = countProcesses(src.procRoot, &s);
+            s.read[i] = countProcesses(src, &s);
             continue;
         }
-        if (!readFile(src.procRoot + QLatin1Char('/') + QLatin1String(sourceFile(source)), &bytes))
+        const QString file = src.procRoot + QLatin1Char('/') + QLatin1String(sourceFile(source));
+        if (!(src.read ? src.read(file, &bytes) : readFile(file, &bytes)))
             continue;
         QStringList* order = orders ? &(*orders)[i] : nullptr;
         switch (source) {
@@ -491,6 +502,123 @@ private:
     bool m_closed = false;
 };
 
+// This computer's counters, and those of every other computer a path names, each from its own
+// query; the handles are this query's own.
+class MachinesQuery final : public CounterQuery {
+public:
+    explicit MachinesQuery(CounterSources local)
+        : m_local(std::move(local)) {}
+
+    CounterStatus add(const QString& path, CounterHandle* handle) override {
+        if (handle)
+            *handle = 0;
+        if (m_closed)
+            return CounterStatus::QueryClosed;
+        QString machine;
+        if (path.startsWith(QLatin1String("\\\\")))
+            machine = path.mid(2).section(QLatin1Char('\\'), 0, 0);
+        const bool here = machine.isEmpty() || machine.compare(m_local.machine, Qt::CaseInsensitive) == 0 ||
+                          LocalLocator::isLocalComputer(machine);
+        CounterQuery* query = here ? localQuery() : remoteQuery(machine);
+        if (!query)
+            return CounterStatus::NoMachine;
+        // the local query knows its computer by one name only
+        const QString asked = here && !machine.isEmpty()
+                                  ? QStringLiteral("\\\\") + m_local.machine + path.mid(2 + machine.size())
+                                  : path;
+        CounterHandle inner = 0;
+        const CounterStatus status = query->add(asked, &inner);
+        if (inner != 0) {
+            m_handles.push_back({query, inner});
+            if (handle)
+                *handle = CounterHandle(m_handles.size());
+        }
+        return status;
+    }
+
+    bool collect() override {
+        if (m_closed)
+            return false;
+        if (m_here)
+            m_here->collect();
+        for (auto& remote : m_remote)
+            if (remote.query)
+                remote.query->collect();
+        return true;
+    }
+
+    CounterValue value(CounterHandle handle) const override {
+        if (m_closed)
+            return {0, CounterStatus::QueryClosed};
+        if (handle < 1 || handle > int(m_handles.size()))
+            return {0, CounterStatus::NoCounter};
+        const auto& [query, inner] = m_handles[size_t(handle - 1)];
+        return query->value(inner);
+    }
+
+    void close() override {
+        m_closed = true;
+        m_handles.clear();
+        m_here.reset();
+        m_remote.clear(); // the connections end here
+    }
+
+private:
+    struct Remote {
+        QString machine;
+        std::shared_ptr<SshTransport> transport;
+        std::unique_ptr<CounterQuery> query; // nullptr: that computer was not reached
+    };
+
+    CounterQuery* localQuery() {
+        if (!m_here)
+            m_here = std::make_unique<ProcQuery>(m_local);
+        return m_here.get();
+    }
+
+    CounterQuery* remoteQuery(const QString& machine) {
+        for (auto& remote : m_remote)
+            if (remote.machine.compare(machine, Qt::CaseInsensitive) == 0)
+                return remote.query.get();
+        Remote remote{machine, std::make_shared<SshTransport>(machine, QString(), false), nullptr};
+        QString error;
+        if (SshTransport::isValidServerName(machine) && remote.transport->open({}, &error)) {
+            CounterSources sources;
+            sources.machine = machine;
+            sources.nowMs = m_local.nowMs;
+            const std::shared_ptr<SshTransport> transport = remote.transport;
+            sources.read = [transport](const QString& path, QByteArray* bytes) {
+                const ToolResult done = transport->run(QStringLiteral("cat"), {QStringLiteral("--"), path},
+                                                       ToolRunner::kListingTimeoutMs);
+                if (!done.succeeded())
+                    return false;
+                *bytes = done.output;
+                return true;
+            };
+            sources.procEntries = [transport](QStringList* entries) {
+                const ToolResult done =
+                    transport->run(QStringLiteral("ls"), {QStringLiteral("-1"), QStringLiteral("/proc")},
+                                   ToolRunner::kListingTimeoutMs);
+                if (!done.succeeded())
+                    return false;
+                *entries = QString::fromUtf8(done.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+                return true;
+            };
+            remote.query = std::make_unique<ProcQuery>(sources);
+        } else {
+            remote.transport.reset();
+        }
+        m_remote.push_back(std::move(remote));
+        return m_remote.back().query.get();
+    }
+
+    CounterSources m_local;
+    std::unique_ptr<CounterQuery> m_here;
+    std::vector<Remote> m_remote;
+    std::vector<std::pair<CounterQuery*, CounterHandle>> m_handles;
+    bool m_closed = false;
+};
+
 class ProcCounters final : public PerfCounters {
 public:
     explicit ProcCounters(CounterSources sources)
@@ -519,7 +647,9 @@ public:
     }
 
     std::unique_ptr<CounterQuery> openQuery(QString*) override {
-        return std::make_unique<ProcQuery>(m_sources);
+        if (m_sources.read)
+            return std::make_unique<ProcQuery>(m_sources);
+        return std::make_unique<MachinesQuery>(m_sources);
     }
 
 private:

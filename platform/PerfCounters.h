@@ -78,13 +78,19 @@ public:
 
 // Where the real counters come from: the computer they belong to, the folder that stands for /proc,
 // and the clock of the rates (milliseconds, monotonic).
+// `read` and `procEntries`, when set, stand for the file system (another machine's files, read over
+// its connection).
 struct CounterSources {
     QString machine;
     QString procRoot = QStringLiteral("/proc");
     std::function<qint64()> nowMs;
+    std::function<bool(const QString& path, QByteArray* bytes)> read;
+    std::function<bool(QStringList* entries)> procEntries;
 };
 
-// The counters of `sources`; the default sources are this machine's /proc under its computer name.
+// The counters of `sources`; the default sources are this machine's /proc under its computer name,
+// and then a path naming another computer is read from that computer's /proc with cat over one ssh
+// connection of the query (SshTransport.h), made at its first counter and ended with the query.
 std::unique_ptr<PerfCounters> makeProcCounters(CounterSources sources);
 
 // The host name up to its first dot, as the console names this computer.

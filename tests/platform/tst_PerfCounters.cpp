@@ -70,7 +70,7 @@ struct FakeProc {
     }
 
     std::unique_ptr<platform::PerfCounters> counters() {
-        return platform::makeProcCounters({QStringLiteral("SRV01"), dir.path(), [this] { return now; }});
+        return platform::makeProcCounters({QStringLiteral("SRV01"), dir.path(), [this] { return now; }, {}, {}});
     }
 };
 
