@@ -122,9 +122,6 @@ bool writePage(QIODevice* page, QIODevice* log, const InventoryKind& kind, const
     if (kind.tableTwice)
         head.insert(5, QStringLiteral("<table border=0 width = 100%>"));
     head << kind.columnCells << QStringLiteral("</tr>") << QStringLiteral("<tr>");
-    // the byte order mark tells a browser the page is UTF-8
-    if (page->write("\xEF\xBB\xBF") != 3)
-        return false;
     for (const QString& line : std::as_const(head))
         if (!writePageLine(page, line))
             return false;

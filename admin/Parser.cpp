@@ -1,5 +1,7 @@
 #include "admin/Parser.h"
 
+#include "console/ListExporter.h"
+
 #include <QIODevice>
 
 namespace kv {
@@ -10,7 +12,9 @@ bool writePageLine(QIODevice* page, const QString& line) {
 }
 
 QString htmlEscaped(const QString& text) {
-    QString out = text.toHtmlEscaped(); // & < > "
+    // the exports' escaping (ASCII out, characters past it as references), and the apostrophe that
+    // would end a quoted attribute here
+    QString out = ListExporter::htmlEscaped(text);
     out.replace(QLatin1Char('\''), QLatin1String("&#39;"));
     return out;
 }

@@ -10,8 +10,9 @@ class QIODevice;
 
 namespace kv {
 
-// One line of a page: UTF-8, CR LF.
+// One line of a page, CR LF.
 bool writePageLine(QIODevice* page, const QString& line);
+// &, <, >, " and ' as references, and every character past ASCII: the page is plain ASCII.
 QString htmlEscaped(const QString& text);
 
 class Parser final {

@@ -76,10 +76,7 @@ RemoteManagerFrame::RemoteManagerFrame(const RemoteManagerConfig& config, QWidge
     buildForm(config);
 }
 
-RemoteManagerFrame::~RemoteManagerFrame() {
-    // the header of a list destroyed with its window needs no restoring
-    m_coloured = false;
-}
+RemoteManagerFrame::~RemoteManagerFrame() = default;
 
 void RemoteManagerFrame::buildForm(const RemoteManagerConfig& config) {
     auto* outer = new QVBoxLayout(this);

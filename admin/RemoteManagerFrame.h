@@ -59,6 +59,7 @@ public:
 
     QString panelText(int panel) const;
     ListRows& objectRows() { return m_rows; }
+    const ListRows& objectRows() const { return m_rows; }
     ListRows* eventRows() { return m_log.get(); }
 
     // the documented controls

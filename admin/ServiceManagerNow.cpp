@@ -179,8 +179,7 @@ std::optional<ServiceManagerNow::Selected> ServiceManagerNow::selected() const {
     const int row = selectedRow(objectList);
     if (row < 0)
         return std::nullopt;
-    auto& rows = const_cast<ServiceManagerNow*>(this)->objectRows();
-    return Selected{rows.cell(row, DisplayName), rows.cell(row, ServiceName)};
+    return Selected{objectRows().cell(row, DisplayName), objectRows().cell(row, ServiceName)};
 }
 
 std::optional<int> ServiceManagerNow::callService(const QString& serviceName, const QString& method,

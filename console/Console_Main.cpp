@@ -102,7 +102,7 @@ Console_Main::Console_Main(QWidget* parent)
     setWindowTitle(QStringLiteral(" Global Reporting"));
     WindowRegistry::keepTopLevel(this);
     setMinimumSize(900, 668); // 13500 x 10020 twips
-    resize(961, 605 + 63);
+    resize(961, 668); // 14415 twips wide
     m_records = new RecordSnapshot(this);
     buildForm();
     Form_Load();

@@ -66,13 +66,18 @@ QStringList RecordSnapshot::tableColumns(const QString& connection, const QStrin
                                          QString* error) {
     const QSqlDatabase db = QSqlDatabase::database(connection, false);
     QStringList columns;
-    if (db.isOpen() && Db::hasTable(db, table)) {
-        const QSqlRecord record = db.record(table);
-        for (int i = 0; i < record.count(); ++i)
-            columns << record.fieldName(i);
+    if (!db.isOpen()) {
+        if (error)
+            *error = QStringLiteral("The database %1 is not open").arg(QDir::toNativeSeparators(path));
+        return columns;
     }
+    if (!Db::requireTable(db, table, path, error))
+        return columns;
+    const QSqlRecord record = db.record(table);
+    for (int i = 0; i < record.count(); ++i)
+        columns << record.fieldName(i);
     if (columns.isEmpty() && error)
-        *error = QStringLiteral("The table %1 is missing in the database %2")
+        *error = QStringLiteral("The table %1 has no columns in the database %2")
                      .arg(table, QDir::toNativeSeparators(path));
     return columns;
 }

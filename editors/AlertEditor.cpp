@@ -14,6 +14,7 @@
 #include "schedule/ValueCheckBox.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/NamedControls.h"
+#include "widgets/TextLength.h"
 #include "widgets/WindowRegistry.h"
 #include "widgets/XpPanels.h"
 
@@ -142,6 +143,7 @@ void AlertEditor::buildWindow() {
     connect(m_cmdVerify, &QPushButton::clicked, this, &AlertEditor::CmdVerify_Click);
     connect(m_cmdValidate, &QPushButton::clicked, this, &AlertEditor::CmdValidate_Click);
     connect(m_cmdCancel, &QPushButton::clicked, this, &AlertEditor::CmdCancel_Click);
+    liftLengthLimits(this);
 }
 
 QWidget* AlertEditor::buildServerFrame() {
@@ -368,13 +370,13 @@ void AlertEditor::SelectCMD_Click() {
 }
 
 void AlertEditor::regtext5_Click() {
-    m_gateways->save(m_text5);
+    m_gateways->save(m_text5, QStringLiteral("Gateway"));
 }
 void AlertEditor::Regtext6_Click() {
-    m_addresses->save(m_text6);
+    m_addresses->save(m_text6, QStringLiteral("Sender"));
 }
 void AlertEditor::regtext7_Click() {
-    m_addresses->save(m_text7);
+    m_addresses->save(m_text7, QStringLiteral("Recipient"));
 }
 void AlertEditor::LoadSMTPServerList() {
     if (m_gateways)

@@ -23,7 +23,8 @@ public:
     static QStringList requiredFields(const EditorProfile& profile, bool fixedTime = false);
 
     // `textOf` gives the text of a field by object name. A field counts as missing only when its
-    // text is exactly empty. A script name must also lie inside `scriptFolder`.
+    // text is exactly empty. A script name must pass ScriptPath::refusal under `scriptFolder`; every
+    // other stored text (carriers, mail fields, subject, optional values) must be on one line.
     static std::optional<Refusal> firstRefusal(const EditorProfile& profile,
                                                const std::function<QString(const QString&)>& textOf,
                                                const QString& scriptFolder, bool fixedTime = false);

@@ -1,9 +1,12 @@
 #include "platform/Ui.h"
 
+#include "platform/CounterBrowser.h"
+
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QtGlobal>
 
 namespace kv::ui {
@@ -59,6 +62,25 @@ public:
             refuseModal(QStringLiteral("printer dialog"));
         QPrintDialog dialog(printer, parent);
         return dialog.exec() == QDialog::Accepted;
+    }
+    QStringList browseCounters(const CounterBrowseRequest& r) override {
+        if (modalForbidden())
+            refuseModal(QStringLiteral("counter browse dialog"));
+        platform::CounterBrowser dialog(r.catalogue, r.parent);
+        if (!r.caption.trimmed().isEmpty())
+            dialog.setWindowTitle(r.caption);
+        return dialog.exec() == QDialog::Accepted ? dialog.chosenPaths() : QStringList();
+    }
+    bool defaultPrinter(QPrinter* printer) override {
+        // A test must never reach a real queue.
+        if (modalForbidden())
+            return false;
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull() || info.printerName().isEmpty())
+            return false;
+        printer->setOutputFormat(QPrinter::NativeFormat);
+        printer->setPrinterName(info.printerName());
+        return printer->isValid();
     }
 };
 
@@ -146,5 +168,16 @@ QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& 
 bool PrintDialog(QWidget* parent, QPrinter* printer) {
     return backend().printer(parent, printer);
 }
+
+QStringList BrowseCounters(QWidget* parent, int detailLevel, const QString& caption) {
+    CounterBrowseRequest r;
+    r.parent = parent;
+    r.caption = caption;
+    r.detailLevel = detailLevel;
+    r.catalogue = platform::perfCounters().catalogue();
+    return backend().browseCounters(r);
+}
+
+bool DefaultPrinter(QPrinter* printer) { return backend().defaultPrinter(printer); }
 
 } // namespace kv::ui

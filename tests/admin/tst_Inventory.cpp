@@ -21,9 +21,7 @@ QString readAll(const QString& path) {
 }
 
 QStringList pageLines(const QByteArray& page) {
-    QString text = QString::fromUtf8(page);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
+    const QString text = QString::fromUtf8(page);
     QStringList lines = text.split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
@@ -132,11 +130,10 @@ private Q_SLOTS:
             << QStringList{"<td valign=top>Auto</td>", "<td valign=top> Empty </td>",
                            "<td valign=top> Empty </td>", "</tr>", "<tr>"}
             << QStringList{"Auto", "", ""};
-        QTest::newRow("escaped") << " "
-                                 << "<b>&'\""
-                                 << QStringList{"<td valign=top>&lt;b&gt;&amp;&#39;&quot;</td>", "</tr>",
-                                                "<tr>"}
-                                 << QStringList{"<b>&'\""};
+        QTest::newRow("escaped, ASCII out")
+            << " " << QString::fromUtf8("<b>&'\"\xC3\xA9\xE2\x82\xAC")
+            << QStringList{"<td valign=top>&lt;b&gt;&amp;&#39;&quot;&#233;&#8364;</td>", "</tr>", "<tr>"}
+            << QStringList{QString::fromUtf8("<b>&'\"\xC3\xA9\xE2\x82\xAC")};
         QTest::newRow("empty text") << " "
                                     << "" << QStringList{"</tr>", "<tr>"} << QStringList{};
         QTest::newRow("first character only")
@@ -173,7 +170,7 @@ private Q_SLOTS:
         QVERIFY(inventory::writePage(&page, &log, serviceInventory(), QStringLiteral("A&B-12262026Services"),
                                      QStringLiteral("/app/regular.css"),
                                      QStringLiteral("/app/Inventory/Top_footer.gif"), kWhen));
-        QVERIFY(page.data().startsWith("\xEF\xBB\xBF<html>\r\n"));
+        QVERIFY(page.data().startsWith("<html>\r\n"));
         const QStringList lines = pageLines(page.data());
         const QStringList head{
             "<html>",

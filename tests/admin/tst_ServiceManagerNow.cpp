@@ -547,6 +547,28 @@ private Q_SLOTS:
         QCOMPARE(inventory().count(QStringLiteral("\r\n")), 2);
     }
 
+    void mainWindowClosedDuringAListingTakesItAlong() {
+        QPointer<MDIConsole> main(new MDIConsole);
+        main->show();
+        main->DispatchSideMenu(1, 2);
+        QPointer<ServiceManagerNow> w =
+            WindowRegistry::instance().find<ServiceManagerNow>(QStringLiteral("ServiceManagerNow"));
+        QVERIFY(w && w->parentWidget()); // inside the main window's area
+        m_net->setOnRequest([&](const QString&) {
+            if (main)
+                main->close();
+        });
+        w->ComboDomaine->setEditText(QStringLiteral("CORP"));
+        w->ComboServer->setEditText(QStringLiteral("SRV01"));
+        QTest::mouseClick(w->butConnect, Qt::LeftButton);
+        m_net->setOnRequest({});
+        test::flushDeletes();
+        QVERIFY(!w);
+        QVERIFY(!main);
+        // the program ends: the window goes with its main window, and the broken-off listing leaves no log
+        QCOMPARE(inventory(), QStringLiteral("<missing>"));
+    }
+
     void htmlListingOfAChosenLog() {
         ServiceManagerNow* w = connected();
         const QString log = QDir(AppFolder::path(Known::InventoryService)).filePath(kLogName);

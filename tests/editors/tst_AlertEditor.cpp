@@ -111,6 +111,7 @@ public:
     QString openFile(const ui::FileRequest&) override { return {}; }
     QString saveFile(const ui::FileRequest&) override { return {}; }
     bool printer(QWidget*, QPrinter*) override { return false; }
+    bool defaultPrinter(QPrinter*) override { return false; }
 
 private:
     QPointer<const QWidget> m_editor;
@@ -157,6 +158,9 @@ private Q_SLOTS:
     void aLockedDatabaseIsReportedAndTheFormKept();
     void scriptMustStayInsideTheFolder();
     void scriptChooser();
+    void valuesOnOneLine_data();
+    void valuesOnOneLine();
+    void longValuesAreStoredWhole();
     void mailSideLists();
     void handOffToAnOpenEditor();
     void schedulerStartState();
@@ -568,6 +572,7 @@ void tst_AlertEditor::theSavedFormIsEmptiedUnderTheMessage_data() {
     for (const QString& name : kEditors)
         QTest::newRow(qPrintable(name))
             << name << (name == "CreatePerfmonSMTPalert" || name == "CreatePrinterLogAlert");
+    QTest::newRow("CreateActionSCRIPT") << QString("CreateActionSCRIPT") << false; // keeps "NO_RULE"
 }
 
 void tst_AlertEditor::theSavedFormIsEmptiedUnderTheMessage() {
@@ -732,6 +737,126 @@ void tst_AlertEditor::scriptChooser() {
     ui.clear();
     click(editor, "CmdVerify");
     QCOMPARE(ui.messages(), QStringList{"Script must be inside the script folder"});
+}
+
+// A line break in a stored text is refused at "Verify", naming the field, with the focus on it.
+void tst_AlertEditor::valuesOnOneLine_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("carrier domain") << "CreateServicesSMTPalert"
+                                    << "Text1"
+                                    << "CORP\nLAB"
+                                    << "Domain must be on one line: remove the line break";
+    QTest::newRow("carrier server, label with a colon")
+        << "CreatePerfmonLOGalert"
+        << "Text2"
+        << "srv\r01"
+        << "Server must be on one line: remove the line break";
+    QTest::newRow("counter rule") << "CreatePerfmonSMTPalert"
+                                  << "Text4"
+                                  << ">\n<"
+                                  << "Rule must be on one line: remove the line break";
+    QTest::newRow("gateway") << "CreateServicesSMTPalert"
+                             << "Text5"
+                             << "smtp.example.com\r\n"
+                             << "Gateway must be on one line: remove the line break";
+    QTest::newRow("recipient") << "CreateShareSMTPAlert"
+                               << "Text7"
+                               << "a@example.com\nb@example.com"
+                               << "Recipient must be on one line: remove the line break";
+    QTest::newRow("mail subject") << "CreateSocketSMTPAlert"
+                                  << "Text8"
+                                  << "down\nnow"
+                                  << "Subject must be on one line: remove the line break";
+    QTest::newRow("script subject") << "CreateShareSCRIPTAlert"
+                                    << "Text11"
+                                    << "a\rb"
+                                    << "Subject must be on one line: remove the line break";
+    QTest::newRow("script name") << "CreateServicesSCRIPTalert"
+                                 << "Text8"
+                                 << "run\n.bat"
+                                 << "Script name must not hold the control character U+000A";
+    QTest::newRow("log subject") << "CreatePrinterLogAlert"
+                                 << "Text8"
+                                 << "jam\n"
+                                 << "Subject must be on one line: remove the line break";
+    QTest::newRow("optional site") << "CreateShareLogAlert"
+                                   << "TextSite"
+                                   << "north\nsouth"
+                                   << "Site must be on one line: remove the line break";
+    QTest::newRow("optional customer") << "CreateServicesSMTPalert"
+                                       << "TextCustomer"
+                                       << "Acme\r\nCorp"
+                                       << "Customer must be on one line: remove the line break";
+    QTest::newRow("process recipient") << "CreateProcessSMTPAlert"
+                                       << "Text7"
+                                       << "a@example.com\nb@example.com"
+                                       << "Recipient must be on one line: remove the line break";
+    QTest::newRow("scheduler script") << "CreateActionSCRIPT"
+                                      << "Text8"
+                                      << "run\r.bat"
+                                      << "Script name must not hold the control character U+000D";
+    QTest::newRow("scheduler subject") << "CreateActionSCRIPT"
+                                       << "Text11"
+                                       << "nightly\n"
+                                       << "Subject must be on one line: remove the line break";
+}
+
+void tst_AlertEditor::valuesOnOneLine() {
+    QFETCH(QString, name);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    test::TempAppFolder folder;
+    test::UiRecorder ui;
+    AlertEditor* editor = openActive(name);
+    QVERIFY(editor);
+    fillRequired(editor);
+    setField(editor, field, text);
+    click(editor, "CmdVerify");
+    QCOMPARE(ui.messages(), QStringList{message});
+    QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), field);
+    QVERIFY(!shown(editor, "CmdValidate"));
+    QCOMPARE(fieldText(editor, field), text);
+    // passed, then broken: "Validate" refuses it as well and stores nothing
+    setField(editor, field, QStringLiteral("one line"));
+    ui.clear();
+    click(editor, "CmdVerify");
+    QVERIFY(ui.shown().isEmpty());
+    setField(editor, field, text);
+    click(editor, "CmdValidate");
+    QCOMPARE(ui.messages(), QStringList{message});
+    QVERIFY(alertRows().isEmpty());
+}
+
+// Line edits and editable combo boxes keep a pasted value longer than Qt's 32,767 characters whole.
+void tst_AlertEditor::longValuesAreStoredWhole() {
+    test::TempAppFolder folder;
+    test::UiRecorder ui;
+    AlertEditor* editor = openActive("CreateServicesSMTPalert");
+    QVERIFY(editor);
+    fillRequired(editor);
+    const QString subject(40000, QLatin1Char('s'));
+    const QString site(50000, QLatin1Char('n'));
+    QLineEdit* text8 = child<QLineEdit>(editor, "Text8");
+    text8->clear();
+    text8->insert(subject); // as a paste inserts
+    QComboBox* recipient = child<QComboBox>(editor, "Text7");
+    recipient->clearEditText();
+    recipient->lineEdit()->insert(subject);
+    child<QComboBox>(editor, "TextSite")->lineEdit()->insert(site);
+    for (QLineEdit* edit : editor->findChildren<QLineEdit*>())
+        QVERIFY2(edit->maxLength() > 50000, qPrintable(edit->objectName()));
+    click(editor, "CmdVerify");
+    click(editor, "CmdValidate");
+    QCOMPARE(ui.messages(), QStringList{" Alert registred & active "});
+    const QList<Columns> rows = alertRows();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().value("Subject").toString(), subject);
+    QCOMPARE(rows.first().value("EmailRcpt").toString(), subject);
+    QCOMPARE(rows.first().value("Site").toString(), site);
 }
 
 void tst_AlertEditor::mailSideLists() {
@@ -922,6 +1047,12 @@ void tst_AlertEditor::schedulerChecks_data() {
                                         << ""
                                         << ""
                                         << "s" << outside << "Text8";
+    QTest::newRow("a character the shell reads") << true << "run&.bat"
+                                                 << ""
+                                                 << ""
+                                                 << ""
+                                                 << "Script name must not hold the character &"
+                                                 << "Text8";
     QTest::newRow("outside, before the lists") << true << "/bin/sh"
                                                << ""
                                                << ""
@@ -1018,12 +1149,21 @@ void tst_AlertEditor::schedulerStoresItsRow() {
                            {"Printer", QVariant()},
                            {"Process", QVariant()},
                            {"Service", QVariant()},
+                           {"counter", QVariant()},
+                           {"Rule", QVariant()},
+                           {"PerfValue", QVariant()},
+                           {"Socket", QVariant()},
+                           {"Port", QVariant()},
+                           {"Share", QVariant()},
                            {"Customer", "None"},
                            {"Manager", "None"},
                            {"Severity", "None"},
                            {"Dashboard", "None"},
                            {"Site", "None"},
                            {"SQL_Push", 0}};
+    // every one of the 32 stored columns: the scheduler writes no resource column
+    QCOMPARE(expected.size(), 32);
+    QCOMPARE(rows.first().keys(), expected.keys());
     for (auto it = expected.begin(); it != expected.end(); ++it) {
         const QVariant got = rows.first().value(it.key());
         if (it.value().isNull())

@@ -1,3 +1,4 @@
+#include "platform/LocalManagement.h"
 #include "platform/Management.h"
 #include "platform/SystemdServices.h"
 #include "tests/support/machine/FakePower.h"
@@ -290,6 +291,17 @@ private Q_SLOTS:
         QVERIFY(requests::isDefaultNamespace(QString()));
         QVERIFY(requests::isDefaultNamespace(QStringLiteral("ROOT\\CIMV2")));
         QVERIFY(!requests::isDefaultNamespace(QStringLiteral("root\\default")));
+
+        ConnectRequest request;
+        request.server = QStringLiteral("localhost");
+        LocalLocator local;
+        QString error;
+        const auto services = local.ConnectServer(request, &error);
+        QVERIFY2(services, qPrintable(error));
+        ObjectSet system;
+        QVERIFY(services->ExecQuery(QLatin1String(requests::kOperatingSystem), &system, &error));
+        QCOMPARE(system.Count(), 1);
+        QCOMPARE(system.items.first()->className, QStringLiteral("Win32_OperatingSystem"));
     }
 };
 

@@ -13,9 +13,11 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -572,12 +574,15 @@ void tst_ResourcePicker::noRefillWithoutAnEntry() {
 void tst_ResourcePicker::closeDuringAYield_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("mdi");
     QTest::newRow("service, Close") << "WMISelectService"
-                                    << "CmdOK";
+                                    << "CmdOK" << false;
     QTest::newRow("service, Create alert") << "WMISelectService"
-                                           << "Command1";
+                                           << "Command1" << false;
     QTest::newRow("share, Close") << "WMISelectShare"
-                                  << "CmdOK";
+                                  << "CmdOK" << false;
+    QTest::newRow("service in the main window, Close") << "WMISelectService"
+                                                       << "CmdOK" << true;
 }
 
 // A click during a listing's yield is handled; the listing then stops without touching the window,
@@ -585,7 +590,16 @@ void tst_ResourcePicker::closeDuringAYield_data() {
 void tst_ResourcePicker::closeDuringAYield() {
     QFETCH(QString, name);
     QFETCH(QString, button);
+    QFETCH(bool, mdi);
+    QMdiArea area;
+    if (mdi) {
+        area.show();
+        WindowRegistry::instance().setMdiArea(&area);
+    }
+    auto restore = qScopeGuard([] { WindowRegistry::instance().setMdiArea(nullptr); });
     QPointer<ResourcePicker> p = open(name);
+    QPointer<QWidget> frame = p->parentWidget();
+    QCOMPARE(frame != nullptr, mdi);
     fill(p, "DOM", "srv1");
     QComboBox* resource = combo(p, comboName(name));
     resource->setEditText("typed");
@@ -606,6 +620,7 @@ void tst_ResourcePicker::closeDuringAYield() {
     QVERIFY(!WindowRegistry::instance().find(name));
     test::flushDeletes();
     QVERIFY(!p);
+    QVERIFY(!frame);
     if (button == "Command1")
         QCOMPARE(WindowRegistry::instance()
                      .find<AlarmModeChooser>(PickerKinds::find(name)->chooser)
