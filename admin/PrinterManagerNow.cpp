@@ -28,6 +28,8 @@ RemoteManagerConfig printerConfig() {
     c.listName = QStringLiteral("lstPrinter");
     c.columns = {QStringLiteral("Name"),          QStringLiteral("Port_Name"), QStringLiteral("Error_State"),
                  QStringLiteral("Printer_State"), QStringLiteral("Status"),    QStringLiteral("Server_Name")};
+    c.domainUnreachable = QStringLiteral(" Domain unreachable!");
+    c.serversUnreachable = QStringLiteral("Domain unreachable!");
     return c;
 }
 

@@ -31,6 +31,9 @@ RemoteManagerConfig processConfig() {
                  QStringLiteral("Path"),         QStringLiteral("Started_On"),   QStringLiteral("Memory_Usage"),
                  QStringLiteral("CPU_Time"),     QStringLiteral("Handles")};
     c.nameSpace = QLatin1String(platform::requests::kNamespace);
+    c.domainUnreachable = QStringLiteral("Domain unreachable!");
+    c.serversUnreachable = QStringLiteral("Domain unreachable!");
+    c.noServer = QStringLiteral("No server selected!");
     return c;
 }
 

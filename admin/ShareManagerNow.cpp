@@ -29,6 +29,8 @@ RemoteManagerConfig shareConfig() {
     c.columns = {QStringLiteral("Name"), QStringLiteral("Type"), QStringLiteral("Description"),
                  QStringLiteral("Path")};
     c.nameSpace = QLatin1String(platform::requests::kNamespace);
+    c.domainUnreachable = QStringLiteral(" Domain unreachable! ");
+    c.serversUnreachable = QStringLiteral(" Domain unreachable!");
     return c;
 }
 

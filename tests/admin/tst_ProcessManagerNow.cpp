@@ -119,6 +119,12 @@ private Q_SLOTS:
         QCOMPARE(w->panelText(1), QStringLiteral("Disconnected"));
         QCOMPARE(inventory(), QStringLiteral("<missing>"));
 
+        QTest::mouseClick(w->CmdConnect, Qt::LeftButton);
+        QCOMPARE(w->panelText(4), QStringLiteral("No server selected!"));
+        w->ComboDomaine->setEditText(QStringLiteral("NOWHERE"));
+        w->FillServerList();
+        QCOMPARE(w->panelText(4), QStringLiteral("Domain unreachable!"));
+
         connected();
         QCOMPARE(m_net->connects().last().request.nameSpace, QStringLiteral("root\\cimv2"));
         QCOMPARE(row(w, 0), (QStringList{"System Idle Process", "42", "CORP\\bob", "Not Available",

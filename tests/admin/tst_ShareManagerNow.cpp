@@ -123,6 +123,10 @@ private Q_SLOTS:
                  qPrintable(lines.at(0)));
         QVERIFY(lines.at(1).endsWith(" SRV01 Odd Unknown    "));
 
+        w->ComboDomaine->setEditText(QStringLiteral("NOWHERE"));
+        w->FillServerList();
+        QCOMPARE(w->panelText(4), QStringLiteral(" Domain unreachable!"));
+
         QTest::mouseClick(w->Disconnect, Qt::LeftButton);
         w->menuWindow()->refresh->trigger();
         QCOMPARE(w->panelText(1), QStringLiteral("Disconnected"));
