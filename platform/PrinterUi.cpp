@@ -5,7 +5,8 @@
 
 namespace kv::platform {
 
-PrinterUiResult LocalPrinterUi::run(PrinterOperation operation, const QString& target, const QString& stateWord) {
+PrinterUiResult LocalPrinterUi::run(PrinterOperation operation, const QString& target,
+                                    const QString& stateWord) {
     Q_UNUSED(stateWord)
     PrinterUiResult result;
     if (!target.startsWith(QLatin1String("\\\\"))) {
@@ -32,7 +33,8 @@ PrinterUiResult LocalPrinterUi::run(PrinterOperation operation, const QString& t
         return result;
     case PrinterOperation::Pause:
     case PrinterOperation::Resume:
-        result.code = CupsPrinters(plainLocaleRunner()).setEnabled(queue, operation == PrinterOperation::Resume);
+        result.code =
+            CupsPrinters(plainLocaleRunner()).setEnabled(queue, operation == PrinterOperation::Resume);
         return result;
     }
     return result;

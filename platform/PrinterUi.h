@@ -20,7 +20,8 @@ struct PrinterUiResult {
 class PrinterUi {
 public:
     virtual ~PrinterUi() = default;
-    virtual PrinterUiResult run(PrinterOperation operation, const QString& target, const QString& stateWord) = 0;
+    virtual PrinterUiResult run(PrinterOperation operation, const QString& target,
+                                const QString& stateWord) = 0;
 };
 
 // The printer interface of this machine: a target on another server fails with -2147023174 (that

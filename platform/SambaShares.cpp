@@ -7,12 +7,12 @@ namespace kv::platform {
 namespace {
 
 ManagedObject share(const QString& name, const QString& path, const QString& comment) {
-    return ManagedObject{QLatin1String(requests::kShareClass),
-                         {{QStringLiteral("Name"), name},
-                          {QStringLiteral("Description"), comment},
-                          {QStringLiteral("Path"), path},
-                          {QStringLiteral("Type"), name.endsWith(QLatin1Char('$')) ? qlonglong(2147483648LL)
-                                                                                  : qlonglong(0)}}};
+    return ManagedObject{
+        QLatin1String(requests::kShareClass),
+        {{QStringLiteral("Name"), name},
+         {QStringLiteral("Description"), comment},
+         {QStringLiteral("Path"), path},
+         {QStringLiteral("Type"), name.endsWith(QLatin1Char('$')) ? qlonglong(2147483648LL) : qlonglong(0)}}};
 }
 
 bool refusedForRights(const QByteArray& errors) {
@@ -55,8 +55,9 @@ QList<ManagedObject> SambaShares::parse(const QByteArray& info) {
 
 bool SambaShares::list(ObjectSet* set, QString* error) {
     *set = ObjectSet();
-    const ToolResult result = m_run(QStringLiteral("net"), {QStringLiteral("usershare"), QStringLiteral("info")},
-                                    ToolRunner::kListingTimeoutMs);
+    const ToolResult result =
+        m_run(QStringLiteral("net"), {QStringLiteral("usershare"), QStringLiteral("info")},
+              ToolRunner::kListingTimeoutMs);
     if (result.outcome == ToolResult::TimedOut) {
         *error = result.error;
         return false;
@@ -72,7 +73,8 @@ bool SambaShares::find(const QString& name, ManagedObject* found, QString* error
     if (!list(&set, error))
         return false;
     for (const auto& item : std::as_const(set.items))
-        if (item && item->property(QStringLiteral("Name")).toString().compare(name, Qt::CaseInsensitive) == 0) {
+        if (item &&
+            item->property(QStringLiteral("Name")).toString().compare(name, Qt::CaseInsensitive) == 0) {
             *found = *item;
             return true;
         }
@@ -99,11 +101,10 @@ int SambaShares::create(const QVariantList& arguments) {
     QString error;
     if (find(name, &existing, &error))
         return 22;
-    const ToolResult result =
-        m_run(QStringLiteral("net"),
-              {QStringLiteral("usershare"), QStringLiteral("add"), name, path, description,
-               QStringLiteral("Everyone:R"), QStringLiteral("guest_ok=n")},
-              ToolRunner::kMethodTimeoutMs);
+    const ToolResult result = m_run(QStringLiteral("net"),
+                                    {QStringLiteral("usershare"), QStringLiteral("add"), name, path,
+                                     description, QStringLiteral("Everyone:R"), QStringLiteral("guest_ok=n")},
+                                    ToolRunner::kMethodTimeoutMs);
     if (result.outcome != ToolResult::Finished)
         return 8;
     if (result.exitCode == 0)
@@ -119,9 +120,9 @@ int SambaShares::create(const QVariantList& arguments) {
 int SambaShares::remove(const QString& name) {
     if (name.isEmpty() || name.startsWith(QLatin1Char('-')))
         return 8;
-    const ToolResult result = m_run(QStringLiteral("net"),
-                                    {QStringLiteral("usershare"), QStringLiteral("delete"), name},
-                                    ToolRunner::kMethodTimeoutMs);
+    const ToolResult result =
+        m_run(QStringLiteral("net"), {QStringLiteral("usershare"), QStringLiteral("delete"), name},
+              ToolRunner::kMethodTimeoutMs);
     if (result.outcome != ToolResult::Finished)
         return 8;
     if (result.exitCode == 0)

@@ -73,7 +73,8 @@ class tst_PrinterManagerNow final : public QObject {
     }
     QString inventory() const {
         QFile file(QDir(AppFolder::path(Known::InventoryPrinter)).filePath(kLogName));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<missing>");
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll())
+                                              : QStringLiteral("<missing>");
     }
 
 private Q_SLOTS:
@@ -87,17 +88,18 @@ private Q_SLOTS:
         m_opener = std::make_unique<test::OpenerRecorder>();
         m_net = std::make_unique<test::FakeManagement>();
         m_printers = std::make_unique<PrinterUiRecorder>();
-        srv01().printers = {QStringLiteral("HP 4050, old"), QStringLiteral("\\\\PS1\\HP"), QStringLiteral("Blank")};
+        srv01().printers = {QStringLiteral("HP 4050, old"), QStringLiteral("\\\\PS1\\HP"),
+                            QStringLiteral("Blank")};
         srv01().printerFacts.insert(QStringLiteral("HP 4050, old"), {{"PortName", "LPT1:"},
                                                                      {"DetectedErrorState", 8},
                                                                      {"PrinterStatus", 3},
                                                                      {"Status", "Unknown"},
                                                                      {"ServerName", QVariant()}});
         srv01().printerFacts.insert(QStringLiteral("\\\\PS1\\HP"), {{"PortName", "IP_10.0.0.9"},
-                                                                   {"DetectedErrorState", 2},
-                                                                   {"PrinterStatus", 0},
-                                                                   {"Status", "ok"},
-                                                                   {"ServerName", "\\\\PS1"}});
+                                                                    {"DetectedErrorState", 2},
+                                                                    {"PrinterStatus", 0},
+                                                                    {"Status", "ok"},
+                                                                    {"ServerName", "\\\\PS1"}});
         srv01().printerFacts.insert(QStringLiteral("Blank"), {{"ServerName", QString()}});
     }
     void cleanup() {
@@ -112,8 +114,10 @@ private Q_SLOTS:
     void listsInWordsAndLogsTheLogWords() {
         PrinterManagerNow* w = connected();
         QCOMPARE(w->windowTitle(), QStringLiteral("Printer Manager"));
-        QCOMPARE(row(w, 0), (QStringList{"HP 4050, old", "LPT1:", "Jammed", "Idle", "Unknown", "Local_Printer"}));
-        QCOMPARE(row(w, 1), (QStringList{"\\\\PS1\\HP", "IP_10.0.0.9", "No Error", "No Info", "No Info", "\\\\PS1"}));
+        QCOMPARE(row(w, 0),
+                 (QStringList{"HP 4050, old", "LPT1:", "Jammed", "Idle", "Unknown", "Local_Printer"}));
+        QCOMPARE(row(w, 1),
+                 (QStringList{"\\\\PS1\\HP", "IP_10.0.0.9", "No Error", "No Info", "No Info", "\\\\PS1"}));
         QCOMPARE(row(w, 2), (QStringList{"Blank", "", "No Info", "No Info", "No Info", "Local_Printer"}));
         QCOMPARE(w->panelText(3), QStringLiteral("Printer listing done"));
         const QStringList lines = inventory().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -157,10 +161,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("call");
         QTest::newRow("printer properties")
-            << "PrinterProperties" << 0 << "rundll32 printui.dll,PrintUIEntry /p /n\"\\\\SRV01\\HP 4050, old\""
+            << "PrinterProperties" << 0
+            << "rundll32 printui.dll,PrintUIEntry /p /n\"\\\\SRV01\\HP 4050, old\""
             << "0 \\\\SRV01\\HP 4050, old";
         QTest::newRow("server properties, no row needed")
-            << "ServerProperties" << -1 << "rundll32 printui.dll,PrintUIEntry /s /t1 /n\"\\\\SRV01\"" << "1 \\\\SRV01";
+            << "ServerProperties" << -1 << "rundll32 printui.dll,PrintUIEntry /s /t1 /n\"\\\\SRV01\""
+            << "1 \\\\SRV01";
         QTest::newRow("printer setting")
             << "PrinterSetting" << 0 << "rundll32 printui.dll,PrintUIEntry /Xg /n\"\\\\SRV01\\HP 4050, old\""
             << "2 \\\\SRV01\\HP 4050, old";
@@ -169,10 +175,12 @@ private Q_SLOTS:
             << "rundll32 printui.dll,PrintUIEntry /Xs /n\"\\\\SRV01\\HP 4050, old\" status Pause"
             << "3 \\\\SRV01\\HP 4050, old Pause";
         QTest::newRow("pause, row of a print server")
-            << "PausePrinterSetting" << 1 << "rundll32 printui.dll,PrintUIEntry /Xs /n\"\\\\PS1\\HP\" status pause"
+            << "PausePrinterSetting" << 1
+            << "rundll32 printui.dll,PrintUIEntry /Xs /n\"\\\\PS1\\HP\" status pause"
             << "3 \\\\PS1\\HP pause";
         QTest::newRow("resume, row of a print server")
-            << "StartPrinterSetting" << 1 << "rundll32 printui.dll,PrintUIEntry /Xs /n\"\\\\PS1\\HP\" status Resume"
+            << "StartPrinterSetting" << 1
+            << "rundll32 printui.dll,PrintUIEntry /Xs /n\"\\\\PS1\\HP\" status Resume"
             << "4 \\\\PS1\\HP Resume";
     }
     void commands() {
@@ -202,7 +210,8 @@ private Q_SLOTS:
         selectRow(w->lstPrinter(), 0);
         m_printers->answer = {0, QStringLiteral("/printers/HP 4050, old")};
         w->DisplayPrinterProperties();
-        QCOMPARE(m_opener->opened, QList<QUrl>{QUrl(QStringLiteral("http://localhost:631/printers/HP%204050%2C%20old"))});
+        QCOMPARE(m_opener->opened,
+                 QList<QUrl>{QUrl(QStringLiteral("http://localhost:631/printers/HP%204050%2C%20old"))});
         m_printers->answer = {2, {}};
         w->StartPrinterSetting();
         QCOMPARE(w->ProgressLabel1->text(), QStringLiteral("2"));
@@ -218,11 +227,16 @@ private Q_SLOTS:
     void printingPages_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("url");
-        QTest::newRow("admin") << "/admin" << "http://localhost:631/admin";
-        QTest::newRow("queue") << "/printers/HP 4050" << "http://localhost:631/printers/HP%204050";
-        QTest::newRow("queue with a slash") << "/printers/a/../b" << "http://localhost:631/printers/a%2F..%2Fb";
-        QTest::newRow("no queue") << "/printers/" << "";
-        QTest::newRow("other") << "/jobs" << "";
+        QTest::newRow("admin") << "/admin"
+                               << "http://localhost:631/admin";
+        QTest::newRow("queue") << "/printers/HP 4050"
+                               << "http://localhost:631/printers/HP%204050";
+        QTest::newRow("queue with a slash") << "/printers/a/../b"
+                                            << "http://localhost:631/printers/a%2F..%2Fb";
+        QTest::newRow("no queue") << "/printers/"
+                                  << "";
+        QTest::newRow("other") << "/jobs"
+                               << "";
     }
     void printingPages() {
         QFETCH(QString, path);
@@ -236,10 +250,11 @@ private Q_SLOTS:
         QStringList items;
         for (QAction* a : w->menuWindow()->MenuCommand->actions())
             items << a->objectName() + QLatin1Char('=') + a->text();
-        QCOMPARE(items, (QStringList{"PrinterProperties=Printer properties", "ServerProperties=Server properties",
-                                     "MnuBar=-", "PrinterSetting=Printer setting", "PausePrinterSetting=Pause printer",
-                                     "StartPrinterSetting=Resume printer", "MnuBar1=-", "Refresh=Refresh",
-                                     "ExportToHtm=View in internet browser"}));
+        QCOMPARE(items,
+                 (QStringList{"PrinterProperties=Printer properties", "ServerProperties=Server properties",
+                              "MnuBar=-", "PrinterSetting=Printer setting",
+                              "PausePrinterSetting=Pause printer", "StartPrinterSetting=Resume printer",
+                              "MnuBar1=-", "Refresh=Refresh", "ExportToHtm=View in internet browser"}));
         QCOMPARE(w->menuWindow()->windowTitle(), QStringLiteral("Menu printer manager"));
         QTest::mouseClick(w->Disconnect, Qt::LeftButton);
         m_ui->answerFile(QDir(AppFolder::path(Known::InventoryPrinter)).filePath(kLogName));

@@ -57,7 +57,9 @@ class tst_ShareManagerNow final : public QObject {
         });
         return w;
     }
-    static QStringList panels(ShareManagerNow* w) { return {w->panelText(2), w->panelText(3), w->panelText(4)}; }
+    static QStringList panels(ShareManagerNow* w) {
+        return {w->panelText(2), w->panelText(3), w->panelText(4)};
+    }
     static QStringList names(ShareManagerNow* w) {
         QStringList out;
         for (int r = 0; r < w->objectRows().rowCount(); ++r)
@@ -66,17 +68,22 @@ class tst_ShareManagerNow final : public QObject {
     }
     QString inventory() const {
         QFile file(QDir(AppFolder::path(Known::InventoryShare)).filePath(kLogName));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<missing>");
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll())
+                                              : QStringLiteral("<missing>");
     }
-    static Createshare* dialog() { return WindowRegistry::instance().find<Createshare>(QStringLiteral("Createshare")); }
+    static Createshare* dialog() {
+        return WindowRegistry::instance().find<Createshare>(QStringLiteral("Createshare"));
+    }
     Createshare* openDialog(ShareManagerNow* w) {
         w->menuWindow()->Createshare->trigger();
         return dialog();
     }
     static void fill(Createshare* d, const QString& name, const QString& path, const QString& description,
                      const QString& type) {
-        const std::pair<QLineEdit*, QString> fields[] = {
-            {d->txtShareName, name}, {d->txtPath, path}, {d->txtDescription, description}, {d->lstShareType, type}};
+        const std::pair<QLineEdit*, QString> fields[] = {{d->txtShareName, name},
+                                                         {d->txtPath, path},
+                                                         {d->txtDescription, description},
+                                                         {d->lstShareType, type}};
         for (const auto& [edit, text] : fields) {
             edit->clear();
             QTest::keyClicks(edit, text);
@@ -138,12 +145,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("fields"); // name, path, description, type
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("name") << QStringList{"", "", "", ""} << "Share missing !" << "txtShareName";
+        QTest::newRow("name") << QStringList{"", "", "", ""} << "Share missing !"
+                              << "txtShareName";
         QTest::newRow("path before description") << QStringList{"Pub", "", "", "Disk"} << "Path missing !"
                                                  << "txtPath";
         QTest::newRow("description") << QStringList{"Pub", "/srv", "", ""} << "Description missing ! "
                                      << "txtDescription";
-        QTest::newRow("type") << QStringList{"Pub", "/srv", " ", ""} << "Share type missing ! " << "lstShareType";
+        QTest::newRow("type") << QStringList{"Pub", "/srv", " ", ""} << "Share type missing ! "
+                              << "lstShareType";
     }
     void validateShare() {
         QFETCH(QStringList, fields);
@@ -204,7 +213,8 @@ private Q_SLOTS:
         m_panelsAtRelist.clear();
         QTest::mouseClick(d->butCreate, Qt::LeftButton);
         QVERIFY(m_net->requests().contains(QStringLiteral("Get Win32_Share")));
-        QTEST(m_net->requests().last() == QLatin1String("ExecQuery Select Name,Description,Path,Type From Win32_Share")
+        QTEST(m_net->requests().last() ==
+                      QLatin1String("ExecQuery Select Name,Description,Path,Type From Win32_Share")
                   ? m_net->requests().at(m_net->requests().size() - 2)
                   : m_net->requests().last(),
               "request");
@@ -224,7 +234,8 @@ private Q_SLOTS:
 
         connected();
         QPointer<Createshare> d = openDialog(w);
-        fill(d, QStringLiteral("Pub"), QStringLiteral("C:\\Pub"), QStringLiteral("x"), QStringLiteral("Disk"));
+        fill(d, QStringLiteral("Pub"), QStringLiteral("C:\\Pub"), QStringLiteral("x"),
+             QStringLiteral("Disk"));
         QTest::mouseClick(w->Disconnect, Qt::LeftButton);
         m_net->clear();
         QTest::mouseClick(d->butCreate, Qt::LeftButton);
@@ -234,7 +245,8 @@ private Q_SLOTS:
 
         connected();
         d = openDialog(w);
-        fill(d, QStringLiteral("Pub"), QStringLiteral("C:\\Pub"), QStringLiteral("x"), QStringLiteral("Disk"));
+        fill(d, QStringLiteral("Pub"), QStringLiteral("C:\\Pub"), QStringLiteral("x"),
+             QStringLiteral("Disk"));
         w->close(); // the dialog stays
         test::flushDeletes();
         QVERIFY(d);
