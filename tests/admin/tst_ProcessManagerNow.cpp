@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
@@ -270,6 +271,31 @@ private Q_SLOTS:
         QFETCH(bool, asked);
         QCOMPARE(m_net->requests().contains(QStringLiteral("Get Win32_Process.Handle=\"42\"")), asked);
         QCOMPARE(names(w).contains(QStringLiteral("System Idle Process")), result != 0 || raises || !asked);
+    }
+
+    // This machine, no fake: a child started here is listed, ended from the menu and gone.
+    void endsAChildOfThisMachine() {
+        m_net.reset();
+        qint64 id = 0;
+        QVERIFY(QProcess::startDetached(QStringLiteral("sleep"), {QStringLiteral("30")}, {}, &id));
+        ProcessManagerNow* w = open();
+        w->ComboServer->setEditText(QStringLiteral("localhost"));
+        QTest::mouseClick(w->CmdConnect, Qt::LeftButton);
+        QVERIFY(w->isConnected);
+        const auto rowOf = [w, id] {
+            for (int r = 0; r < w->objectRows().rowCount(); ++r)
+                if (w->objectRows().cell(r, 1) == QString::number(id))
+                    return r;
+            return -1;
+        };
+        const int r = rowOf();
+        QVERIFY(r >= 0);
+        QCOMPARE(w->objectRows().cell(r, 0), QStringLiteral("sleep"));
+        QVERIFY(w->objectRows().cell(r, 5).endsWith(QLatin1String(" kb")));
+        selectRow(w->lstProcess(), r);
+        w->menuWindow()->KillProcess->trigger();
+        QCOMPARE(rowOf(), -1);
+        QCOMPARE(w->panelText(3), QStringLiteral("Process listing done"));
     }
 
     void menuRefreshAndListing() {
