@@ -3,8 +3,8 @@
 #include "admin/PrinterManagerNow.h"
 #include "admin/ReportView.h"
 #include "common/AppFolder.h"
-#include "platform/PrinterUi.h"
 #include "tests/support/machine/FakeManagement.h"
+#include "tests/support/machine/FakePrinterUi.h"
 #include "tests/support/ui/UiSupport.h"
 #include "widgets/Opener.h"
 #include "widgets/WindowRegistry.h"
@@ -26,20 +26,6 @@ namespace {
 const QDateTime kWhen(QDate(2026, 12, 26), QTime(10, 41, 15));
 const QString kLogName = QStringLiteral("SRV01-12262026Printers.log");
 
-// Keeps each printer command it is given and answers as told.
-class PrinterUiRecorder final : public platform::PrinterUi {
-public:
-    PrinterUiRecorder() { platform::setPrinterUi(this); }
-    ~PrinterUiRecorder() override { platform::setPrinterUi(nullptr); }
-    platform::PrinterUiResult run(platform::PrinterOperation operation, const QString& target,
-                                  const QString& stateWord) override {
-        calls << QStringLiteral("%1 %2 %3").arg(int(operation)).arg(target, stateWord).trimmed();
-        return answer;
-    }
-    QStringList calls;
-    platform::PrinterUiResult answer;
-};
-
 } // namespace
 
 class tst_PrinterManagerNow final : public QObject {
@@ -49,7 +35,7 @@ class tst_PrinterManagerNow final : public QObject {
     std::unique_ptr<test::UiRecorder> m_ui;
     std::unique_ptr<test::OpenerRecorder> m_opener;
     std::unique_ptr<test::FakeManagement> m_net;
-    std::unique_ptr<PrinterUiRecorder> m_printers;
+    std::unique_ptr<test::FakePrinterUi> m_printers;
 
     test::FakeManagement::Machine& srv01() { return m_net->machine(QStringLiteral("SRV01")); }
 
@@ -87,7 +73,7 @@ private Q_SLOTS:
         m_ui = std::make_unique<test::UiRecorder>();
         m_opener = std::make_unique<test::OpenerRecorder>();
         m_net = std::make_unique<test::FakeManagement>();
-        m_printers = std::make_unique<PrinterUiRecorder>();
+        m_printers = std::make_unique<test::FakePrinterUi>();
         srv01().printers = {QStringLiteral("HP 4050, old"), QStringLiteral("\\\\PS1\\HP"),
                             QStringLiteral("Blank")};
         srv01().printerFacts.insert(QStringLiteral("HP 4050, old"), {{"PortName", "LPT1:"},
