@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueWindows.h"
 #include "console/ConsoleMainWindows.h"
 #include "editors/EditorWindows.h"
+#include "wizard/WizardWindows.h"
 
 namespace kv {
 
@@ -10,6 +11,7 @@ namespace kv {
 void RegisterConsoleWindows() {
     RegisterCatalogueWindows();
     RegisterEditorWindows();
+    RegisterWizardWindows();
     RegisterConsoleMainWindows();
 }
 
