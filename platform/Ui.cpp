@@ -1,5 +1,7 @@
 #include "platform/Ui.h"
 
+#include "platform/CounterBrowser.h"
+
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QPrintDialog>
@@ -62,6 +64,14 @@ public:
             refuseModal(QStringLiteral("printer dialog"));
         QPrintDialog dialog(printer, parent);
         return dialog.exec() == QDialog::Accepted;
+    }
+    QStringList browseCounters(const CounterBrowseRequest& r) override {
+        if (modalForbidden())
+            refuseModal(QStringLiteral("counter browse dialog"));
+        platform::CounterBrowser dialog(r.catalogue, r.parent);
+        if (!r.caption.trimmed().isEmpty())
+            dialog.setWindowTitle(r.caption);
+        return dialog.exec() == QDialog::Accepted ? dialog.chosenPaths() : QStringList();
     }
     bool defaultPrinter(QPrinter* printer) override {
         // A test must never reach a real queue.
@@ -161,8 +171,15 @@ bool PrintDialog(QWidget* parent, QPrinter* printer) {
     return backend().printer(parent, printer);
 }
 
-bool DefaultPrinter(QPrinter* printer) {
-    return backend().defaultPrinter(printer);
+QStringList BrowseCounters(QWidget* parent, int detailLevel, const QString& caption) {
+    CounterBrowseRequest r;
+    r.parent = parent;
+    r.caption = caption;
+    r.detailLevel = detailLevel;
+    r.catalogue = platform::perfCounters().catalogue();
+    return backend().browseCounters(r);
 }
+
+bool DefaultPrinter(QPrinter* printer) { return backend().defaultPrinter(printer); }
 
 } // namespace kv::ui

@@ -4,8 +4,10 @@
 #include "wizard/AlarmModeChooser.h"
 #include "wizard/AlertManager.h"
 #include "wizard/ChooserRows.h"
+#include "wizard/PerfmonManager.h"
 #include "wizard/PickerKinds.h"
 #include "wizard/ResourcePicker.h"
+#include "wizard/WMISelectSocket.h"
 
 namespace kv {
 
@@ -16,6 +18,8 @@ void RegisterWizardWindows() {
         registry.registerFactory(kind.name, [&kind] { return new ResourcePicker(kind); });
     for (const ChooserRow& row : ChooserRows::all())
         registry.registerFactory(row.name, [&row] { return new AlarmModeChooser(row); });
+    registry.registerFactory(QStringLiteral("WMISelectSocket"), [] { return new WMISelectSocket; });
+    registry.registerFactory(QStringLiteral("PerfmonManager"), [] { return new PerfmonManager; });
 }
 
 } // namespace kv

@@ -74,21 +74,21 @@ void tst_AlertManager::links_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("picker");
     QTest::addColumn<QString>("frame");
-    QTest::newRow("0 counters, not built") << 0 << ""
-                                           << "Monitoring Performance";
+    QTest::newRow("0 counters") << 0 << "PerfmonManager"
+                                << "Monitoring Performance";
     QTest::newRow("1 services") << 1 << "WMISelectService"
                                 << "Monitoring a Windows Service";
     QTest::newRow("2 processes") << 2 << "WMISelectProcess"
                                  << "Monitoring a Process";
-    QTest::newRow("3 ports, not built") << 3 << ""
-                                        << "Monitoring a Port";
+    QTest::newRow("3 ports") << 3 << "WMISelectSocket"
+                             << "Monitoring a Port";
     QTest::newRow("4 printers") << 4 << "WMISelectPrinter"
                                 << "Monitoring a Printer";
     QTest::newRow("5 shares") << 5 << "WMISelectShare"
                               << "Monitoring a Share";
 }
 
-// A link turns red and opens its picker, which outlives the hub; an unbuilt picker leaves the hub.
+// A link turns red and opens its picker, which outlives the hub.
 void tst_AlertManager::links() {
     QFETCH(int, index);
     QFETCH(QString, picker);
@@ -96,17 +96,11 @@ void tst_AlertManager::links() {
     QPointer<AlertManager> hub = openHub();
     LabelLink* link = hub->link(index);
     QCOMPARE(link->accessibleDescription(), frame);
-    const bool built = WindowRegistry::instance().hasFactory(AlertManager::pickerName(index));
-    if (!picker.isEmpty())
-        QCOMPARE(AlertManager::pickerName(index), picker);
+    QCOMPARE(AlertManager::pickerName(index), picker);
+    QVERIFY(WindowRegistry::instance().hasFactory(picker));
     QTest::mouseClick(link, Qt::LeftButton);
     QCOMPARE(link->linkColour(), LabelLink::visitedColour());
     test::flushDeletes();
-    if (!built) {
-        QVERIFY(hub);
-        QCOMPARE(WindowRegistry::instance().names(), QStringList{"AlertManager"});
-        return;
-    }
     QVERIFY(!hub);
     QCOMPARE(WindowRegistry::instance().names(), QStringList{AlertManager::pickerName(index)});
     WindowRegistry::closeWindow(WindowRegistry::instance().find(AlertManager::pickerName(index)));
