@@ -1,5 +1,6 @@
 #include "platform/LocalManagement.h"
 
+#include "platform/SystemdServices.h"
 #include "platform/ToolRunner.h"
 
 #include <QFileInfo>
@@ -71,60 +72,8 @@ bool runListing(const QString& program, const QStringList& arguments, QStringLis
     return true;
 }
 
-QString serviceState(const QString& active, const QString& sub) {
-    if (sub == QLatin1String("running"))
-        return QStringLiteral("Running");
-    if (active == QLatin1String("reloading") || active == QLatin1String("activating"))
-        return QStringLiteral("Start Pending");
-    return QStringLiteral("Stopped");
-}
-
-QString startMode(const QString& state) {
-    if (state == QLatin1String("enabled") || state == QLatin1String("static") ||
-        state == QLatin1String("generated"))
-        return QStringLiteral("Auto");
-    if (state == QLatin1String("disabled") || state == QLatin1String("masked"))
-        return QStringLiteral("Disabled");
-    return QStringLiteral("Manual");
-}
-
-bool listServices(ObjectSet* set, QString* error) {
-    if (!QFileInfo::exists(QStringLiteral("/run/systemd/system"))) {
-        *error = QLatin1String(errors::kNoServiceManager);
-        return false;
-    }
-    const QStringList common{QStringLiteral("--type=service"), QStringLiteral("--all"),
-                             QStringLiteral("--plain"), QStringLiteral("--no-legend"),
-                             QStringLiteral("--no-pager")};
-    QStringList units;
-    if (!runListing(QStringLiteral("systemctl"), QStringList{QStringLiteral("list-units")} + common, &units,
-                    error))
-        return false;
-    QStringList files;
-    if (!runListing(QStringLiteral("systemctl"), QStringList{QStringLiteral("list-unit-files")} + common,
-                    &files, error))
-        return false;
-    QHash<QString, QString> modes;
-    for (const QString& line : files) {
-        const QStringList f = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (f.size() >= 2)
-            modes.insert(f.at(0), f.at(1));
-    }
-    const QLatin1String suffix(".service");
-    for (const QString& line : units) {
-        // UNIT LOAD ACTIVE SUB DESCRIPTION...
-        const QStringList f = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (f.size() < 4 || !f.at(0).endsWith(suffix))
-            continue;
-        QString name = f.at(0);
-        name.chop(suffix.size());
-        set->items.append(
-            object("Win32_Service", {{QStringLiteral("Name"), name},
-                                     {QStringLiteral("DisplayName"), f.mid(4).join(QLatin1Char(' '))},
-                                     {QStringLiteral("State"), serviceState(f.at(2), f.at(3))},
-                                     {QStringLiteral("StartMode"), startMode(modes.value(f.at(0)))}}));
-    }
-    return true;
+SystemdServices localSystemd() {
+    return SystemdServices(plainLocaleRunner(), QFileInfo::exists(QStringLiteral("/run/systemd/system")));
 }
 
 bool listPrinters(ObjectSet* set, QString* error) {
@@ -154,8 +103,12 @@ class LocalServices final : public Services {
 public:
     bool ExecQuery(const QString& query, ObjectSet* result, QString* error) override {
         *result = ObjectSet();
-        if (requests::same(query, requests::kServices))
-            return listServices(result, error);
+        if (requests::same(query, requests::kServices) || requests::same(query, requests::kAllServices))
+            return localSystemd().list(result, error);
+        if (requests::same(query, requests::kOperatingSystem)) {
+            result->items.append(SystemdServices::operatingSystem());
+            return true;
+        }
         if (requests::same(query, requests::kShares))
             return listShares(result, error);
         *error = QLatin1String(errors::kInvalidQuery);
@@ -171,6 +124,29 @@ public:
         if (requests::same(className, requests::kPrinterClass))
             return listPrinters(result, error);
         *error = QLatin1String(errors::kInvalidClass);
+        return false;
+    }
+
+    bool Get(const QString& objectPath, ManagedObject* result, QString* error) override {
+        QString className, key, value;
+        if (parseObjectPath(objectPath, &className, &key, &value) &&
+            requests::same(className, requests::kServiceClass) &&
+            key.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0)
+            return localSystemd().get(value, result, error);
+        *error = QLatin1String(errors::kNotFound);
+        return false;
+    }
+
+    bool ExecMethod(const ManagedObject& object, const QString& method, const QVariantList& arguments,
+                    int* result, QString* error) override {
+        if (requests::same(object.className, requests::kServiceClass))
+            return localSystemd().call(object, method, arguments, result, error);
+        if (requests::same(object.className, requests::kOperatingSystemClass) &&
+            method.compare(QLatin1String("Win32ShutDown"), Qt::CaseInsensitive) == 0) {
+            *result = localSystemd().shutdown(arguments.value(0).toInt());
+            return true;
+        }
+        *error = QLatin1String(errors::kNotSupported);
         return false;
     }
 };
@@ -226,7 +202,7 @@ std::unique_ptr<Services> LocalLocator::ConnectServer(const ConnectRequest& requ
         *error = QLatin1String(errors::kLocalCredentials);
         return nullptr;
     }
-    if (!requests::same(request.nameSpace, requests::kNamespace)) {
+    if (!requests::isDefaultNamespace(request.nameSpace)) {
         *error = QLatin1String(errors::kInvalidNamespace);
         return nullptr;
     }

@@ -30,7 +30,8 @@ struct ManagedObject {
     QString className;
     QVariantMap properties;
 
-    QVariant property(const QString& name) const { return properties.value(name); }
+    // Property names match without regard to case.
+    QVariant property(const QString& name) const;
 };
 
 // The answer of a listing request. Items are read in order; an item may hold no object, and the
@@ -65,6 +66,13 @@ public:
     // false with `error` set when the request fails or is not one this machine answers.
     virtual bool ExecQuery(const QString& query, ObjectSet* result, QString* error) = 0;
     virtual bool InstancesOf(const QString& className, ObjectSet* result, QString* error) = 0;
+
+    // The one object of `objectPath` (objectPath() below); "Not found" when there is none.
+    virtual bool Get(const QString& objectPath, ManagedObject* result, QString* error);
+    // Runs `method` of an object got from this connection; `result` takes its return value (0 done).
+    // false with `error` set when the call itself fails.
+    virtual bool ExecMethod(const ManagedObject& object, const QString& method, const QVariantList& arguments,
+                            int* result, QString* error);
 
 private:
     int m_impersonation = 0;
@@ -103,9 +111,20 @@ inline constexpr char kShares[] = "Select Name,Description,Path,Type From Win32_
 inline constexpr char kProcessClass[] = "Win32_Process";
 inline constexpr char kPrinterClass[] = "Win32_Printer";
 inline constexpr char kNamespace[] = "root\\cimv2";
+inline constexpr char kAllServices[] = "Select * From Win32_Service";
+inline constexpr char kOperatingSystem[] = "Select * From Win32_OperatingSystem";
+inline constexpr char kServiceClass[] = "Win32_Service";
+inline constexpr char kOperatingSystemClass[] = "Win32_OperatingSystem";
+// The namespace a connection asked for; the empty one is the default, "root\\cimv2".
+bool isDefaultNamespace(const QString& nameSpace);
 // The same request or class, whatever the case and the runs of blanks.
 bool same(const QString& asked, const char* known);
 } // namespace requests
+
+// `Class.Key="value"`, each backslash and double quote of the value preceded by a backslash.
+QString objectPath(const QString& className, const QString& key, const QString& value);
+// The parts of such a path; false for anything else.
+bool parseObjectPath(const QString& path, QString* className, QString* key, QString* value);
 
 // Descriptions in the platform's words.
 namespace errors {
@@ -117,6 +136,11 @@ inline constexpr char kInvalidQuery[] = "Invalid query";
 inline constexpr char kInvalidClass[] = "Invalid class";
 inline constexpr char kNoServiceManager[] = "Service manager not available";
 inline constexpr char kTimedOut[] = "Timed out";
+inline constexpr char kNotFound[] = "Not found";
+inline constexpr char kNotSupported[] = "Not supported";
+// The platform's number of a description: -2147023174 unavailable, -2147217308 local credentials,
+// -2147024891 access denied, -2147217406 not found, -2147217407 any other.
+int number(const QString& description);
 } // namespace errors
 
 } // namespace kv::platform

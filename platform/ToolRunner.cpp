@@ -8,7 +8,8 @@
 
 namespace kv::platform {
 
-ToolResult ToolRunner::run(const QString& program, const QStringList& arguments, int timeoutMs) {
+ToolResult ToolRunner::run(const QString& program, const QStringList& arguments, int timeoutMs,
+                           const QStringList& environment) {
     ToolResult result;
     const QString path = QStandardPaths::findExecutable(program);
     if (path.isEmpty()) {
@@ -21,6 +22,12 @@ ToolResult ToolRunner::run(const QString& program, const QStringList& arguments,
     QProcess process;
     process.setProgram(path);
     process.setArguments(arguments);
+    if (!environment.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString& entry : environment)
+            env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+        process.setProcessEnvironment(env);
+    }
     process.setStandardInputFile(QProcess::nullDevice());
     process.start();
     if (!process.waitForStarted(qMax(0, timeoutMs - int(clock.elapsed())))) {

@@ -23,9 +23,12 @@ struct ToolResult {
 class ToolRunner final {
 public:
     static constexpr int kListingTimeoutMs = 10'000;
+    static constexpr int kMethodTimeoutMs = 30'000;
 
     // `program` is looked up on PATH; one that is not there gives NotInstalled without starting.
-    static ToolResult run(const QString& program, const QStringList& arguments, int timeoutMs);
+    // `environment` ("NAME=value") is added to this program's own.
+    static ToolResult run(const QString& program, const QStringList& arguments, int timeoutMs,
+                          const QStringList& environment = {});
 };
 
 } // namespace kv::platform

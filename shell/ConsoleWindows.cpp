@@ -1,5 +1,6 @@
 #include "shell/ConsoleWindows.h"
 
+#include "admin/AdminWindows.h"
 #include "catalogue/CatalogueWindows.h"
 #include "console/ConsoleMainWindows.h"
 #include "editors/EditorWindows.h"
@@ -13,6 +14,7 @@ void RegisterConsoleWindows() {
     RegisterEditorWindows();
     RegisterWizardWindows();
     RegisterConsoleMainWindows();
+    RegisterAdminWindows();
 }
 
 } // namespace kv

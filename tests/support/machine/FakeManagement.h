@@ -2,7 +2,8 @@
 
 // The managed machines of a test, installed as the remote-management locator while it lives (the
 // local machine's name and folders are told by test::FakeMachine in TestSupport.h). Each machine
-// answers the listing requests from the lists a test gives it; failures are injected per machine.
+// answers the listing requests from the lists a test gives it, and the service methods change its
+// state; failures are injected per machine.
 // Every connect is recorded with its arguments, and the levels the caller then set on the
 // connection are added to that record.
 
@@ -32,6 +33,19 @@ public:
         int nullItemAt = -1;       // that item of every listing holds no object
         int failAt = -1;           // reading that item of every listing fails with `failure`
         QString failure = QStringLiteral("Generic failure ");
+
+        // What a service shows besides its name; without an entry: its name, "Stopped", "Manual".
+        struct Service {
+            QString displayName;
+            QString state = QStringLiteral("Stopped");
+            QString startMode = QStringLiteral("Manual");
+        };
+        QHash<QString, Service> serviceFacts;
+        // A method whose call fails (raises) instead of answering, and forced results by method name.
+        QStringList raisingMethods;
+        QHash<QString, int> methodResults;
+        bool noOperatingSystem = false; // the Win32_OperatingSystem query returns nothing
+        int shutdownResult = 0;
     };
 
     // The machine answering to `name` (compared without regard to case); made on first use.
@@ -44,7 +58,8 @@ public:
         bool succeeded = false;
     };
     const QList<Connect>& connects() const { return m_state->connects; }
-    // The requests the connections were asked: "ExecQuery <text>" or "InstancesOf <class>".
+    // The requests the connections were asked: "ExecQuery <text>", "InstancesOf <class>",
+    // "Get <path>" or "ExecMethod <Class>.<Name> <method> <arguments>".
     const QStringList& requests() const { return m_state->requests; }
     void clear();
 
@@ -64,9 +79,10 @@ private:
         QList<Connect> connects;
         QStringList requests;
         std::function<void(const QString&)> onRequest;
+        // the machines by lower-case name; connections read and change them live
+        QHash<QString, Machine> machines;
     };
 
-    QHash<QString, Machine> m_machines;
     std::shared_ptr<State> m_state = std::make_shared<State>();
 };
 
