@@ -21,24 +21,25 @@ CreateProcess::CreateProcess(QWidget* parent)
     setWindowTitle(QStringLiteral("Create a Process"));
     WindowRegistry::keepTopLevel(this);
     auto* outer = new QVBoxLayout(this);
-    const XpHeader header =
-        makeXpHeader(this, QStringLiteral("Image1"), QStringLiteral("Label1"), QStringLiteral("Create a process"));
+    const XpHeader header = makeXpHeader(this, QStringLiteral("Image1"), QStringLiteral("Label1"),
+                                         QStringLiteral("Create a process"));
     outer->addWidget(header.panel);
 
     QGroupBox* frame = makeFrame(this, QStringLiteral("xpFrame1"), QStringLiteral("New process"));
     auto* inner = new QVBoxLayout(frame);
     TextBox1 = makeLineEdit(frame, QStringLiteral("TextBox1"));
-    inner->addWidget(
-        makeLabel(frame, QStringLiteral("Label3"), QStringLiteral("Input the process name without \".exe\""), TextBox1));
+    inner->addWidget(makeLabel(frame, QStringLiteral("Label3"),
+                               QStringLiteral("Input the process name without \".exe\""), TextBox1));
     inner->addWidget(TextBox1);
     outer->addWidget(frame);
 
     auto* note = makeNamed<QLabel>(
         QStringLiteral("Label2"),
-        QStringLiteral("You can call the process or executable remotely without providing the full path, if the "
-                       "process or executable's path is  known by the remote system.            In order to verify, "
-                       "you can use the \"set\" command on the remote PC or server. You can either specify the full "
-                       "path for the remote Server or PC as follow:            C:\\program Files\\MyProgram\\MyExe"),
+        QStringLiteral(
+            "You can call the process or executable remotely without providing the full path, if the "
+            "process or executable's path is  known by the remote system.            In order to verify, "
+            "you can use the \"set\" command on the remote PC or server. You can either specify the full "
+            "path for the remote Server or PC as follow:            C:\\program Files\\MyProgram\\MyExe"),
         this);
     note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);

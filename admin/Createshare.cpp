@@ -22,14 +22,15 @@ Createshare::Createshare(QWidget* parent)
     setWindowTitle(QStringLiteral("Create a share"));
     WindowRegistry::keepTopLevel(this);
     auto* outer = new QVBoxLayout(this);
-    const XpHeader header =
-        makeXpHeader(this, QStringLiteral("Image1"), QStringLiteral("Label1"), QStringLiteral("Create a share"));
+    const XpHeader header = makeXpHeader(this, QStringLiteral("Image1"), QStringLiteral("Label1"),
+                                         QStringLiteral("Create a share"));
     outer->addWidget(header.panel);
     auto* note = makeNamed<QLabel>(
         QStringLiteral("Label2"),
-        QStringLiteral("Add a new share\nOnly provide the path as you was working locally, the share will be created "
-                       "in the choosen path on the remote server or PC.\nThis operation will not be sucessfull if "
-                       "you do not have sufficient rights on the remote server or PC."),
+        QStringLiteral(
+            "Add a new share\nOnly provide the path as you was working locally, the share will be created "
+            "in the choosen path on the remote server or PC.\nThis operation will not be sucessfull if "
+            "you do not have sufficient rights on the remote server or PC."),
         this);
     note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);
@@ -40,12 +41,14 @@ Createshare::Createshare(QWidget* parent)
     const auto field = [&](const char* name, const char* label, const QString& text) {
         QLineEdit* edit = makeLineEdit(this, QLatin1String(name));
         edit->setText(text);
-        grid->addWidget(makeLabel(this, QStringLiteral("Label%1").arg(row + 3), QLatin1String(label), edit), row, 0);
+        grid->addWidget(makeLabel(this, QStringLiteral("Label%1").arg(row + 3), QLatin1String(label), edit),
+                        row, 0);
         grid->addWidget(edit, row++, 1);
         return edit;
     };
     txtShareName = field("txtShareName", "Share Name:", QStringLiteral("My_share"));
-    txtPath = field("txtPath", "Path:", QString()); // a path offered by default would be shared by a quick click
+    txtPath =
+        field("txtPath", "Path:", QString()); // a path offered by default would be shared by a quick click
     txtDescription = field("txtDescription", "Description:", QStringLiteral("Example"));
     lstShareType = field("lstShareType", "Share Type:", QStringLiteral("Disk"));
     outer->addLayout(grid);
@@ -82,7 +85,8 @@ void Createshare::butCreate_Click() {
         return;
     QPointer<Createshare> self(this);
     if (auto* manager = WindowRegistry::instance().find<ShareManagerNow>(QStringLiteral("ShareManagerNow")))
-        manager->NewShare(txtShareName->text(), txtPath->text(), txtDescription->text(), lstShareType->text());
+        manager->NewShare(txtShareName->text(), txtPath->text(), txtDescription->text(),
+                          lstShareType->text());
     if (self)
         close();
 }

@@ -14,12 +14,11 @@ QStringList cells(std::initializer_list<const char*> names) {
 } // namespace
 
 InventoryKind processInventory() {
-    InventoryKind kind{Known::InventoryProcess,
-                       QStringLiteral("Processes.log"),
+    InventoryKind kind{Known::InventoryProcess, QStringLiteral("Processes.log"),
                        QStringLiteral("*Processes.log"),
                        QStringLiteral("<td align=center> Listing for processes"),
-                       cells({"Process_Name", "Process_ID", "User", "Path", "Process_Started_On", "Memory_Usage",
-                              "CPU_Time", "Handles"})};
+                       cells({"Process_Name", "Process_ID", "User", "Path", "Process_Started_On",
+                              "Memory_Usage", "CPU_Time", "Handles"})};
     kind.tableTwice = true;
     return kind;
 }

@@ -26,11 +26,14 @@ MenuPrinterManagerNow::MenuPrinterManagerNow(PrinterManagerNow* manager)
     };
     PrinterProperties =
         item("PrinterProperties", "Printer properties", &PrinterManagerNow::DisplayPrinterProperties);
-    ServerProperties = item("ServerProperties", "Server properties", &PrinterManagerNow::DisplayServerProperties);
+    ServerProperties =
+        item("ServerProperties", "Server properties", &PrinterManagerNow::DisplayServerProperties);
     bar("MnuBar");
     PrinterSetting = item("PrinterSetting", "Printer setting", &PrinterManagerNow::DisplayPrinterSetting);
-    PausePrinterSetting = item("PausePrinterSetting", "Pause printer", &PrinterManagerNow::PausePrinterSetting);
-    StartPrinterSetting = item("StartPrinterSetting", "Resume printer", &PrinterManagerNow::StartPrinterSetting);
+    PausePrinterSetting =
+        item("PausePrinterSetting", "Pause printer", &PrinterManagerNow::PausePrinterSetting);
+    StartPrinterSetting =
+        item("StartPrinterSetting", "Resume printer", &PrinterManagerNow::StartPrinterSetting);
     bar("MnuBar1");
     Refresh = item("Refresh", "Refresh", &PrinterManagerNow::Refresh_Load);
     ExportToHtm = item("ExportToHtm", "View in internet browser", &PrinterManagerNow::CmdExportIE_Load);

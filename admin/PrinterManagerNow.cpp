@@ -28,6 +28,8 @@ RemoteManagerConfig printerConfig() {
     c.listName = QStringLiteral("lstPrinter");
     c.columns = {QStringLiteral("Name"),          QStringLiteral("Port_Name"), QStringLiteral("Error_State"),
                  QStringLiteral("Printer_State"), QStringLiteral("Status"),    QStringLiteral("Server_Name")};
+    c.domainUnreachable = QStringLiteral(" Domain unreachable!");
+    c.serversUnreachable = QStringLiteral("Domain unreachable!");
     return c;
 }
 
@@ -129,11 +131,14 @@ void PrinterManagerNow::ListPrinter(platform::Services* objSWbemServices) {
             continue;
         const platform::ManagedObject& o = step.object;
         const PrinterWords::Words status = PrinterWords::StatusText(o.property(QStringLiteral("Status")));
-        const PrinterWords::Words server = PrinterWords::ServerNameText(o.property(QStringLiteral("ServerName")));
+        const PrinterWords::Words server =
+            PrinterWords::ServerNameText(o.property(QStringLiteral("ServerName")));
         const QString caption = plain(o.property(QStringLiteral("Caption")));
         const QString port = plain(o.property(QStringLiteral("PortName")));
-        const QString errorState = PrinterWords::ErrorStateText(o.property(QStringLiteral("DetectedErrorState")));
-        const QString printerState = PrinterWords::PrinterStateText(o.property(QStringLiteral("PrinterStatus")));
+        const QString errorState =
+            PrinterWords::ErrorStateText(o.property(QStringLiteral("DetectedErrorState")));
+        const QString printerState =
+            PrinterWords::PrinterStateText(o.property(QStringLiteral("PrinterStatus")));
         objectRows().addRow({caption, port, errorState, printerState, status.list, server.list});
         log.write(InventoryLog::line(now(), connectedDomain(), connectedServer(),
                                      {caption, port, errorState, printerState, status.log, server.log}));
@@ -193,17 +198,18 @@ void PrinterManagerNow::printerCommand(int operation, Target target, const QStri
 }
 
 void PrinterManagerNow::DisplayPrinterProperties() {
-    printerCommand(int(platform::PrinterOperation::PrinterProperties), Target::Printer, QStringLiteral("/p"), {},
-                   {});
+    printerCommand(int(platform::PrinterOperation::PrinterProperties), Target::Printer, QStringLiteral("/p"),
+                   {}, {});
 }
 
 void PrinterManagerNow::DisplayServerProperties() {
-    printerCommand(int(platform::PrinterOperation::ServerProperties), Target::Server, QStringLiteral("/s /t1"), {},
-                   {});
+    printerCommand(int(platform::PrinterOperation::ServerProperties), Target::Server,
+                   QStringLiteral("/s /t1"), {}, {});
 }
 
 void PrinterManagerNow::DisplayPrinterSetting() {
-    printerCommand(int(platform::PrinterOperation::PrinterSetting), Target::Printer, QStringLiteral("/Xg"), {}, {});
+    printerCommand(int(platform::PrinterOperation::PrinterSetting), Target::Printer, QStringLiteral("/Xg"),
+                   {}, {});
 }
 
 void PrinterManagerNow::PausePrinterSetting() {

@@ -17,11 +17,18 @@ bool number(const QVariant& value, int* n) {
 } // namespace
 
 QString ErrorStateText(const QVariant& detectedErrorState) {
-    static const QStringList words{
-        QStringLiteral("Unknown"),   QStringLiteral("Other"),     QStringLiteral("No Error"),
-        QStringLiteral("Low Paper"), QStringLiteral("No Paper"),  QStringLiteral("Low Toner"),
-        QStringLiteral("No Toner"),  QStringLiteral("Door Open"), QStringLiteral("Jammed"),
-        QStringLiteral("Offline"),   QStringLiteral("Service Requested"), QStringLiteral("Output Bin Full")};
+    static const QStringList words{QStringLiteral("Unknown"),
+                                   QStringLiteral("Other"),
+                                   QStringLiteral("No Error"),
+                                   QStringLiteral("Low Paper"),
+                                   QStringLiteral("No Paper"),
+                                   QStringLiteral("Low Toner"),
+                                   QStringLiteral("No Toner"),
+                                   QStringLiteral("Door Open"),
+                                   QStringLiteral("Jammed"),
+                                   QStringLiteral("Offline"),
+                                   QStringLiteral("Service Requested"),
+                                   QStringLiteral("Output Bin Full")};
     int n = -1;
     if (number(detectedErrorState, &n) && n >= 0 && n < words.size())
         return words.at(n);
@@ -29,9 +36,9 @@ QString ErrorStateText(const QVariant& detectedErrorState) {
 }
 
 QString PrinterStateText(const QVariant& printerStatus) {
-    static const QStringList words{QStringLiteral("Other"),   QStringLiteral("Unknown"),
-                                   QStringLiteral("Idle"),    QStringLiteral("Printing"),
-                                   QStringLiteral("Warmup"),  QStringLiteral("Stopped Printing"),
+    static const QStringList words{QStringLiteral("Other"),  QStringLiteral("Unknown"),
+                                   QStringLiteral("Idle"),   QStringLiteral("Printing"),
+                                   QStringLiteral("Warmup"), QStringLiteral("Stopped Printing"),
                                    QStringLiteral("Offline")};
     int n = 0;
     if (number(printerStatus, &n) && n >= 1 && n <= words.size())
@@ -41,16 +48,16 @@ QString PrinterStateText(const QVariant& printerStatus) {
 
 Words StatusText(const QVariant& status) {
     static const QStringList known{
-        QStringLiteral("OK"),        QStringLiteral("Error"),      QStringLiteral("Degraded"),
-        QStringLiteral("Unknown"),   QStringLiteral("Pred Fail"),  QStringLiteral("Starting"),
-        QStringLiteral("Stopping"),  QStringLiteral("Service"),    QStringLiteral("Stressed"),
+        QStringLiteral("OK"),         QStringLiteral("Error"),      QStringLiteral("Degraded"),
+        QStringLiteral("Unknown"),    QStringLiteral("Pred Fail"),  QStringLiteral("Starting"),
+        QStringLiteral("Stopping"),   QStringLiteral("Service"),    QStringLiteral("Stressed"),
         QStringLiteral("NonRecover"), QStringLiteral("No Contact"), QStringLiteral("Lost Comm")};
     if (status.isNull() || !status.isValid())
         return {QStringLiteral("No Info"), QStringLiteral("No info")};
     const QString text = status.toString();
     if (text == QLatin1String("Unknown"))
         return {text, QStringLiteral("Unknow")}; // the engine's readers know this spelling
-    if (known.contains(text)) // case-sensitive
+    if (known.contains(text))                    // case-sensitive
         return {text, text};
     return {QStringLiteral("No Info"), QStringLiteral("No info")};
 }

@@ -27,10 +27,13 @@ RemoteManagerConfig processConfig() {
     c.caption = QStringLiteral("Process Manager");
     c.title = QStringLiteral("Process manager");
     c.listName = QStringLiteral("lstProcess");
-    c.columns = {QStringLiteral("Process_Name"), QStringLiteral("Process_ID"),   QStringLiteral("User"),
-                 QStringLiteral("Path"),         QStringLiteral("Started_On"),   QStringLiteral("Memory_Usage"),
+    c.columns = {QStringLiteral("Process_Name"), QStringLiteral("Process_ID"), QStringLiteral("User"),
+                 QStringLiteral("Path"),         QStringLiteral("Started_On"), QStringLiteral("Memory_Usage"),
                  QStringLiteral("CPU_Time"),     QStringLiteral("Handles")};
     c.nameSpace = QLatin1String(platform::requests::kNamespace);
+    c.domainUnreachable = QStringLiteral("Domain unreachable!");
+    c.serversUnreachable = QStringLiteral("Domain unreachable!");
+    c.noServer = QStringLiteral("No server selected!");
     return c;
 }
 
@@ -101,8 +104,8 @@ void ProcessManagerNow::ListProcess(platform::Services* objSWbemServices) {
 
     platform::ObjectSet set;
     QString error;
-    bool listed = objSWbemServices &&
-                  objSWbemServices->InstancesOf(QLatin1String(platform::requests::kProcessClass), &set, &error);
+    bool listed = objSWbemServices && objSWbemServices->InstancesOf(
+                                          QLatin1String(platform::requests::kProcessClass), &set, &error);
     if (listed) {
         int count = 0;
         for (;; ++count) {
@@ -181,7 +184,8 @@ void ProcessManagerNow::NewProcess() {
     int result = -1;
     QVariantMap out;
     const bool called =
-        connection && connection->Get(QLatin1String(platform::requests::kProcessClass), &processClass, &error) &&
+        connection &&
+        connection->Get(QLatin1String(platform::requests::kProcessClass), &processClass, &error) &&
         connection->ExecMethodOut(processClass, QStringLiteral("Create"), {line, QVariant(), QVariant(), 0},
                                   &result, &out, &error);
     dialog->TextBox1->clear();
@@ -217,12 +221,11 @@ void ProcessManagerNow::TerminateProcessById(const QString& processId) {
     QString error;
     int result = -1;
     // an id that is not all digits never enters the object path
-    const bool called =
-        allDigits(processId) && connection &&
-        connection->Get(platform::objectPath(QLatin1String(platform::requests::kProcessClass),
-                                             QStringLiteral("Handle"), processId),
-                        &instance, &error) &&
-        connection->ExecMethod(instance, QStringLiteral("Terminate"), {}, &result, &error);
+    const bool called = allDigits(processId) && connection &&
+                        connection->Get(platform::objectPath(QLatin1String(platform::requests::kProcessClass),
+                                                             QStringLiteral("Handle"), processId),
+                                        &instance, &error) &&
+                        connection->ExecMethod(instance, QStringLiteral("Terminate"), {}, &result, &error);
     SetStatusPanel(2, QString());
     if (!called || result != 0) {
         SetStatusPanel(3, failed);

@@ -29,6 +29,8 @@ RemoteManagerConfig shareConfig() {
     c.columns = {QStringLiteral("Name"), QStringLiteral("Type"), QStringLiteral("Description"),
                  QStringLiteral("Path")};
     c.nameSpace = QLatin1String(platform::requests::kNamespace);
+    c.domainUnreachable = QStringLiteral(" Domain unreachable! ");
+    c.serversUnreachable = QStringLiteral(" Domain unreachable!");
     return c;
 }
 
@@ -131,10 +133,9 @@ void ShareManagerNow::ListShare(platform::Services* objSWbemServices) {
         if (step.kind != platform::ObjectSet::Step::Object)
             continue;
         const platform::ManagedObject& o = step.object;
-        const QStringList share{plain(o.property(QStringLiteral("Name"))),
-                                ShareTypeText(o.property(QStringLiteral("Type"))),
-                                plain(o.property(QStringLiteral("Description"))),
-                                plain(o.property(QStringLiteral("Path")))};
+        const QStringList share{
+            plain(o.property(QStringLiteral("Name"))), ShareTypeText(o.property(QStringLiteral("Type"))),
+            plain(o.property(QStringLiteral("Description"))), plain(o.property(QStringLiteral("Path")))};
         shares << share;
         // the line ends with the path and two blanks, as the engine's readers expect
         log.write(InventoryLog::line(now(), connectedDomain(), connectedServer(),
@@ -198,9 +199,10 @@ void ShareManagerNow::NewShare(const QString& strShareName, const QString& strSh
     int result = -1;
     const bool called =
         connection && connection->Get(QLatin1String(platform::requests::kShareClass), &shareClass, &error) &&
-        connection->ExecMethod(shareClass, QStringLiteral("Create"),
-                               {strSharePath, strShareName, type, QVariant(), strShareComment, QVariant(), QVariant()},
-                               &result, &error);
+        connection->ExecMethod(
+            shareClass, QStringLiteral("Create"),
+            {strSharePath, strShareName, type, QVariant(), strShareComment, QVariant(), QVariant()}, &result,
+            &error);
     if (called && result == 0) {
         SetStatusPanel(2, QStringLiteral("Share created successfully"));
         SetStatusPanel(3, QString());
@@ -222,11 +224,11 @@ void ShareManagerNow::DeleteSelectedShare() {
     platform::ManagedObject share;
     QString error;
     int result = -1;
-    const bool called =
-        connection &&
-        connection->Get(platform::objectPath(QLatin1String(platform::requests::kShareClass), QStringLiteral("Name"), name),
-                        &share, &error) &&
-        connection->ExecMethod(share, QStringLiteral("Delete"), {}, &result, &error);
+    const bool called = connection &&
+                        connection->Get(platform::objectPath(QLatin1String(platform::requests::kShareClass),
+                                                             QStringLiteral("Name"), name),
+                                        &share, &error) &&
+                        connection->ExecMethod(share, QStringLiteral("Delete"), {}, &result, &error);
     if (called && result == 0) {
         SetStatusPanel(2, QString());
         SetStatusPanel(3, QStringLiteral("Share deleted"));

@@ -33,30 +33,31 @@ QList<ManagedObject> CupsPrinters::parse(const QByteArray& printers, const QByte
         else if (rest.startsWith(" now printing"))
             status = 4;
         const auto uri = uris.constFind(queue);
-        out << ManagedObject{QLatin1String(requests::kPrinterClass),
-                             {{QStringLiteral("Caption"), queue},
-                              {QStringLiteral("Name"), queue},
-                              {QStringLiteral("PortName"), uri == uris.constEnd() ? QVariant() : QVariant(*uri)},
-                              {QStringLiteral("DetectedErrorState"), 2},
-                              {QStringLiteral("PrinterStatus"), status},
-                              {QStringLiteral("Status"), QStringLiteral("OK")},
-                              {QStringLiteral("ServerName"), QVariant()}}};
+        out << ManagedObject{
+            QLatin1String(requests::kPrinterClass),
+            {{QStringLiteral("Caption"), queue},
+             {QStringLiteral("Name"), queue},
+             {QStringLiteral("PortName"), uri == uris.constEnd() ? QVariant() : QVariant(*uri)},
+             {QStringLiteral("DetectedErrorState"), 2},
+             {QStringLiteral("PrinterStatus"), status},
+             {QStringLiteral("Status"), QStringLiteral("OK")},
+             {QStringLiteral("ServerName"), QVariant()}}};
     }
     return out;
 }
 
 bool CupsPrinters::list(ObjectSet* set, QString* error) {
     *set = ObjectSet();
-    const ToolResult printers = m_run(QStringLiteral("lpstat"), {QStringLiteral("-p")},
-                                      ToolRunner::kListingTimeoutMs);
+    const ToolResult printers =
+        m_run(QStringLiteral("lpstat"), {QStringLiteral("-p")}, ToolRunner::kListingTimeoutMs);
     if (printers.outcome == ToolResult::TimedOut) {
         *error = printers.error;
         return false;
     }
     if (!printers.succeeded())
         return true; // no CUPS here, or no scheduler answering
-    const ToolResult devices = m_run(QStringLiteral("lpstat"), {QStringLiteral("-v")},
-                                     ToolRunner::kListingTimeoutMs);
+    const ToolResult devices =
+        m_run(QStringLiteral("lpstat"), {QStringLiteral("-v")}, ToolRunner::kListingTimeoutMs);
     if (devices.outcome == ToolResult::TimedOut) {
         *error = devices.error;
         return false;

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 #include <dirent.h>
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -17,23 +18,39 @@ namespace kv::platform::processes {
 
 namespace {
 
-QByteArray readProc(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+// /proc files are small and read often: plain system calls, no QFile.
+QByteArray readProc(const char* path) {
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return {};
-    return file.readAll();
+    QByteArray out;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+        out.append(buffer, n);
+    ::close(fd);
+    return out;
 }
 
-QString procPath(const char* dir, const char* entry) {
-    return QStringLiteral("/proc/%1/%2").arg(QLatin1String(dir), QLatin1String(entry));
+QByteArray readProc(const QString& path) {
+    return readProc(path.toLocal8Bit().constData());
+}
+
+QByteArray procPath(const char* dir, const char* entry) {
+    char path[96];
+    snprintf(path, sizeof path, "/proc/%s/%s", dir, entry);
+    return QByteArray(path);
 }
 
 // A "Name:  value ..." line of /proc/<id>/status.
 QByteArray statusField(const QByteArray& status, const QByteArray& name) {
-    for (const QByteArray& line : status.split('\n'))
-        if (line.startsWith(QByteArray(name + ':')))
-            return line.mid(name.size() + 1).trimmed();
-    return {};
+    const QByteArray key = '\n' + name + ':';
+    qsizetype at = status.startsWith(key.mid(1)) ? 0 : status.indexOf(key);
+    if (at < 0)
+        return {};
+    at += status.at(at) == '\n' ? key.size() : key.size() - 1;
+    const qsizetype end = status.indexOf('\n', at);
+    return status.mid(at, end < 0 ? -1 : end - at).trimmed();
 }
 
 qint64 bootTime() {
@@ -57,7 +74,7 @@ qlonglong hundredNanoseconds(qint64 ticks) {
 }
 
 QVariant handleCount(const char* dir) {
-    DIR* fds = ::opendir(procPath(dir, "fd").toLocal8Bit().constData());
+    DIR* fds = ::opendir(procPath(dir, "fd").constData());
     if (!fds)
         return {};
     qlonglong count = 0;
@@ -141,14 +158,14 @@ bool splitCommandLine(const QString& line, QString* program, QStringList* argume
 }
 
 bool addDetails(const char* dir, QVariantMap* p) {
-    const Stat stat = parseStat(readProc(procPath(dir, "stat")));
+    const Stat stat = parseStat(readProc(procPath(dir, "stat").constData()));
     if (!stat.ok || stat.state == 'Z' || stat.state == 'X')
         return false;
     const qint64 startMs = bootTime() * 1000 + stat.starttime * 1000 / ticksPerSecond();
     p->insert(QStringLiteral("CreationDate"), cimDateTime(QDateTime::fromMSecsSinceEpoch(startMs)));
     p->insert(QStringLiteral("KernelModeTime"), hundredNanoseconds(stat.stime));
     p->insert(QStringLiteral("UserModeTime"), hundredNanoseconds(stat.utime));
-    const QByteArray rss = statusField(readProc(procPath(dir, "status")), "VmRSS");
+    const QByteArray rss = statusField(readProc(procPath(dir, "status").constData()), "VmRSS");
     bool ok = false;
     const qlonglong kb = rss.split(' ').value(0).toLongLong(&ok);
     p->insert(QStringLiteral("WorkingSetSize"), ok ? QVariant(kb * 1024) : QVariant());

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
@@ -65,7 +66,8 @@ class tst_ProcessManagerNow final : public QObject {
     }
     QString inventory() const {
         QFile file(QDir(AppFolder::path(Known::InventoryProcess)).filePath(kLogName));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<missing>");
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll())
+                                              : QStringLiteral("<missing>");
     }
     // Panel 3 as it read when the listing that follows an action began (the listing then writes its own).
     QString m_panelAtRelist;
@@ -80,7 +82,9 @@ class tst_ProcessManagerNow final : public QObject {
     static CreateProcess* dialog() {
         return WindowRegistry::instance().find<CreateProcess>(QStringLiteral("CreateProcess"));
     }
-    static void select(ProcessManagerNow* w, const QString& name) { selectRow(w->lstProcess(), int(names(w).indexOf(name))); }
+    static void select(ProcessManagerNow* w, const QString& name) {
+        selectRow(w->lstProcess(), int(names(w).indexOf(name)));
+    }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -101,8 +105,10 @@ private Q_SLOTS:
                                      {"KernelModeTime", 20000000LL},
                                      {"UserModeTime", 17250000000LL},
                                      {"HandleCount", 17}});
-        srv01().processFacts.insert(QStringLiteral("init"), {{"ProcessId", 1}, {"ExecutablePath", "/sbin/init"}});
-        srv01().owners.insert(QStringLiteral("System Idle Process"), {QStringLiteral("bob"), QStringLiteral("CORP")});
+        srv01().processFacts.insert(QStringLiteral("init"),
+                                    {{"ProcessId", 1}, {"ExecutablePath", "/sbin/init"}});
+        srv01().owners.insert(QStringLiteral("System Idle Process"),
+                              {QStringLiteral("bob"), QStringLiteral("CORP")});
     }
     void cleanup() {
         test::closeAllWindows();
@@ -118,6 +124,12 @@ private Q_SLOTS:
         w->ListProcess(nullptr); // not connected: no file is made
         QCOMPARE(w->panelText(1), QStringLiteral("Disconnected"));
         QCOMPARE(inventory(), QStringLiteral("<missing>"));
+
+        QTest::mouseClick(w->CmdConnect, Qt::LeftButton);
+        QCOMPARE(w->panelText(4), QStringLiteral("No server selected!"));
+        w->ComboDomaine->setEditText(QStringLiteral("NOWHERE"));
+        w->FillServerList();
+        QCOMPARE(w->panelText(4), QStringLiteral("Domain unreachable!"));
 
         connected();
         QCOMPARE(m_net->connects().last().request.nameSpace, QStringLiteral("root\\cimv2"));
@@ -205,7 +217,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("raises");
         QTest::addColumn<qlonglong>("id");
         QTest::addColumn<QString>("panel3");
-        QTest::newRow("negative id shown unsigned") << 0 << false << -2LL << "Process created with ID: 4294967294";
+        QTest::newRow("negative id shown unsigned")
+            << 0 << false << -2LL << "Process created with ID: 4294967294";
         QTest::newRow("not found") << 9 << false << 1LL << "Failed to start Process";
         QTest::newRow("raises") << 0 << true << 1LL << "Failed to start Process";
     }
@@ -237,7 +250,8 @@ private Q_SLOTS:
         QTest::newRow("ended") << QVariant(42) << 0 << false << "Process 42 killed " << true;
         QTest::newRow("refused") << QVariant(42) << 2 << false << "Failed to stop process 42 . " << true;
         QTest::newRow("raises") << QVariant(42) << 0 << true << "Failed to stop process 42 . " << true;
-        QTest::newRow("not digits") << QVariant("4 2") << 0 << false << "Failed to stop process 4 2 . " << false;
+        QTest::newRow("not digits") << QVariant("4 2") << 0 << false << "Failed to stop process 4 2 . "
+                                    << false;
     }
     void terminate() {
         QFETCH(QVariant, id);
@@ -257,6 +271,31 @@ private Q_SLOTS:
         QFETCH(bool, asked);
         QCOMPARE(m_net->requests().contains(QStringLiteral("Get Win32_Process.Handle=\"42\"")), asked);
         QCOMPARE(names(w).contains(QStringLiteral("System Idle Process")), result != 0 || raises || !asked);
+    }
+
+    // This machine, no fake: a child started here is listed, ended from the menu and gone.
+    void endsAChildOfThisMachine() {
+        m_net.reset();
+        qint64 id = 0;
+        QVERIFY(QProcess::startDetached(QStringLiteral("sleep"), {QStringLiteral("30")}, {}, &id));
+        ProcessManagerNow* w = open();
+        w->ComboServer->setEditText(QStringLiteral("localhost"));
+        QTest::mouseClick(w->CmdConnect, Qt::LeftButton);
+        QVERIFY(w->isConnected);
+        const auto rowOf = [w, id] {
+            for (int r = 0; r < w->objectRows().rowCount(); ++r)
+                if (w->objectRows().cell(r, 1) == QString::number(id))
+                    return r;
+            return -1;
+        };
+        const int r = rowOf();
+        QVERIFY(r >= 0);
+        QCOMPARE(w->objectRows().cell(r, 0), QStringLiteral("sleep"));
+        QVERIFY(w->objectRows().cell(r, 5).endsWith(QLatin1String(" kb")));
+        selectRow(w->lstProcess(), r);
+        w->menuWindow()->KillProcess->trigger();
+        QCOMPARE(rowOf(), -1);
+        QCOMPARE(w->panelText(3), QStringLiteral("Process listing done"));
     }
 
     void menuRefreshAndListing() {
@@ -281,8 +320,9 @@ private Q_SLOTS:
         QFile page(QDir(AppFolder::path(Known::InventoryProcess)).filePath("SRV01-12262026Processes.htm"));
         QVERIFY(page.open(QIODevice::ReadOnly));
         const QByteArray text = page.readAll();
-        QVERIFY(text.contains("<table width='100%' border='1' align='center'>\r\n<table border=0 width = 100%>\r\n"
-                              "<img src="));
+        QVERIFY(text.contains(
+            "<table width='100%' border='1' align='center'>\r\n<table border=0 width = 100%>\r\n"
+            "<img src="));
         QVERIFY(text.contains("<th> Process_Started_On </th>"));
         QVERIFY(text.contains("<td valign=top>123.456_kb</td>"));
         QCOMPARE(m_opener->opened.size(), 1);

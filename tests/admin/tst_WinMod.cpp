@@ -27,7 +27,8 @@ private Q_SLOTS:
     void formatWmiDateTime_data() {
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("text");
-        QTest::newRow("plus offset") << QVariant("20141205093007.125000+060") << "Friday Dec 5, 2014 at 09:30:07";
+        QTest::newRow("plus offset") << QVariant("20141205093007.125000+060")
+                                     << "Friday Dec 5, 2014 at 09:30:07";
         QTest::newRow("minus offset, not applied")
             << QVariant("20261226235801.000000-300") << "Saturday Dec 26, 2026 at 23:58:01";
         QTest::newRow("no offset") << QVariant("20260101000000.000000") << "Thursday Jan 1, 2026 at 00:00:00";
@@ -82,10 +83,9 @@ private Q_SLOTS:
             << QVariant(8) << QVariant(3) << QVariant("Unknown") << QVariant()
             << QStringList{"Jammed", "Idle", "Unknown", "Local_Printer"}
             << QStringList{"Jammed", "Idle", "Unknow", "Local_Printer"};
-        QTest::newRow("no values")
-            << QVariant() << QVariant(0) << QVariant() << QVariant(QString())
-            << QStringList{"No Info", "No Info", "No Info", "Local_Printer"}
-            << QStringList{"No Info", "No Info", "No info", "No info"};
+        QTest::newRow("no values") << QVariant() << QVariant(0) << QVariant() << QVariant(QString())
+                                   << QStringList{"No Info", "No Info", "No Info", "Local_Printer"}
+                                   << QStringList{"No Info", "No Info", "No info", "No info"};
         QTest::newRow("out of the tables, other case")
             << QVariant(12) << QVariant(8) << QVariant("ok") << QVariant("\\\\PS1")
             << QStringList{"No Info", "No Info", "No Info", "\\\\PS1"}
@@ -104,9 +104,11 @@ private Q_SLOTS:
         QFETCH(QStringList, log);
         const QString e = PrinterWords::ErrorStateText(error);
         const QString s = PrinterWords::PrinterStateText(state);
-        QCOMPARE((QStringList{e, s, PrinterWords::StatusText(status).list, PrinterWords::ServerNameText(server).list}),
+        QCOMPARE((QStringList{e, s, PrinterWords::StatusText(status).list,
+                              PrinterWords::ServerNameText(server).list}),
                  list);
-        QCOMPARE((QStringList{e, s, PrinterWords::StatusText(status).log, PrinterWords::ServerNameText(server).log}),
+        QCOMPARE((QStringList{e, s, PrinterWords::StatusText(status).log,
+                              PrinterWords::ServerNameText(server).log}),
                  log);
     }
 
@@ -115,9 +117,10 @@ private Q_SLOTS:
                  QStringLiteral("\\\\SRV01\\HP 4050"));
         QCOMPARE(PrinterWords::PrinterTarget(QStringLiteral("\\\\PS1\\HP"), QStringLiteral("SRV01")),
                  QStringLiteral("\\\\PS1\\HP"));
-        QCOMPARE(PrinterWords::CommandLine(QStringLiteral("/Xs"), QStringLiteral("\\\\SRV01\\HP 4050"),
-                                           QStringLiteral("Pause")),
-                 QStringLiteral("rundll32 printui.dll,PrintUIEntry /Xs /n\"\\\\SRV01\\HP 4050\" status Pause"));
+        QCOMPARE(
+            PrinterWords::CommandLine(QStringLiteral("/Xs"), QStringLiteral("\\\\SRV01\\HP 4050"),
+                                      QStringLiteral("Pause")),
+            QStringLiteral("rundll32 printui.dll,PrintUIEntry /Xs /n\"\\\\SRV01\\HP 4050\" status Pause"));
         QCOMPARE(PrinterWords::CommandLine(QStringLiteral("/s /t1"), QStringLiteral("\\\\SRV01")),
                  QStringLiteral("rundll32 printui.dll,PrintUIEntry /s /t1 /n\"\\\\SRV01\""));
     }

@@ -24,8 +24,9 @@ struct CannedTools {
     ToolRun runner() {
         return [this](const QString& program, const QStringList& arguments, int) {
             calls << program + QLatin1Char(' ') + arguments.join(QLatin1Char('|'));
-            const QString key = program + QLatin1Char(' ') + arguments.value(0) +
-                                (program == QLatin1String("net") ? QLatin1Char(' ') + arguments.value(1) : QString());
+            const QString key =
+                program + QLatin1Char(' ') + arguments.value(0) +
+                (program == QLatin1String("net") ? QLatin1Char(' ') + arguments.value(1) : QString());
             return answers.value(key, missing());
         };
     }
@@ -50,9 +51,10 @@ const QByteArray kLpstatP = "printer HP4050 is idle.  enabled since Thu 31 Dec 2
                             "\treason unknown\n";
 const QByteArray kLpstatV = "device for HP4050: socket://10.0.0.5:9100\n"
                             "device for Lab: ipp://lab.example/ipp/print\n";
-const QByteArray kUsershares = "[data]\npath=/srv/data\ncomment=Team data, old\nusershare_acl=Everyone:R,\n"
-                               "guest_ok=n\n\n[admin$]\npath=/srv/admin\ncomment=\nusershare_acl=Everyone:F,\n"
-                               "guest_ok=n\n";
+const QByteArray kUsershares =
+    "[data]\npath=/srv/data\ncomment=Team data, old\nusershare_acl=Everyone:R,\n"
+    "guest_ok=n\n\n[admin$]\npath=/srv/admin\ncomment=\nusershare_acl=Everyone:F,\n"
+    "guest_ok=n\n";
 
 } // namespace
 
@@ -112,9 +114,10 @@ private Q_SLOTS:
         QVERIFY(samba.list(&set, &error));
         QCOMPARE(tools.calls, QStringList{"net usershare|info"});
         QCOMPARE(set.Count(), 2);
-        QCOMPARE(set.items.at(0)->properties,
-                 (QVariantMap{{"Name", "data"}, {"Description", "Team data, old"}, {"Path", "/srv/data"},
-                              {"Type", qlonglong(0)}}));
+        QCOMPARE(set.items.at(0)->properties, (QVariantMap{{"Name", "data"},
+                                                           {"Description", "Team data, old"},
+                                                           {"Path", "/srv/data"},
+                                                           {"Type", qlonglong(0)}}));
         QCOMPARE(set.items.at(1)->property("Type").toLongLong(), 2147483648LL);
         ManagedObject found;
         QVERIFY(samba.find(QStringLiteral("ADMIN$"), &found, &error));
@@ -134,22 +137,25 @@ private Q_SLOTS:
         const QString dir = QDir::tempPath();
         const ToolResult done = CannedTools::finished(0);
         QTest::newRow("done") << QVariantList{dir, "Pub", 0, {}, "x", {}, {}} << done << 0 << true;
-        QTest::newRow("no type value") << QVariantList{dir, "Pub", {}, {}, "x", {}, {}} << done << 21 << false;
+        QTest::newRow("no type value")
+            << QVariantList{dir, "Pub", {}, {}, "x", {}, {}} << done << 21 << false;
         QTest::newRow("printer type") << QVariantList{dir, "Pub", 1, {}, "x", {}, {}} << done << 10 << false;
-        QTest::newRow("no such path") << QVariantList{"/no/such/dir", "Pub", 0, {}, "x", {}, {}} << done << 24
-                                      << false;
-        QTest::newRow("shared already") << QVariantList{dir, "DATA", 0, {}, "x", {}, {}} << done << 22 << false;
-        QTest::newRow("an option for a name") << QVariantList{dir, "-x", 0, {}, "x", {}, {}} << done << 9 << false;
+        QTest::newRow("no such path")
+            << QVariantList{"/no/such/dir", "Pub", 0, {}, "x", {}, {}} << done << 24 << false;
+        QTest::newRow("shared already")
+            << QVariantList{dir, "DATA", 0, {}, "x", {}, {}} << done << 22 << false;
+        QTest::newRow("an option for a name")
+            << QVariantList{dir, "-x", 0, {}, "x", {}, {}} << done << 9 << false;
         QTest::newRow("name refused")
             << QVariantList{dir, "a/b", 0, {}, "x", {}, {}}
-            << CannedTools::finished(255, {}, "net usershare add: share name a/b is not a valid share name\n") << 9
-            << true;
-        QTest::newRow("rights")
-            << QVariantList{dir, "Pub", 0, {}, "x", {}, {}}
-            << CannedTools::finished(255, {}, "net usershare add: cannot share path as we are restricted\n") << 2
-            << true;
-        QTest::newRow("other") << QVariantList{dir, "Pub", 0, {}, "x", {}, {}} << CannedTools::finished(255) << 8
-                               << true;
+            << CannedTools::finished(255, {}, "net usershare add: share name a/b is not a valid share name\n")
+            << 9 << true;
+        QTest::newRow("rights") << QVariantList{dir, "Pub", 0, {}, "x", {}, {}}
+                                << CannedTools::finished(
+                                       255, {}, "net usershare add: cannot share path as we are restricted\n")
+                                << 2 << true;
+        QTest::newRow("other") << QVariantList{dir, "Pub", 0, {}, "x", {}, {}} << CannedTools::finished(255)
+                               << 8 << true;
         QTest::newRow("no net") << QVariantList{dir, "Pub", 0, {}, "x", {}, {}} << CannedTools::missing() << 8
                                 << true;
     }
@@ -185,12 +191,13 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("words");
         QTest::newRow("program alone") << "sleep" << true << QStringList{"sleep"};
         QTest::newRow("arguments") << "  sleep   30 " << true << QStringList{"sleep", "30"};
-        QTest::newRow("quoted blanks") << "\"/opt/My App/run\" -f \"a b\"" << true
-                                       << QStringList{"/opt/My App/run", "-f", "a b"};
+        QTest::newRow("quoted blanks")
+            << "\"/opt/My App/run\" -f \"a b\"" << true << QStringList{"/opt/My App/run", "-f", "a b"};
         QTest::newRow("empty quoted argument") << "echo \"\"" << true << QStringList{"echo", ""};
         QTest::newRow("empty") << "   " << false << QStringList{};
         QTest::newRow("open quote") << "sleep \"30" << false << QStringList{};
-        QTest::newRow("no shell") << "sleep 1; rm -rf x" << true << QStringList{"sleep", "1;", "rm", "-rf", "x"};
+        QTest::newRow("no shell") << "sleep 1; rm -rf x" << true
+                                  << QStringList{"sleep", "1;", "rm", "-rf", "x"};
     }
     void commandLines() {
         QFETCH(QString, line);
@@ -226,8 +233,8 @@ private Q_SLOTS:
         QVERIFY(services->Get(QStringLiteral("Win32_Process"), &processClass, &error));
         int result = -1;
         QVariantMap out;
-        QVERIFY(services->ExecMethodOut(processClass, QStringLiteral("Create"), {"sleep 30", {}, {}, 0}, &result,
-                                        &out, &error));
+        QVERIFY(services->ExecMethodOut(processClass, QStringLiteral("Create"), {"sleep 30", {}, {}, 0},
+                                        &result, &out, &error));
         QCOMPARE(result, 0);
         const qlonglong id = out.value("ProcessId").toLongLong();
         QVERIFY(id > 0);
@@ -259,7 +266,8 @@ private Q_SLOTS:
         QVERIFY(services->ExecMethod(instance, QStringLiteral("Terminate"), {}, &result, &error));
         QCOMPARE(result, 0);
         QVERIFY(!find());
-        QVERIFY(!services->Get(objectPath("Win32_Process", "Handle", QString::number(id)), &instance, &error));
+        QVERIFY(
+            !services->Get(objectPath("Win32_Process", "Handle", QString::number(id)), &instance, &error));
         QVERIFY(!services->Get(QStringLiteral("Win32_Process.Handle=\"1 or 2\""), &instance, &error));
 
         // a line that starts nothing
@@ -269,27 +277,32 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
         QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
-        for (const auto& [line, code] : {std::pair{QStringLiteral("no-such-program-kv"), 9},
-                                         std::pair{QStringLiteral("sleep \"1"), 21}, std::pair{QString(), 21},
-                                         std::pair{plainFile, 2}}) {
-            QVERIFY(services->ExecMethodOut(processClass, QStringLiteral("Create"), {line}, &result, &out, &error));
+        for (const auto& [line, code] :
+             {std::pair{QStringLiteral("no-such-program-kv"), 9}, std::pair{QStringLiteral("sleep \"1"), 21},
+              std::pair{QString(), 21}, std::pair{plainFile, 2}}) {
+            QVERIFY(services->ExecMethodOut(processClass, QStringLiteral("Create"), {line}, &result, &out,
+                                            &error));
             QCOMPARE(result, code);
         }
     }
 
     void printerInterfaceOfThisMachine() {
         LocalPrinterUi printers;
-        QCOMPARE(printers.run(PrinterOperation::Pause, QStringLiteral("\\\\SRV01\\HP"), QStringLiteral("Pause")).code,
-                 -2147023174);
+        QCOMPARE(
+            printers.run(PrinterOperation::Pause, QStringLiteral("\\\\SRV01\\HP"), QStringLiteral("Pause"))
+                .code,
+            -2147023174);
         const PrinterUiResult page =
             printers.run(PrinterOperation::PrinterProperties, QStringLiteral("\\\\localhost\\HP 4050"), {});
         QCOMPARE(page.code, 0);
         QCOMPARE(page.page, QStringLiteral("/printers/HP 4050"));
         QCOMPARE(printers.run(PrinterOperation::ServerProperties, QStringLiteral("\\\\."), {}).page,
                  QStringLiteral("/admin"));
-        QCOMPARE(printers.run(PrinterOperation::Resume, QStringLiteral("\\\\localhost\\-E"), QStringLiteral("Resume"))
-                     .code,
-                 2);
+        QCOMPARE(
+            printers
+                .run(PrinterOperation::Resume, QStringLiteral("\\\\localhost\\-E"), QStringLiteral("Resume"))
+                .code,
+            2);
     }
 };
 
