@@ -19,6 +19,13 @@ CounterBrowser::CounterBrowser(const CounterCatalogue& catalogue, QWidget* paren
     machine->setObjectName(QStringLiteral("Machine"));
     form->addRow(tr("Computer:"), machine);
 
+    m_level = new QLabel(this);
+    m_level->setObjectName(QStringLiteral("DetailLevel"));
+    m_levelLabel = new QLabel(tr("Detail level:"), this);
+    m_levelLabel->setBuddy(m_level);
+    form->addRow(m_levelLabel, m_level);
+    setDetailLevel(0);
+
     m_objects = new QComboBox(this);
     m_objects->setObjectName(QStringLiteral("Objects"));
     for (const CounterObject& o : catalogue.objects)
@@ -84,6 +91,15 @@ QStringList CounterBrowser::chosenPaths() const {
             if (m_counters->item(i)->isSelected())
                 paths << counterPath(m_catalogue.machine, o.name, instance, m_counters->item(i)->text());
     return paths;
+}
+
+// Every counter is of the novice level, so each level offers them all; the level is only shown.
+void CounterBrowser::setDetailLevel(int level) {
+    static const char* const kNames[] = {"Novice", "Advanced", "Expert", "Wizard"};
+    const bool known = level == 100 || level == 200 || level == 300 || level == 400;
+    m_level->setText(known ? tr(kNames[level / 100 - 1]) : QString());
+    m_level->setVisible(known);
+    m_levelLabel->setVisible(known);
 }
 
 } // namespace kv::platform

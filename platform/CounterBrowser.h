@@ -8,6 +8,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QLabel;
 class QListWidget;
 
 namespace kv::platform {
@@ -18,6 +19,8 @@ public:
     explicit CounterBrowser(const CounterCatalogue& catalogue, QWidget* parent = nullptr);
     // Empty when nothing is chosen.
     QStringList chosenPaths() const;
+    // Shows the detail level asked for (100 "Novice" to 400 "Wizard"); 0 or another value shows none.
+    void setDetailLevel(int level);
 
 private:
     void showObject(int index);
@@ -26,6 +29,8 @@ private:
     QComboBox* m_objects = nullptr;
     QListWidget* m_counters = nullptr;
     QListWidget* m_instances = nullptr;
+    QLabel* m_levelLabel = nullptr;
+    QLabel* m_level = nullptr;
 };
 
 } // namespace kv::platform

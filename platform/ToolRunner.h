@@ -39,9 +39,8 @@ public:
     // Starts the tool and returns at once, for a caller that does not wait. `finished` runs once,
     // from the event loop, with the outcome (NotInstalled and FailedToStart too), unless `context`
     // is gone by then; the tool runs on to its end or its time-out all the same.
-    static void start(const QString& program, const QStringList& arguments, int timeoutMs,
-                      QObject* context, std::function<void(const ToolResult&)> finished,
-                      const QStringList& environment = {});
+    static void start(const QString& program, const QStringList& arguments, int timeoutMs, QObject* context,
+                      std::function<void(const ToolResult&)> finished, const QStringList& environment = {});
 };
 
 } // namespace kv::platform

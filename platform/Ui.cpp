@@ -69,6 +69,7 @@ public:
         if (modalForbidden())
             refuseModal(QStringLiteral("counter browse dialog"));
         platform::CounterBrowser dialog(r.catalogue, r.parent);
+        dialog.setDetailLevel(r.detailLevel);
         if (!r.caption.trimmed().isEmpty())
             dialog.setWindowTitle(r.caption);
         return dialog.exec() == QDialog::Accepted ? dialog.chosenPaths() : QStringList();

@@ -160,11 +160,19 @@ private Q_SLOTS:
         QCOMPARE(w->CounterPreview->text(), QStringLiteral("2048.000"));
     }
 
+    // This machine's counters: a plain value at once, a rate from its second sample on.
+    void aRealCounterRefreshes_data() {
+        QTest::addColumn<QString>("counter");
+        QTest::addColumn<bool>("atOnce");
+        QTest::newRow("value") << "Memory\\Available MBytes" << true;
+        QTest::newRow("rate") << "Processor(_Total)\\% Processor Time" << false;
+    }
     void aRealCounterRefreshes() {
+        QFETCH(QString, counter);
+        QFETCH(bool, atOnce);
         PerfCounter* w = open();
-        const QString path =
-            QStringLiteral("\\\\%1\\Memory\\Available MBytes").arg(platform::localComputerName());
-        add(w, {path});
+        add(w, {QStringLiteral("\\\\%1\\").arg(platform::localComputerName()) + counter});
+        QCOMPARE(w->rows().cell(0, 1).isEmpty(), !atOnce);
         w->Timer1_Timer();
         bool number = false;
         QVERIFY(QLocale().toDouble(w->rows().cell(0, 1), &number) >= 0);

@@ -2,6 +2,7 @@
 #include "tests/support/ui/UiSupport.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 
@@ -27,6 +28,26 @@ void select(QListWidget* list, const QStringList& texts) {
 class tst_CounterBrowser final : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void showsTheDetailLevelAsked_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("shown"); // empty: no level row
+        QTest::newRow("novice") << 100 << "Novice";
+        QTest::newRow("wizard") << 400 << "Wizard";
+        QTest::newRow("none asked") << 0 << "";
+        QTest::newRow("no level") << 150 << "";
+    }
+    void showsTheDetailLevelAsked() {
+        QFETCH(int, level);
+        QFETCH(QString, shown);
+        platform::CounterBrowser dialog(smallCatalogue());
+        dialog.setDetailLevel(level);
+        auto* text = test::child<QLabel>(&dialog, "DetailLevel");
+        QCOMPARE(text->text(), shown);
+        QCOMPARE(text->isVisibleTo(&dialog), !shown.isEmpty());
+        // every level offers every counter
+        QCOMPARE(test::child<QComboBox>(&dialog, "Objects")->count(), 2);
+    }
+
     void chosenPathsAreEveryCounterOfEveryInstance() {
         platform::CounterBrowser dialog(smallCatalogue());
         auto* objects = test::child<QComboBox>(&dialog, "Objects");
