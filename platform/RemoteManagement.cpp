@@ -234,7 +234,7 @@ private:
         // one line a readable entry: "E /proc/ID/exe TARGET" for an executable, "F /proc/ID/fd" an open file
         const ToolResult found =
             run(QStringLiteral("find"),
-                QStringList{QStringLiteral("-H")} + dirs +
+                dirs +
                     QStringList{QStringLiteral("-maxdepth"), QStringLiteral("1"), QStringLiteral("("),
                                 QStringLiteral("-name"), QStringLiteral("exe"), QStringLiteral("-printf"),
                                 QStringLiteral("E %p %l\\n"), QStringLiteral(")"), QStringLiteral("-o"),

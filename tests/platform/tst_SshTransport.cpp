@@ -114,7 +114,6 @@ void tst_SshTransport::listingsRunTheSameToolsThere_data() {
                                                      {"cat", "/proc/stat", "/proc/1/stat", "/proc/1/status",
                                                       "/proc/812/stat", "/proc/812/status"},
                                                      {"find",
-                                                      "-H",
                                                       "/proc/1/exe",
                                                       "/proc/1/fd",
                                                       "/proc/812/exe",
