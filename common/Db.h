@@ -8,6 +8,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+struct sqlite3;
+
 namespace kv {
 
 class Db final {
@@ -27,6 +29,9 @@ public:
     static QString uniqueConnectionName(const QString& prefix);
 
     static bool hasTable(const QSqlDatabase& db, const QString& table);
+
+    // The SQLite handle under a Qt connection, for the bulk paths; nullptr for any other driver.
+    static sqlite3* sqliteHandle(const QSqlDatabase& db);
 
     static constexpr int BusyTimeoutMs = 5000;
     // How long a connection opened from now on waits for another one's lock (BusyTimeoutMs unless a

@@ -34,13 +34,6 @@ QString native(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-sqlite3* sqliteHandle(const QSqlDatabase& db) {
-    const QVariant v = db.driver() ? db.driver()->handle() : QVariant();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(v.constData());
-}
-
 QString sqliteError(sqlite3* h) {
     return QString::fromUtf8(sqlite3_errmsg(h));
 }
@@ -131,7 +124,7 @@ ImportResult ReportImporter::importDevice(QIODevice* device, const QString& name
         return failed(
             progress,
             QStringLiteral("The table %1 is missing in the database %2").arg(table.name, native(path)));
-    sqlite3* h = sqliteHandle(db);
+    sqlite3* h = Db::sqliteHandle(db);
     if (!h)
         return failed(progress,
                       QStringLiteral("The database %1 is not an SQLite database").arg(native(path)));
@@ -143,6 +136,7 @@ ImportResult ReportImporter::importDevice(QIODevice* device, const QString& name
         return failed(
             progress,
             QStringLiteral("Cannot import into the database %1: %2").arg(native(path), sqliteError(h)));
+    const qint64 removed = sqlite3_changes64(h);
     sqlite3_stmt* insert = tx.insert();
 
     ReportParser parser(m_kind, m_flavour);
@@ -201,6 +195,7 @@ ImportResult ReportImporter::importDevice(QIODevice* device, const QString& name
     result.ok = true;
     result.rowsStored = progress.rowsStored;
     result.linesRead = progress.linesRead;
+    result.rowsRemoved = removed;
     return result;
 }
 

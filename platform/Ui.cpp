@@ -42,7 +42,9 @@ public:
     QString openFile(const FileRequest& r) override {
         if (modalForbidden())
             refuseModal(r.caption);
-        return QFileDialog::getOpenFileName(r.parent, r.caption, r.directory, r.filter);
+        const QString filter =
+            r.filterCase == Qt::CaseInsensitive ? caseInsensitiveFilter(r.filter) : r.filter;
+        return QFileDialog::getOpenFileName(r.parent, r.caption, r.directory, filter);
     }
     QString saveFile(const FileRequest& r) override {
         if (modalForbidden())
@@ -97,6 +99,33 @@ std::optional<QString> InputBox(QWidget* parent, const QString& prompt, const QS
 
 QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& directory, const QString& filter) {
     return backend().openFile({parent, caption, directory, filter});
+}
+
+QString GetOpenFileName(const FileRequest& request) {
+    return backend().openFile(request);
+}
+
+QString caseInsensitiveFilter(const QString& filter) {
+    QString out;
+    out.reserve(filter.size() * 4);
+    int depth = 0;
+    for (const QChar c : filter) {
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')') && depth > 0)
+            --depth;
+        // a filter without parentheses is all patterns, as Qt reads it
+        const bool inPattern = depth > 0 || !filter.contains(QLatin1Char('('));
+        if (inPattern && c.isLetter() && c.toLower() != c.toUpper()) {
+            out += QLatin1Char('[');
+            out += c.toUpper();
+            out += c.toLower();
+            out += QLatin1Char(']');
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& directory, const QString& filter) {

@@ -29,7 +29,14 @@ struct FileRequest {
     QString caption;
     QString directory;
     QString filter;  // Qt form: "Scripts (*.bat)"
+    // Qt::CaseInsensitive: the patterns of the filter match file names whatever their case
+    // ("*Service.log" also shows "01012027service.LOG"); Linux names are case-sensitive otherwise.
+    Qt::CaseSensitivity filterCase = Qt::CaseSensitive;
 };
+
+// The filter with every letter of its patterns (the text inside the parentheses) written as a
+// class of both cases: "Logs (*Service.log)" -> "Logs (*[Ss][Ee]...[Gg])".
+QString caseInsensitiveFilter(const QString& filter);
 
 // The seam: the real backend shows Qt dialogs, tests install a recorder.
 class Backend {
@@ -63,6 +70,7 @@ std::optional<QString> InputBox(QWidget* parent, const QString& prompt, const QS
 
 QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& directory,
                         const QString& filter);
+QString GetOpenFileName(const FileRequest& request);
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& directory,
                         const QString& filter);
 bool PrintDialog(QWidget* parent, QPrinter* printer);

@@ -1,6 +1,7 @@
 #include "shell/ConsoleWindows.h"
 
 #include "catalogue/CatalogueWindows.h"
+#include "console/ConsoleMainWindows.h"
 #include "editors/EditorWindows.h"
 
 namespace kv {
@@ -9,6 +10,7 @@ namespace kv {
 void RegisterConsoleWindows() {
     RegisterCatalogueWindows();
     RegisterEditorWindows();
+    RegisterConsoleMainWindows();
 }
 
 } // namespace kv

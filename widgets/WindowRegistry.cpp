@@ -14,6 +14,8 @@ bool isClosing(const QWidget* window) {
     return !window->testAttribute(Qt::WA_DeleteOnClose);
 }
 
+constexpr const char* kTopLevel = "kvKeepTopLevel";
+
 } // namespace
 
 WindowRegistry& WindowRegistry::instance() {
@@ -86,7 +88,7 @@ void WindowRegistry::show(QWidget* window) {
     // Dialog-like windows (Qt::Dialog, Qt::Tool) stay top-level; the rest live in the MDI area.
     const Qt::WindowType type = window->windowType();
     const bool topLevelKind = type == Qt::Dialog || type == Qt::Tool || type == Qt::SplashScreen;
-    if (m_area && !topLevelKind && !window->parentWidget()) {
+    if (m_area && !topLevelKind && !keptTopLevel(window) && !window->parentWidget()) {
         QMdiSubWindow* sub = m_area->addSubWindow(window);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         // A window that closes itself takes its frame along. When the frame dies first, its window goes
@@ -149,6 +151,15 @@ void WindowRegistry::closeAllExcept(QWidget* except) {
         tried << target;
         closeWindow(target);
     }
+}
+
+void WindowRegistry::keepTopLevel(QWidget* window) {
+    if (window)
+        window->setProperty(kTopLevel, true);
+}
+
+bool WindowRegistry::keptTopLevel(const QWidget* window) {
+    return window && window->property(kTopLevel).toBool();
 }
 
 void WindowRegistry::closeWindow(QWidget* window) {

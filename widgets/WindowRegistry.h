@@ -53,6 +53,11 @@ public:
     // close, so a window that closes another cannot break the walk.
     void closeAllExcept(QWidget* except);
 
+    // Keeps `window` a top-level window of its own: show() never puts it into the MDI area, so it
+    // stays up while the main window is minimised. Call it before the window is first shown.
+    static void keepTopLevel(QWidget* window);
+    static bool keptTopLevel(const QWidget* window);
+
     // Closes one window (its MDI frame too).
     static void closeWindow(QWidget* window);
 

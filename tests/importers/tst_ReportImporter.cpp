@@ -153,9 +153,13 @@ private Q_SLOTS:
         test::TempAppFolder home;
         const QString alarm = writeFile("AlarmService.log", letters(13) + "\n" + letters(13) + "\n");
         const QString log = writeFile("Service.log", letters(13, 'A') + "\n");
-        QVERIFY(ReportImporter(Kind::Service, ParserFlavour::Alarm).importFile(alarm).ok);
+        const ImportResult first = ReportImporter(Kind::Service, ParserFlavour::Alarm).importFile(alarm);
+        QVERIFY(first.ok);
+        QCOMPARE(first.rowsRemoved, qint64(0));
         QCOMPARE(rowsOf(Kind::Service).size(), 2);
-        QVERIFY(ReportImporter(Kind::Service, ParserFlavour::Log).importFile(log).ok);
+        const ImportResult second = ReportImporter(Kind::Service, ParserFlavour::Log).importFile(log);
+        QVERIFY(second.ok);
+        QCOMPARE(second.rowsRemoved, qint64(2)); // the emptying tells what it took out
         QCOMPARE(rowsOf(Kind::Service), Rows{split("A B C D E F G H I J K L M")});
     }
 

@@ -103,6 +103,24 @@ private Q_SLOTS:
         three->removeEventFilter(&closer);
     }
 
+    void aWindowKeptTopLevelStaysOutOfTheArea() {
+        QMdiArea area;
+        area.show();
+        reg.setMdiArea(&area);
+        QWidget* own = reg.open("Own", [] {
+            auto* w = new QWidget;
+            WindowRegistry::keepTopLevel(w);
+            return w;
+        });
+        QVERIFY(WindowRegistry::keptTopLevel(own));
+        QVERIFY(!own->parentWidget());
+        QVERIFY(own->isWindow() && own->isVisible());
+        QVERIFY(area.subWindowList().isEmpty());
+        QCOMPARE(reg.open("Own"), own);
+        QVERIFY(qobject_cast<QMdiSubWindow*>(reg.open("One")->parentWidget()));
+        QCOMPARE(area.subWindowList().size(), 1);
+    }
+
     void mdiWindowsLiveInFramesThatGoWithThem() {
         QMdiArea area;
         area.show();

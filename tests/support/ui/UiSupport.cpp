@@ -75,8 +75,8 @@ std::optional<QString> UiRecorder::input(QWidget*, const QString& title, const Q
 }
 
 QString UiRecorder::fileAnswer(const QString& kind, const ui::FileRequest& r) {
-    m_shown << Shown{kind,        r.caption, {}, QMessageBox::NoIcon, {}, QMessageBox::NoButton,
-                     r.directory, r.filter};
+    m_shown << Shown{kind,        r.caption, {},          QMessageBox::NoIcon, {}, QMessageBox::NoButton,
+                     r.directory, r.filter,  r.filterCase};
     if (m_files.empty())
         return {};
     const QString answer = m_files.front();

@@ -32,6 +32,7 @@ public:
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
         QString directory;
         QString filter;
+        Qt::CaseSensitivity filterCase = Qt::CaseSensitive;
     };
 
     // Answers, used in order; without one a message gets its default button (else Ok, else the

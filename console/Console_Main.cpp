@@ -1,0 +1,594 @@
+#include "console/Console_Main.h"
+
+#include "common/AppFolder.h"
+#include "console/GlobalMain_ExpCSV.h"
+#include "console/RecordQuery.h"
+#include "console/RecordSnapshot.h"
+#include "console/mainInfoBox.h"
+#include "importers/ReportImporter.h"
+#include "platform/Ui.h"
+#include "widgets/ComboBoxes.h"
+#include "widgets/HeaderColours.h"
+#include "widgets/NamedControls.h"
+#include "widgets/Opener.h"
+#include "widgets/SideMenu.h"
+#include "widgets/StatusPanels.h"
+#include "widgets/WindowRegistry.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <cmath>
+#include <exception>
+
+namespace kv {
+
+namespace {
+
+const QString kAlert = QStringLiteral("Alert");
+const QString kExport = QStringLiteral("Export");
+constexpr double kTwipsPerChar = 140.5;
+constexpr double kTwipsPerPixel = 15.0;
+
+QString native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+void waitPointer() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+} // namespace
+
+// While an operation runs the menu, "Update" and the list take no input and a close waits; at the
+// end the controls and the pointer come back and a close asked for meanwhile happens.
+class Console_Main::Busy final {
+public:
+    explicit Busy(Console_Main* w)
+        : m_w(w)
+        , m_depth(s_depth) {
+        w->m_busy = true;
+        w->xpSideMenuGlobal->setEnabled(false);
+        w->CmdUpdate->setEnabled(false);
+        w->ListView1->setEnabled(false);
+    }
+    ~Busy() {
+        while (s_depth > m_depth) {
+            QApplication::restoreOverrideCursor();
+            --s_depth;
+        }
+        m_w->xpSideMenuGlobal->setEnabled(true);
+        m_w->ListView1->setEnabled(true);
+        m_w->CmdUpdate->setEnabled(m_w->m_records->rowCount() > 0);
+        m_w->m_busy = false;
+        if (m_w->m_closePending)
+            QMetaObject::invokeMethod(m_w, &QWidget::close, Qt::QueuedConnection);
+    }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+    // The wait pointer until the operation ends.
+    static void push() {
+        waitPointer();
+        ++s_depth;
+    }
+
+private:
+    Console_Main* m_w;
+    int m_depth;
+    static inline int s_depth = 0;
+};
+
+Console_Main::Console_Main(QWidget* parent)
+    : QWidget(parent)
+    , m_cn(QStringLiteral("Console_Main")) {
+    setObjectName(QStringLiteral("Console_Main"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral(" Global Reporting"));
+    WindowRegistry::keepTopLevel(this);
+    setMinimumSize(900, 668); // 13500 x 10020 twips
+    resize(961, 605 + 63);
+    m_records = new RecordSnapshot(this);
+    buildForm();
+    Form_Load();
+}
+
+Console_Main::~Console_Main() {
+    ListView1->setModel(nullptr);
+    m_records->clear();
+}
+
+void Console_Main::buildForm() {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    m_header = makeXpHeader(this, QStringLiteral("ImagePanel"), QStringLiteral("Label10"),
+                            QStringLiteral("Global Reporting "));
+    m_header.panel->setMinimumHeight(81);
+    outer->addWidget(m_header.panel);
+
+    auto* middle = new QHBoxLayout;
+    middle->setContentsMargins(40, 6, 0, 6);
+    auto* left = new QVBoxLayout;
+
+    auto* frame = makeNamed<QGroupBox>(QStringLiteral("xpFrame1"), this);
+    auto* grid = new QGridLayout(frame);
+    txtSearch = makeLineEdit(frame, QStringLiteral("txtSearch"));
+    txtSearch->installEventFilter(this);
+    cmbSearchby = makeNamed<QComboBox>(QStringLiteral("cmbSearchby"), frame);
+    cmbsortBY = makeNamed<QComboBox>(QStringLiteral("cmbsortBY"), frame);
+    cmbORDER = makeNamed<QComboBox>(QStringLiteral("cmbORDER"), frame);
+    for (QComboBox* c : {cmbSearchby, cmbsortBY, cmbORDER})
+        prepareComboBox(c);
+    grid->addWidget(makeLabel(frame, QStringLiteral("Label2"), QStringLiteral("&Search"), txtSearch), 0, 0);
+    grid->addWidget(txtSearch, 0, 1);
+    grid->addWidget(makeLabel(frame, QStringLiteral("Label4"), QStringLiteral("&In this field"), cmbSearchby), 1, 0);
+    grid->addWidget(cmbSearchby, 1, 1);
+    grid->addWidget(makeLabel(frame, QStringLiteral("Label3"), QStringLiteral("S&orted in"), cmbsortBY), 0, 2);
+    grid->addWidget(cmbsortBY, 0, 3);
+    grid->addWidget(makeLabel(frame, QStringLiteral("Label5"), QStringLiteral("Sorting &mode"), cmbORDER), 1, 2);
+    grid->addWidget(cmbORDER, 1, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    left->addWidget(frame);
+
+    ListView1 = makeNamed<QTableView>(QStringLiteral("ListView1"), this);
+    ListView1->setAccessibleName(QStringLiteral("Records"));
+    ListView1->setModel(m_records);
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->setWordWrap(false);
+    ListView1->setShowGrid(false);
+    ListView1->setFont(QFont(QStringLiteral("Verdana"), ListView1->font().pointSize()));
+    ListView1->verticalHeader()->hide();
+    // fixed rows: a million rows are laid out without asking each for its height
+    ListView1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ListView1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    left->addWidget(ListView1, 1);
+    middle->addLayout(left, 1);
+
+    xpSideMenuGlobal = new SideMenu(this);
+    xpSideMenuGlobal->setObjectName(QStringLiteral("xpSideMenuGlobal"));
+    xpSideMenuGlobal->setFixedWidth(233); // 3495 twips
+    connect(xpSideMenuGlobal, &SideMenu::itemClick, this, &Console_Main::xpSideMenuGlobal_ItemClick);
+    middle->addWidget(xpSideMenuGlobal);
+    outer->addLayout(middle, 1);
+
+    BarStatus = new StatusPanels(4, this, {0, true, true});
+    outer->addWidget(BarStatus);
+
+    const XpBottom bottom = makeXpBottom(this);
+    xpPanelB = bottom.panel;
+    CmdUpdate = makeButton(xpPanelB, QStringLiteral("CmdUpdate"), QStringLiteral("Update"));
+    CmdClose = makeButton(xpPanelB, QStringLiteral("CmdClose"), QStringLiteral("Close"));
+    xpProgressBar = makeNamed<QProgressBar>(QStringLiteral("xpProgressBar"), xpPanelB);
+    xpProgressBar->setAccessibleName(QStringLiteral("Progress"));
+    xpProgressBar->setTextVisible(false);
+    xpProgressBar->setRange(0, 1);
+    xpProgressBar->setValue(0);
+    bottom.row->addWidget(CmdUpdate);
+    bottom.row->addWidget(CmdClose);
+    bottom.row->addWidget(xpProgressBar, 1);
+    bottom.row->addStretch();
+    connect(CmdUpdate, &QPushButton::clicked, this, &Console_Main::CmdUpdate_Click);
+    connect(CmdClose, &QPushButton::clicked, this, &Console_Main::CmdClose_Click);
+    outer->addWidget(xpPanelB);
+    CmdUpdate->setEnabled(false);
+}
+
+void Console_Main::Form_Load() {
+    styleXpHeader(m_header);
+    xpPanelB->setToolTip(QStringLiteral("Select action "));
+    try {
+        if (QWidget* main = WindowRegistry::instance().find(QStringLiteral("MDIConsole")))
+            main->setWindowState(main->windowState() | Qt::WindowMinimized);
+        auto* box = new mainInfoBox;
+        box->setMessage(QStringLiteral("Wait while loading alarms && logs console..."));
+        box->show();
+        box->repaint();
+        BuildConsoleMenu();
+        markReportingItems();
+        waitPointer();
+        for (QWidget* w : {static_cast<QWidget*>(txtSearch), static_cast<QWidget*>(cmbSearchby),
+                           static_cast<QWidget*>(cmbsortBY), static_cast<QWidget*>(cmbORDER)})
+            w->setEnabled(false);
+        QApplication::restoreOverrideCursor();
+        box->close();
+        SubclassHeaderColours(ListView1, true);
+        setHeaderBackColour(ListView1, Qt::white);
+        setHeaderTextColour(ListView1, Qt::black);
+        m_headerColoursOn = true;
+    } catch (...) {
+        // the load ends at the failing step, silently
+    }
+}
+
+void Console_Main::markReportingItems() {
+    QWidget* main = WindowRegistry::instance().find(QStringLiteral("MDIConsole"));
+    QObject* menu = main ? main->findChild<QObject*>(QStringLiteral("xpSideMenu1")) : nullptr;
+    if (!menu)
+        return;
+    for (int item = 1; item <= 3; ++item)
+        QMetaObject::invokeMethod(menu, "setItemVisited", Q_ARG(int, 3), Q_ARG(int, item), Q_ARG(bool, true));
+}
+
+void Console_Main::BuildConsoleMenu() {
+    SideMenu* menu = xpSideMenuGlobal;
+    menu->setMenuFontName(QStringLiteral("Arial"));
+    menu->setMenuFontSize(9);
+    const QStringList groups = ConsoleMenu::groupCaptions();
+    for (int g = 1; g <= groups.size(); ++g) {
+        const int group = menu->addGroup(groups.at(g - 1));
+        menu->setGroupCaptionBold(group, true);
+        menu->setGroupColour(group, Qt::white);
+        for (const ConsoleMenuEntry& e : ConsoleMenu::entries()) {
+            if (e.group != g)
+                continue;
+            const int item = menu->addItem(group, e.caption);
+            menu->setItemUnderlined(group, item, false);
+            menu->setItemHotTracking(group, item, true);
+            menu->setItemColour(group, item, QColor(0, 0, 255));
+            menu->setItemHotUnderlined(group, item, true);
+        }
+        menu->setGroupSpecial(group, false);
+        menu->setGroupExpanded(group, true);
+    }
+}
+
+QString Console_Main::panelText(int panel) const {
+    return BarStatus->text(panel);
+}
+
+void Console_Main::SetPanelFile(const QString& text) {
+    BarStatus->setText(1, text);
+}
+void Console_Main::SetPanelState(const QString& text) {
+    BarStatus->setText(2, text);
+}
+void Console_Main::SetPanelCount(const QString& text) {
+    BarStatus->setText(3, text);
+}
+void Console_Main::SetPanelMessage(const QString& text) {
+    BarStatus->setText(4, text);
+    BarStatus->panel(4)->setToolTip({});
+}
+
+void Console_Main::xpSideMenuGlobal_ItemClick(int group, int item) {
+    if (m_busy)
+        return;
+    const ConsoleMenuEntry* entry = ConsoleMenu::find(group, item);
+    if (!entry)
+        return;
+    try {
+        switch (entry->action) {
+        case ConsoleMenuEntry::Action::AlertView:
+        case ConsoleMenuEntry::Action::FileView:
+            runView(*entry);
+            break;
+        case ConsoleMenuEntry::Action::ExportHtml:
+            ExportToHTML();
+            break;
+        case ConsoleMenuEntry::Action::ExportCsv:
+            ExportToCSV();
+            break;
+        case ConsoleMenuEntry::Action::ExportText:
+            ExportToTXT();
+            break;
+        }
+    } catch (const std::exception& e) {
+        operationFailed(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        operationFailed(QStringLiteral("unexpected error"));
+    }
+}
+
+void Console_Main::clearRows() {
+    m_records->showColumns(m_records->columns());
+}
+
+void Console_Main::operationFailed(const QString& cause) {
+    SetPanelState({});
+    SetPanelMessage(QStringLiteral("Operation aborted: ") + cause);
+}
+
+QString Console_Main::chooseFile(const ConsoleMenuEntry& entry) {
+    ui::FileRequest request;
+    request.parent = this;
+    request.caption = SideMenu::displayText(entry.caption);
+    request.directory = AppFolder::path(entry.flavour == ParserFlavour::Alarm ? Known::Alarm : Known::Log);
+    request.filter = QStringLiteral("%1 (%2)").arg(request.caption, entry.fileMask());
+    request.filterCase = Qt::CaseInsensitive;
+    const QString path = ui::GetOpenFileName(request);
+    return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
+}
+
+bool Console_Main::importFile(const ConsoleMenuEntry& entry, const QString& path) {
+    ReportImporter importer(*entry.kind, entry.flavour);
+    const qint64 size = QFileInfo(path).size();
+    // the bar counts kibibytes, so a file of several gigabytes stays within its range
+    xpProgressBar->setRange(0, int(qMax<qint64>(1, (size + 1023) / 1024)));
+    xpProgressBar->setValue(0);
+    importer.setProgress([this](const ImportProgress& p) { xpProgressBar->setValue(int(p.bytesRead / 1024)); });
+    if (entry.cleaningTexts)
+        SetPanelMessage(QStringLiteral("Cleaning Database..."));
+    const ImportResult result = importer.importFile(path);
+    if (!result.ok) {
+        clearRows();
+        SetPanelCount({});
+        SetPanelMessage(entry.failText);
+        BarStatus->panel(4)->setToolTip(result.error);
+        return false;
+    }
+    if (entry.cleaningTexts && result.rowsRemoved > 0)
+        SetPanelMessage(QStringLiteral("Done"));
+    return true;
+}
+
+void Console_Main::writeSortOrders() {
+    const QStringList orders{QStringLiteral("Acsending"), QStringLiteral("Descending")};
+    QStringList now;
+    for (int i = 0; i < cmbORDER->count(); ++i)
+        now << cmbORDER->itemText(i);
+    if (now != orders)
+        fillComboBox(cmbORDER, orders);
+}
+
+void Console_Main::runView(const ConsoleMenuEntry& entry) {
+    Busy busy(this);
+    const bool fileView = entry.action == ConsoleMenuEntry::Action::FileView;
+    QString chosen;
+    if (fileView) {
+        if (entry.waitDuringChoice)
+            Busy::push();
+        chosen = chooseFile(entry);
+        if (chosen.isEmpty()) {
+            SetPanelCount(QStringLiteral("File can not be loaded!"));
+            return;
+        }
+        SetPanelFile(QStringLiteral("File: ") + QFileInfo(chosen).fileName());
+    }
+    SetPanelState(QStringLiteral("loading..."));
+    SetPanelMessage({});
+    xpProgressBar->setRange(0, 1);
+    xpProgressBar->setValue(0);
+    clearRows();
+    SetPanelCount({});
+    bool imported = true;
+    if (fileView) {
+        imported = importFile(entry, chosen);
+        if (!entry.waitDuringChoice)
+            Busy::push();
+    } else {
+        Busy::push();
+    }
+    cmbSearchby->clear();
+    cmbsortBY->clear();
+
+    // a new connection for each view, on the view's database
+    m_records->clear();
+    m_columns.clear();
+    StrTableName.clear();
+    const Known file = fileView ? reportDatabase(*entry.kind) : Known::ScheduleDb;
+    const QString path = AppFolder::path(file);
+    QString error;
+    if (!m_cn.open(path, &error)) {
+        operationFailed(error);
+        return;
+    }
+    strBase = QFileInfo(path).fileName();
+    const QString table = fileView ? kExport : kAlert;
+    const QStringList columns = RecordSnapshot::tableColumns(m_cn.name(), table, path, &error);
+    if (columns.isEmpty()) {
+        operationFailed(error);
+        return;
+    }
+    StrTableName = table;
+    m_columns = columns;
+    for (QWidget* w : {static_cast<QWidget*>(txtSearch), static_cast<QWidget*>(cmbSearchby),
+                       static_cast<QWidget*>(cmbsortBY), static_cast<QWidget*>(cmbORDER)})
+        w->setEnabled(true);
+    writeSortOrders();
+
+    if (!imported) {
+        // after a failed import `Export` still holds the earlier file's rows: none of them is shown
+        m_records->showColumns(columns);
+    } else {
+        std::optional<RecordQuery> query = RecordQuery::all(table, columns);
+        if (!fileView && entry.kind)
+            query = RecordQuery::equal(table, columns, QStringLiteral("SystemControl"),
+                                       systemControlWord(*entry.kind), &error);
+        if (!query || !m_records->load(m_cn.name(), *query, &error)) {
+            m_records->showColumns(columns);
+            operationFailed(error);
+            return;
+        }
+    }
+    const qint64 count = m_records->count();
+    if (count > 0) {
+        xpProgressBar->setRange(0, int(qMin<qint64>(count, std::numeric_limits<int>::max())));
+        xpProgressBar->setValue(xpProgressBar->maximum());
+        SetPanelCount(QStringLiteral("Records found: ") + QString::number(count));
+        fillComboBox(cmbSearchby, columns);
+        fillComboBox(cmbsortBY, columns);
+    }
+    SetPanelState(fileView && imported ? entry.endText : QStringLiteral("loaded"));
+    fitColumns(true);
+}
+
+void Console_Main::CmdUpdate_Click() {
+    TxtFilter();
+}
+
+void Console_Main::TxtFilter() {
+    if (m_busy || StrTableName.isEmpty() || !m_cn.isOpen())
+        return;
+    try {
+        Busy busy(this);
+        xpProgressBar->setRange(0, 1);
+        xpProgressBar->setValue(0);
+        clearRows();
+        SetPanelCount({});
+        for (QComboBox* c : {cmbSearchby, cmbsortBY, cmbORDER})
+            if (c->currentIndex() < 0 && c->count() > 0)
+                c->setCurrentIndex(0);
+        QString error;
+        const std::optional<RecordQuery> query =
+            RecordQuery::search(StrTableName, m_columns, cmbSearchby->currentText(), txtSearch->text(),
+                                cmbsortBY->currentText(), cmbORDER->currentIndex() == 1, &error);
+        if (!query) {
+            operationFailed(error);
+            return;
+        }
+        Busy::push();
+        SetPanelMessage({});
+        if (!m_records->load(m_cn.name(), *query, &error)) {
+            m_records->showColumns(m_columns);
+            operationFailed(error);
+            return;
+        }
+        const qint64 count = m_records->count();
+        if (count == 0) {
+            SetPanelState({});
+            SetPanelCount(QStringLiteral("Records found: None"));
+            SetPanelMessage(QStringLiteral("No entry found!"));
+            return;
+        }
+        xpProgressBar->setRange(0, int(qMin<qint64>(count, std::numeric_limits<int>::max())));
+        xpProgressBar->setValue(xpProgressBar->maximum());
+        SetPanelCount(QStringLiteral("Records found: ") + QString::number(count));
+        SetPanelState(QStringLiteral("Count: ") + QString::number(count));
+        fitColumns(false);
+    } catch (const std::exception& e) {
+        operationFailed(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void Console_Main::fitColumns(bool afterView) {
+    QHeaderView* header = ListView1->horizontalHeader();
+    const QList<int> values = m_records->valueWidths();
+    const QList<int> folded = m_records->widths();
+    const QFontMetrics listMetrics(ListView1->font());
+    const QFontMetrics headerMetrics(header->font());
+    for (int c = 0; c < m_records->columnCount(); ++c) {
+        int px;
+        if (afterView)
+            // the wider of the header's text and the longest value
+            px = qMax(headerMetrics.horizontalAdvance(m_records->columns().at(c)) + 16,
+                      values.value(c) * listMetrics.averageCharWidth() + 12);
+        else
+            px = int(std::lround(folded.value(c) * kTwipsPerChar / kTwipsPerPixel));
+        header->resizeSection(c, px);
+    }
+}
+
+Console_Main::ExportOutcome Console_Main::exportList(ListExporter::Format format,
+                                                     const ListExporter::CsvOptions& csv, QWidget* owner) {
+    if (m_busy || m_records->rowCount() == 0 || StrTableName.isEmpty())
+        return ExportOutcome::Empty;
+    Busy busy(this);
+    Busy::push();
+    const Known folder = StrTableName == kAlert ? Known::DatabasesAlert : Known::DatabasesExport;
+    const QString path = AppFolder::path(folder) + QLatin1Char('/') +
+                         ListExporter::fileName(format, StrTableName, QDate::currentDate());
+    QSaveFile file(path);
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (ok) {
+        switch (format) {
+        case ListExporter::Format::Html:
+            ok = ListExporter::writeHtml(&file, *m_records, QStringLiteral("Kestrova Suite"),
+                                         QStringLiteral("regular.css"));
+            break;
+        case ListExporter::Format::Csv:
+            ok = ListExporter::writeCsv(&file, *m_records, csv);
+            break;
+        case ListExporter::Format::Text:
+            ok = ListExporter::writeText(&file, *m_records, RecordSnapshot::MaxCharForFields, QLatin1Char('*'), true);
+            break;
+        }
+        ok = ok && file.commit();
+    }
+    if (!ok) {
+        const QString cause = QStringLiteral("Cannot write the file %1: %2").arg(native(path), file.errorString());
+        file.cancelWriting();
+        operationFailed(cause);
+        ui::MsgBox(owner, cause + QStringLiteral(", Close existing file..."), QMessageBox::Ok, QMessageBox::Warning);
+        return ExportOutcome::Failed;
+    }
+    if (format == ListExporter::Format::Text)
+        ui::MsgBox(owner, QStringLiteral("File: ") + native(path), QMessageBox::Ok, QMessageBox::Information);
+    OpenLocalFile(path);
+    return ExportOutcome::Written;
+}
+
+void Console_Main::ExportToHTML() {
+    exportList(ListExporter::Format::Html, {}, this);
+}
+
+void Console_Main::ExportToTXT() {
+    exportList(ListExporter::Format::Text, {}, this);
+}
+
+void Console_Main::ExportToCSV() {
+    if (m_busy)
+        return;
+    auto* dialog = new GlobalMain_ExpCSV(this);
+    dialog->open();
+}
+
+Console_Main::ExportOutcome Console_Main::ExportCsvWith(const QString& separator, const QString& enclose,
+                                                        QWidget* owner) {
+    ListExporter::CsvOptions options;
+    options.separator = separator.left(1);
+    options.enclose = enclose.left(1);
+    return exportList(ListExporter::Format::Csv, options, owner);
+}
+
+void Console_Main::CmdClose_Click() {
+    markReportingItems();
+    close();
+}
+
+bool Console_Main::eventFilter(QObject* watched, QEvent* event) {
+    // the apostrophe key is dropped from the search text; a pasted quote is searched as it stands
+    if (watched == txtSearch && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->text() == QLatin1String("'"))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void Console_Main::closeEvent(QCloseEvent* event) {
+    if (m_busy) {
+        // the running operation still uses the connection and the list: close when it returns
+        m_closePending = true;
+        event->ignore();
+        return;
+    }
+    Form_Unload();
+    QWidget::closeEvent(event);
+}
+
+void Console_Main::Form_Unload() {
+    m_records->clear();
+    m_cn.close();
+    for (int panel = 1; panel <= 4; ++panel)
+        BarStatus->setText(panel, {});
+    if (m_headerColoursOn)
+        SubclassHeaderColours(ListView1, false);
+    m_headerColoursOn = false;
+}
+
+} // namespace kv

@@ -1,0 +1,100 @@
+#pragma once
+
+// " Global Reporting": the alarms and logs console. Lists the alerts of Schedule.mdb, imports an
+// engine alarm or log file into its kind's `Export` and lists it, searches and sorts the list and
+// exports it as HTML, CSV or text. A top-level window of its own: it stays up while the main window
+// is minimised.
+
+#include "common/Db.h"
+#include "console/ConsoleMenu.h"
+#include "console/ListExporter.h"
+#include "widgets/XpPanels.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class QComboBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+
+namespace kv {
+
+class RecordSnapshot;
+class SideMenu;
+class StatusPanels;
+
+class Console_Main final : public QWidget {
+    Q_OBJECT
+public:
+    explicit Console_Main(QWidget* parent = nullptr);
+    ~Console_Main() override;
+
+    QString strBase;      // database file of the current view
+    QString StrTableName; // "Alert" or "Export"; empty until a view has opened its database
+
+    SideMenu* xpSideMenuGlobal = nullptr;
+    QLineEdit* txtSearch = nullptr;
+    QComboBox* cmbSearchby = nullptr;
+    QComboBox* cmbsortBY = nullptr;
+    QComboBox* cmbORDER = nullptr;
+    QTableView* ListView1 = nullptr;
+    StatusPanels* BarStatus = nullptr;
+    QPushButton* CmdUpdate = nullptr;
+    QPushButton* CmdClose = nullptr;
+    QProgressBar* xpProgressBar = nullptr;
+
+    QString panelText(int panel) const;
+    RecordSnapshot* records() const { return m_records; }
+    // A view, search, import or export is running.
+    bool busy() const { return m_busy; }
+
+    enum class ExportOutcome { Written, Empty, Failed };
+    // The CSV export with the dialog's separator and enclosure; a written file is opened.
+    ExportOutcome ExportCsvWith(const QString& separator, const QString& enclose, QWidget* owner);
+
+public Q_SLOTS:
+    void Form_Load();
+    void BuildConsoleMenu();
+    void xpSideMenuGlobal_ItemClick(int group, int item);
+    void TxtFilter();
+    void CmdUpdate_Click();
+    void CmdClose_Click();
+    void ExportToHTML();
+    void ExportToCSV();
+    void ExportToTXT();
+    void SetPanelFile(const QString& text);
+    void SetPanelState(const QString& text);
+    void SetPanelCount(const QString& text);
+    void SetPanelMessage(const QString& text);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class Busy;
+    void buildForm();
+    void Form_Unload();
+    void markReportingItems();
+    void runView(const ConsoleMenuEntry& entry);
+    QString chooseFile(const ConsoleMenuEntry& entry);
+    bool importFile(const ConsoleMenuEntry& entry, const QString& path);
+    void operationFailed(const QString& cause);
+    void clearRows();
+    void fitColumns(bool afterView);
+    void writeSortOrders();
+    ExportOutcome exportList(ListExporter::Format format, const ListExporter::CsvOptions& csv, QWidget* owner);
+
+    XpHeader m_header;
+    QFrame* xpPanelB = nullptr;
+    RecordSnapshot* m_records = nullptr;
+    DbConnection m_cn;
+    QStringList m_columns; // of the current view's table
+    bool m_busy = false;
+    bool m_closePending = false;
+    bool m_headerColoursOn = false;
+};
+
+} // namespace kv

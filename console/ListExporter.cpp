@@ -1,0 +1,210 @@
+#include "console/ListExporter.h"
+
+#include <QAbstractItemModel>
+#include <QIODevice>
+
+namespace kv {
+
+namespace {
+
+constexpr int kFirstColumnLimit = 255;
+constexpr int kHtmlLimit = 255;
+
+// Gathers the output and hands it to the device in large pieces; remembers the first failure.
+class Sink final {
+public:
+    explicit Sink(QIODevice* out)
+        : m_out(out) {}
+    void line(const QString& text) {
+        m_buffer += text.toUtf8();
+        m_buffer += "\r\n";
+        if (m_buffer.size() >= (1 << 16))
+            flush();
+    }
+    bool flush() {
+        if (m_ok && !m_buffer.isEmpty())
+            m_ok = m_out->write(m_buffer) == m_buffer.size();
+        m_buffer.clear();
+        return m_ok;
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    QIODevice* m_out;
+    QByteArray m_buffer;
+    bool m_ok = true;
+};
+
+QString cell(const QAbstractItemModel& list, int row, int column) {
+    return list.data(list.index(row, column), Qt::DisplayRole).toString();
+}
+
+QString header(const QAbstractItemModel& list, int column) {
+    return list.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+}
+
+// The widest text of each column, from its header on; a text at least `limit` long makes it `limit`.
+QList<int> measure(const QAbstractItemModel& list, int firstLimit, int otherLimit) {
+    const int columns = list.columnCount();
+    QList<int> widths(columns);
+    for (int c = 0; c < columns; ++c)
+        widths[c] = int(header(list, c).size());
+    for (int r = 0; r < list.rowCount(); ++r)
+        for (int c = 0; c < columns; ++c) {
+            const int limit = c == 0 ? firstLimit : otherLimit;
+            const int length = int(cell(list, r, c).size());
+            if (length >= limit)
+                widths[c] = limit;
+            else if (widths[c] < length)
+                widths[c] = length;
+        }
+    return widths;
+}
+
+QString csvCell(const QString& text, const QString& separator, const QString& enclose) {
+    if (!enclose.isEmpty()) {
+        QString t = text;
+        return enclose + t.replace(enclose, enclose + enclose) + enclose;
+    }
+    const bool quote = (!separator.isEmpty() && text.contains(separator)) || text.contains(QLatin1Char('"')) ||
+                       text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+    if (!quote)
+        return text;
+    QString t = text;
+    return QLatin1Char('"') + t.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+} // namespace
+
+QString ListExporter::fileName(Format format, const QString& table, const QDate& date) {
+    const QString stamp = date.toString(QStringLiteral("MMddyyyy"));
+    switch (format) {
+    case Format::Html:
+        return stamp + QLatin1Char('-') + table + QStringLiteral(".html");
+    case Format::Text:
+        return stamp + QLatin1Char('-') + table + QStringLiteral(".txt");
+    case Format::Csv:
+        return stamp + QLatin1Char('-') + table + QStringLiteral("-.csv");
+    }
+    return {};
+}
+
+QString ListExporter::htmlEscaped(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const char32_t u : text.toUcs4()) {
+        switch (u) {
+        case U'&':
+            out += QLatin1String("&amp;");
+            break;
+        case U'<':
+            out += QLatin1String("&lt;");
+            break;
+        case U'>':
+            out += QLatin1String("&gt;");
+            break;
+        case U'"':
+            out += QLatin1String("&quot;");
+            break;
+        default:
+            if (u < 0x80)
+                out += QChar(char16_t(u));
+            else
+                out += QStringLiteral("&#%1;").arg(quint32(u));
+        }
+    }
+    return out;
+}
+
+bool ListExporter::writeHtml(QIODevice* out, const QAbstractItemModel& list, const QString& title,
+                             const QString& styleSheet) {
+    Sink sink(out);
+    sink.line(QStringLiteral("<html>"));
+    sink.line(QStringLiteral("<head>"));
+    sink.line(QStringLiteral("<title>") + htmlEscaped(title) + QStringLiteral("</title>"));
+    sink.line(QStringLiteral("<link href='") + htmlEscaped(styleSheet) +
+              QStringLiteral("' rel='stylesheet' type='Text/css'>"));
+    sink.line(QStringLiteral("</head>"));
+    sink.line(QStringLiteral("<body>"));
+    sink.line(QStringLiteral("<table width='75%' border='1' align='center'>"));
+    sink.line({});
+    const QList<int> widths = measure(list, kFirstColumnLimit, kHtmlLimit);
+    const int columns = list.columnCount();
+    sink.line(QStringLiteral("<tr>"));
+    for (int c = 0; c < columns; ++c) {
+        const QString name = header(list, c);
+        const int pad = c == 0 ? 0 : widths.at(c) - int(name.size());
+        sink.line(QStringLiteral("<th>") + htmlEscaped(name) + QStringLiteral("&nbsp;").repeated(qMax(pad, 0)) +
+                  QStringLiteral("</th>"));
+    }
+    sink.line(QStringLiteral("</tr>"));
+    for (int r = 0; r < list.rowCount() && sink.ok(); ++r) {
+        sink.line(QStringLiteral("<tr>"));
+        for (int c = 0; c < columns; ++c) {
+            const QString text = cell(list, r, c);
+            sink.line(c > 0 && text.isEmpty() ? QStringLiteral("<td>&nbsp;</td>")
+                                              : QStringLiteral("<td>") + htmlEscaped(text) + QStringLiteral("</td>"));
+        }
+        sink.line(QStringLiteral("</tr>"));
+    }
+    sink.line(QStringLiteral("</table>"));
+    sink.line(QStringLiteral("</body>"));
+    sink.line(QStringLiteral("</html>"));
+    return sink.flush();
+}
+
+bool ListExporter::writeCsv(QIODevice* out, const QAbstractItemModel& list, const CsvOptions& options) {
+    const QString separator = options.separator.left(1);
+    const QString enclose = options.enclose.left(1);
+    Sink sink(out);
+    const int columns = list.columnCount();
+    auto writeRow = [&](auto&& textAt) {
+        QString line;
+        for (int c = 0; c < columns; ++c)
+            line += csvCell(textAt(c), separator, enclose) + separator;
+        sink.line(line);
+    };
+    if (options.header)
+        writeRow([&](int c) { return header(list, c); });
+    for (int r = 0; r < list.rowCount() && sink.ok(); ++r)
+        writeRow([&](int c) { return cell(list, r, c); });
+    sink.line({});
+    return sink.flush();
+}
+
+bool ListExporter::writeText(QIODevice* out, const QAbstractItemModel& list, int maxCharForFields,
+                             QChar ruleChar, bool header_) {
+    const QList<int> widths = measure(list, kFirstColumnLimit, maxCharForFields);
+    const int columns = list.columnCount();
+    const QString gap(2, QLatin1Char(' '));
+    Sink sink(out);
+    if (header_) {
+        QString names;
+        QString rule;
+        for (int c = 0; c < columns; ++c) {
+            names += header(list, c).leftJustified(widths.at(c)) + gap;
+            rule += QString(qMax(widths.at(c), 1), ruleChar) + gap;
+        }
+        sink.line(names);
+        sink.line(rule);
+    }
+    for (int r = 0; r < list.rowCount() && sink.ok(); ++r) {
+        QString line;
+        for (int c = 0; c < columns; ++c) {
+            const QString text = cell(list, r, c);
+            const int w = widths.at(c);
+            if (c == 0)
+                line += text.left(kFirstColumnLimit).leftJustified(w) + gap;
+            else if (text.isEmpty())
+                line += QString(w + 2, QLatin1Char(' '));
+            else if (text.size() >= maxCharForFields)
+                line += text.left(maxCharForFields) + gap;
+            else
+                line += text.leftJustified(w) + gap;
+        }
+        sink.line(line);
+    }
+    return sink.flush();
+}
+
+} // namespace kv

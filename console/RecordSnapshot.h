@@ -1,0 +1,65 @@
+#pragma once
+
+// The console's list: the rowids of a query's result, read to the end at once, and the rows fetched
+// a page at a time with statements that are finished before the next event. So a million rows list
+// at once, and an open list never holds a lock that blocks another connection's save or import.
+
+#include "console/RecordQuery.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QList>
+#include <QStringList>
+
+namespace kv {
+
+class RecordSnapshot final : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    static constexpr int MaxCharForFields = 250; // a sub-item keeps this much; a column is made this wide
+    static constexpr int PageSize = 128;
+    static constexpr int CachedPages = 64;
+
+    explicit RecordSnapshot(QObject* parent = nullptr);
+
+    // The columns of `table` in the table's own order, read on `connection` (opened on `path`);
+    // empty with `error` when the table is missing.
+    static QStringList tableColumns(const QString& connection, const QString& table, const QString& path,
+                                    QString* error);
+
+    // Shows `columns` and no rows.
+    void showColumns(const QStringList& columns);
+    // Runs the query's count and its rowid snapshot in one read transaction on `connection`; the
+    // columns become the query's. On failure the list has the columns and no rows.
+    bool load(const QString& connection, const RecordQuery& query, QString* error);
+    // No rows, no columns.
+    void clear();
+
+    QStringList columns() const { return m_columns; }
+    qint64 count() const { return m_rowids.size(); }
+    // Per column, in characters: the longest value's length, at most MaxCharForFields (0 for a
+    // column of NULLs only), and the same folded with the name's length.
+    QList<int> valueWidths() const { return m_valueWidths; }
+    QList<int> widths() const;
+
+    // The text shown: the first column whole, the others cut to MaxCharForFields; "(Null)" for a NULL.
+    QString text(int row, int column) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    const QList<QStringList>* page(int pageIndex) const;
+
+    QString m_connection;
+    RecordQuery m_query = RecordQuery::all({}, {});
+    QStringList m_columns;
+    QList<qint64> m_rowids;
+    QList<int> m_valueWidths;
+    mutable QHash<int, QList<QStringList>> m_pages;
+    mutable QList<int> m_pageOrder; // oldest first
+};
+
+} // namespace kv
