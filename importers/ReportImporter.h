@@ -21,8 +21,17 @@ struct ImportProgress {
     qint64 bytesTotal = -1; // -1 when the device cannot tell
 };
 
+// Which side an import failed on.
+enum class ImportFailure {
+    None,
+    File,     // the file cannot be opened or read
+    Database, // the database cannot be opened, emptied or written
+    Running,  // another import into the same database file is under way
+};
+
 struct ImportResult {
     bool ok = false;
+    ImportFailure failure = ImportFailure::None;
     qint64 rowsStored = 0; // rows in `Export` after the import; 0 when it failed
     qint64 linesRead = 0;
     qint64 rowsRemoved = 0; // rows the emptying took out of `Export`; 0 when it failed (rolled back)
@@ -54,5 +63,8 @@ private:
     QString m_databasePath;
     Progress m_progress;
 };
+
+// True while an import into that database file runs.
+bool importRunningInto(const QString& databasePath);
 
 } // namespace kv

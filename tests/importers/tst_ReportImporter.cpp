@@ -8,13 +8,16 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QtTest>
+#include <optional>
 
 using namespace kv;
 
 Q_DECLARE_METATYPE(kv::Kind)
+Q_DECLARE_METATYPE(kv::ImportFailure)
 using Rows = QList<QStringList>;
 
 namespace {
@@ -185,27 +188,29 @@ private Q_SLOTS:
     void failureLeavesEverythingUnchanged_data() {
         QTest::addColumn<QString>("what");
         QTest::addColumn<QString>("cause");
+        QTest::addColumn<ImportFailure>("side");
         QTest::newRow("missing database") << "missing database"
-                                          << "Database not found";
+                                          << "Database not found" << ImportFailure::Database;
         QTest::newRow("missing table") << "missing table"
-                                       << "table Export is missing";
+                                       << "table Export is missing" << ImportFailure::Database;
         QTest::newRow("missing column") << "missing column"
-                                        << "alarm";
+                                        << "alarm" << ImportFailure::Database;
         QTest::newRow("row refused on line 3") << "refused row"
-                                               << "Line 3";
+                                               << "Line 3" << ImportFailure::Database;
         QTest::newRow("missing file") << "missing file"
-                                      << "Cannot open the file";
+                                      << "Cannot open the file" << ImportFailure::File;
         QTest::newRow("folder for a file") << "folder"
-                                           << "No file to import";
+                                           << "No file to import" << ImportFailure::File;
         QTest::newRow("no file chosen") << "empty path"
-                                        << "No file to import";
+                                        << "No file to import" << ImportFailure::File;
         QTest::newRow("read error in the middle") << "read error"
-                                                  << "the disk went away";
+                                                  << "the disk went away" << ImportFailure::File;
     }
 
     void failureLeavesEverythingUnchanged() {
         QFETCH(QString, what);
         QFETCH(QString, cause);
+        QFETCH(ImportFailure, side);
         test::TempAppFolder home;
         const Kind kind = Kind::Service;
         const QString db = dbPath(kind);
@@ -241,6 +246,7 @@ private Q_SLOTS:
         }
         QVERIFY(!r.ok);
         QVERIFY2(r.error.contains(cause), qPrintable(r.error));
+        QCOMPARE(r.failure, side);
         QCOMPARE(r.rowsStored, qint64(0));
         QCOMPARE(databaseFolder(), filesBefore);
         QCOMPARE(rowsOf(kind), before);
@@ -277,23 +283,35 @@ private Q_SLOTS:
             QVERIFY(reports.at(i).linesRead >= reports.at(i - 1).linesRead);
     }
 
-    void secondImportDuringAnImportIsRefused() {
+    // One import at a time into one database file; imports into other files go on meanwhile.
+    void secondImportIntoTheSameDatabaseIsRefused() {
         test::TempAppFolder home;
         QByteArray lines;
         for (int i = 0; i < 2000; ++i)
             lines += letters(13) + "\n";
         const QString other = writeFile("Process.log", letters(13) + "\n");
-        ImportResult nested;
+        std::optional<ImportResult> sameFile, otherFile;
+        bool runningSeen = false;
         ReportImporter importer(Kind::Service, ParserFlavour::Log);
         importer.setProgress([&](const ImportProgress&) {
-            if (nested.error.isEmpty())
-                nested = ReportImporter(Kind::Process, ParserFlavour::Log).importFile(other);
+            runningSeen = runningSeen || importRunningInto(dbPath(Kind::Service));
+            if (!sameFile) {
+                // the same file spelt another way
+                ReportImporter same(Kind::Service, ParserFlavour::Log);
+                same.setDatabasePath(AppFolder::path(Known::Databases) + "/../Databases/" +
+                                     QFileInfo(dbPath(Kind::Service)).fileName());
+                sameFile = same.importFile(other);
+                otherFile = ReportImporter(Kind::Process, ParserFlavour::Log).importFile(other);
+            }
         });
         test::ScriptedDevice device(lines, 2048, -1, 4);
         QVERIFY(importer.importDevice(&device, QStringLiteral("slow")).ok);
-        QVERIFY(!nested.ok);
-        QVERIFY(!nested.error.isEmpty());
-        QCOMPARE(rowsOf(Kind::Process), Rows{});
+        QVERIFY(runningSeen);
+        QVERIFY(!importRunningInto(dbPath(Kind::Service)));
+        QVERIFY(sameFile && !sameFile->ok);
+        QCOMPARE(sameFile->failure, ImportFailure::Running);
+        QVERIFY(otherFile && otherFile->ok);
+        QCOMPARE(rowsOf(Kind::Process).size(), 1);
         QCOMPARE(rowsOf(Kind::Service).size(), 2000);
     }
 };
