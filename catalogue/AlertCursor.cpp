@@ -1,5 +1,6 @@
 #include "catalogue/AlertCursor.h"
 
+#include "common/Db.h"
 #include "common/Schema.h"
 
 #include <QSqlError>
@@ -24,22 +25,27 @@ QString sameValuesClause() {
 }
 
 QString failure(const QSqlQuery& q) {
-    return q.lastError().text();
+    return Db::causeText(q.lastError());
+}
+
+QString columnList() {
+    QStringList columns;
+    for (const QString& c : schema::alertTable().columnNames())
+        columns << quoted(c);
+    return columns.join(QStringLiteral(", "));
 }
 
 } // namespace
 
 bool AlertCursor::select(const QSqlDatabase& db, const Filter& filter, QString* error) {
-    m_rows.clear();
+    m_ids.clear();
+    m_shown.clear();
     m_index = -1;
     m_filter = filter;
+    m_db = db;
 
     const schema::Table& table = schema::alertTable();
-    QStringList columns;
-    for (const QString& c : table.columnNames())
-        columns << quoted(c);
-    QString sql = QStringLiteral("SELECT rowid, %1 FROM %2")
-                      .arg(columns.join(QStringLiteral(", ")), quoted(table.name));
+    QString sql = QStringLiteral("SELECT rowid FROM %1").arg(quoted(table.name));
     if (!filter.column.isEmpty()) {
         // the column name comes from code, the value is always bound
         const qsizetype index = table.indexOf(filter.column);
@@ -66,24 +72,18 @@ bool AlertCursor::select(const QSqlDatabase& db, const Filter& filter, QString* 
             *error = failure(q);
         return false;
     }
-    const int width = int(table.columns.size());
-    QList<Row> rows;
-    while (q.next()) {
-        Row row;
-        row.rowId = q.value(0).toLongLong();
-        row.values.reserve(width);
-        for (int i = 1; i <= width; ++i)
-            row.values << q.value(i);
-        rows << row;
-    }
+    QList<qint64> ids;
+    while (q.next())
+        ids << q.value(0).toLongLong();
     if (q.lastError().isValid()) {
         if (error)
             *error = failure(q);
         return false;
     }
     q.finish();
-    m_rows = std::move(rows);
-    m_index = m_rows.isEmpty() ? -1 : 0;
+    m_ids = std::move(ids);
+    m_index = m_ids.isEmpty() ? -1 : 0;
+    readCurrent();
     return true;
 }
 
@@ -91,33 +91,57 @@ bool AlertCursor::reload(const QSqlDatabase& db, QString* error) {
     return select(db, m_filter, error);
 }
 
+void AlertCursor::readCurrent() {
+    m_shown.clear();
+    if (m_ids.isEmpty())
+        return;
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                       .arg(columnList(), quoted(schema::alertTable().name))))
+        return;
+    q.addBindValue(m_ids.at(m_index));
+    if (!q.exec() || !q.next())
+        return; // gone meanwhile, or unreadable: nothing to show, nothing a delete could hit
+    const int width = int(schema::alertTable().columns.size());
+    m_shown.reserve(width);
+    for (int i = 0; i < width; ++i)
+        m_shown << q.value(i);
+}
+
 void AlertCursor::first() {
-    if (!m_rows.isEmpty())
-        m_index = 0;
+    if (m_ids.isEmpty())
+        return;
+    m_index = 0;
+    readCurrent();
 }
 
 void AlertCursor::last() {
-    if (!m_rows.isEmpty())
-        m_index = count() - 1;
+    if (m_ids.isEmpty())
+        return;
+    m_index = count() - 1;
+    readCurrent();
 }
 
 void AlertCursor::next() {
-    if (!m_rows.isEmpty())
-        m_index = (m_index + 1) % count();
+    if (m_ids.isEmpty())
+        return;
+    m_index = (m_index + 1) % count();
+    readCurrent();
 }
 
 void AlertCursor::previous() {
-    if (!m_rows.isEmpty())
-        m_index = m_index == 0 ? count() - 1 : m_index - 1;
+    if (m_ids.isEmpty())
+        return;
+    m_index = m_index == 0 ? count() - 1 : m_index - 1;
+    readCurrent();
 }
 
 QVariant AlertCursor::value(const QString& column) const {
-    if (m_rows.isEmpty())
-        return {};
     const qsizetype index = schema::alertTable().indexOf(column);
-    if (index < 0)
+    if (index < 0 || index >= m_shown.size())
         return {};
-    return m_rows.at(m_index).values.at(index);
+    return m_shown.at(index);
 }
 
 QString AlertCursor::text(const QString& column) const {
@@ -126,15 +150,20 @@ QString AlertCursor::text(const QString& column) const {
 }
 
 qint64 AlertCursor::rowId() const {
-    return m_rows.isEmpty() ? 0 : m_rows.at(m_index).rowId;
+    return m_ids.isEmpty() ? 0 : m_ids.at(m_index);
 }
 
 AlertCursor::DeleteResult AlertCursor::deleteCurrent(const QSqlDatabase& db) {
     DeleteResult result;
-    if (m_rows.isEmpty())
+    if (m_ids.isEmpty())
         return result;
+    if (m_shown.isEmpty()) {
+        result.outcome = DeleteOutcome::NotFound; // the row was gone when it came on show
+        return result;
+    }
 
-    const Row& row = m_rows.at(m_index);
+    const qint64 rowId = m_ids.at(m_index);
+    const QVariantList shown = m_shown;
     const QString table = quoted(schema::alertTable().name);
     const QString same = sameValuesClause();
     QSqlDatabase conn = db;
@@ -143,14 +172,16 @@ AlertCursor::DeleteResult AlertCursor::deleteCurrent(const QSqlDatabase& db) {
         result.error = cause;
         return result;
     };
+    if (const QString readOnly = Db::readOnlyReason(conn); !readOnly.isEmpty())
+        return fail(readOnly);
     if (!conn.transaction())
         return fail(conn.lastError().text());
 
     QSqlQuery del(conn);
     bool ok = del.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ? AND %2").arg(table, same));
     if (ok) {
-        del.addBindValue(row.rowId);
-        for (const QVariant& v : row.values)
+        del.addBindValue(rowId);
+        for (const QVariant& v : shown)
             del.addBindValue(v);
         ok = del.exec();
     }
@@ -168,7 +199,7 @@ AlertCursor::DeleteResult AlertCursor::deleteCurrent(const QSqlDatabase& db) {
         twins.setForwardOnly(true);
         ok = twins.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, same));
         if (ok) {
-            for (const QVariant& v : row.values)
+            for (const QVariant& v : shown)
                 twins.addBindValue(v);
             ok = twins.exec() && twins.next();
         }
@@ -192,11 +223,13 @@ AlertCursor::DeleteResult AlertCursor::deleteCurrent(const QSqlDatabase& db) {
     }
     result.outcome = DeleteOutcome::Deleted;
     result.twinRemains = twin;
-    m_rows.removeAt(m_index);
-    if (m_rows.isEmpty())
+    m_ids.removeAt(m_index);
+    if (m_ids.isEmpty())
         m_index = -1;
     else if (m_index >= count())
         m_index = 0;
+    m_db = db;
+    readCurrent();
     return result;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// A snapshot of Alert rows, browsed one at a time. The rows are read to the end when the snapshot is
-// taken, so no statement stays open between events and other windows can save meanwhile. The snapshot
-// does not follow later saves until it is taken again.
+// A snapshot of Alert rows, browsed one at a time. The snapshot holds the rowids only, read to the end
+// when it is taken, so no statement stays open between events and other windows can save meanwhile;
+// the row on show is read when it comes on show, and a delete is made against the values shown. The
+// snapshot does not follow later saves until it is taken again.
 
 #include <QList>
 #include <QSqlDatabase>
@@ -41,10 +42,10 @@ public:
     bool reload(const QSqlDatabase& db, QString* error);
     const Filter& filter() const { return m_filter; }
 
-    bool isEmpty() const { return m_rows.isEmpty(); }
-    int count() const { return int(m_rows.size()); }
+    bool isEmpty() const { return m_ids.isEmpty(); }
+    int count() const { return int(m_ids.size()); }
     // 1 for the first row; -1 when empty.
-    int position() const { return m_rows.isEmpty() ? -1 : m_index + 1; }
+    int position() const { return m_ids.isEmpty() ? -1 : m_index + 1; }
 
     // Moves do nothing on an empty snapshot. next and previous wrap around at the ends.
     void first();
@@ -52,24 +53,24 @@ public:
     void next();
     void previous();
 
-    // The value of a column of the row on show; null when empty or absent.
+    // The value of a column of the row on show, as read when it came on show; null when empty, absent,
+    // or when the row was gone by then.
     QVariant value(const QString& column) const;
     // The same as text; null shows as empty.
     QString text(const QString& column) const;
     qint64 rowId() const;
 
-    // Deletes the row on show from the table: the row with its rowid and every column as read. On
+    // Deletes the row on show from the table: the row with its rowid and every column as shown. On
     // success it leaves the snapshot and the next row (the first after the last) is on show.
     DeleteResult deleteCurrent(const QSqlDatabase& db);
 
 private:
-    struct Row {
-        qint64 rowId = 0;
-        QVariantList values; // in the column order of the Alert table
-    };
+    void readCurrent();
 
-    QList<Row> m_rows;
+    QSqlDatabase m_db;
+    QList<qint64> m_ids;
     int m_index = -1;
+    QVariantList m_shown; // the row on show, in the column order of the Alert table; empty when gone
     Filter m_filter;
 };
 

@@ -98,7 +98,7 @@ void ViewAlerts::buildForm() {
     Cbo = new QComboBox(this);
     Cbo->setObjectName(QStringLiteral("Cbo"));
     Cbo->setEditable(true);
-    prepareComboBox(Cbo);
+    prepareLongComboBox(Cbo); // one item a server: there may be a hundred thousand
     connect(Cbo, &QComboBox::activated, this, [this] { Cbo_Click(); });
     heading->addWidget(makeLabel(this, QStringLiteral("Label6"), QStringLiteral("Manage alerts"), Cbo));
     // the label is the window's heading; the box itself chooses the server whose alerts show

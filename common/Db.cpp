@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QUrl>
 #include <QVariant>
+#include <sqlite3.h>
 
 namespace kv {
 
@@ -15,11 +16,34 @@ namespace {
 
 QAtomicInt g_busyTimeoutMs = Db::BusyTimeoutMs;
 
-QString connectOptions(bool uri) {
+QString connectOptions(bool uri, bool readOnly = false) {
     QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(Db::busyTimeoutMs());
     if (uri)
         options += QStringLiteral(";QSQLITE_OPEN_URI");
+    if (readOnly)
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
     return options;
+}
+
+sqlite3* handleOf(const QSqlDatabase& db) {
+    const QVariant v = db.driver() ? db.driver()->handle() : QVariant();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
+}
+
+// SQLite opens lazily: only a first read shows whether the file can be used at all.
+bool probe(const QSqlDatabase& db, QString* cause) {
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && q.next())
+        return true;
+    *cause = Db::causeText(q.lastError());
+    return false;
+}
+
+bool mayWrite(const QString& path) {
+    const QFileInfo file(path);
+    return file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
 }
 
 bool exec(QSqlDatabase& db, const QString& sql, QString* error) {
@@ -27,7 +51,7 @@ bool exec(QSqlDatabase& db, const QString& sql, QString* error) {
     if (q.exec(sql))
         return true;
     if (error)
-        *error = q.lastError().text();
+        *error = Db::causeText(q.lastError());
     return false;
 }
 
@@ -57,19 +81,22 @@ bool Db::ensure(const schema::Database& database, QString* error) {
         db.setDatabaseName(path);
         if (!db.open()) {
             ok = false;
-            cause = db.lastError().text();
+            cause = causeText(db.lastError());
         } else {
             QSqlQuery wal(db);
             if (!wal.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !wal.next() ||
                 wal.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
                 ok = false;
-                cause = wal.lastError().isValid() ? wal.lastError().text()
+                cause = wal.lastError().isValid() ? causeText(wal.lastError())
                                                   : QStringLiteral("the journal cannot be switched to WAL");
             }
             for (const schema::Table& table : database.tables) {
                 if (!ok)
                     break;
-                if (!hasTable(db, table.name))
+                const TableState state = tableState(db, table.name, &cause);
+                if (state == TableState::Unknown)
+                    ok = false;
+                else if (state == TableState::Absent)
                     ok = exec(db, table.createStatement(), &cause);
             }
             db.close();
@@ -88,19 +115,40 @@ QSqlDatabase Db::openExisting(const QString& path, const QString& connectionName
             *error = QStringLiteral("Database not found: %1").arg(QDir::toNativeSeparators(path));
         return {};
     }
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-    db.setConnectOptions(connectOptions(true));
-    // mode=rw: SQLite refuses to create the file should it vanish between the check and the open.
-    db.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw"));
-    if (!db.open()) {
-        if (error)
-            *error = QStringLiteral("Cannot open the database %1: %2")
-                         .arg(QDir::toNativeSeparators(path), db.lastError().text());
-        db = QSqlDatabase();
+    const QString uri = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+    QString cause;
+    auto attempt = [&](bool readOnly) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        db.setConnectOptions(connectOptions(true, readOnly));
+        if (!readOnly) {
+            // mode=rw: SQLite refuses to create the file should it vanish between the check and the open.
+            db.setDatabaseName(uri + QStringLiteral("?mode=rw"));
+        } else {
+            const bool journalBeside = QFileInfo::exists(path + QStringLiteral("-wal")) ||
+                                       QFileInfo::exists(path + QStringLiteral("-shm"));
+            db.setDatabaseName(uri +
+                               (journalBeside ? QStringLiteral("?mode=ro") : QStringLiteral("?immutable=1")));
+        }
+        if (!db.open()) {
+            cause = causeText(db.lastError());
+            return false;
+        }
+        return probe(db, &cause);
+    };
+    if (attempt(false))
+        return QSqlDatabase::database(connectionName, false);
+    QSqlDatabase::removeDatabase(connectionName);
+    if (!mayWrite(path)) {
+        const QString first = cause;
+        if (attempt(true))
+            return QSqlDatabase::database(connectionName, false);
         QSqlDatabase::removeDatabase(connectionName);
-        return {};
+        if (cause.isEmpty())
+            cause = first;
     }
-    return db;
+    if (error)
+        *error = QStringLiteral("Cannot open the database %1: %2").arg(QDir::toNativeSeparators(path), cause);
+    return {};
 }
 
 void Db::close(const QString& connectionName) {
@@ -118,11 +166,62 @@ QString Db::uniqueConnectionName(const QString& prefix) {
     return QStringLiteral("%1#%2").arg(prefix).arg(counter.fetchAndAddRelaxed(1));
 }
 
-bool Db::hasTable(const QSqlDatabase& db, const QString& table) {
+Db::TableState Db::tableState(const QSqlDatabase& db, const QString& table, QString* error) {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
-    q.addBindValue(table);
-    return q.exec() && q.next();
+    q.setForwardOnly(true);
+    if (q.prepare(
+            QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"))) {
+        q.addBindValue(table);
+        if (q.exec()) {
+            if (q.next())
+                return TableState::Present;
+            if (!q.lastError().isValid())
+                return TableState::Absent;
+        }
+    }
+    if (error)
+        *error = causeText(q.lastError());
+    return TableState::Unknown;
+}
+
+bool Db::hasTable(const QSqlDatabase& db, const QString& table) {
+    return tableState(db, table) == TableState::Present;
+}
+
+bool Db::requireTable(const QSqlDatabase& db, const QString& table, const QString& path, QString* error) {
+    QString cause;
+    switch (tableState(db, table, &cause)) {
+    case TableState::Present:
+        return true;
+    case TableState::Absent:
+        if (error)
+            *error = QStringLiteral("The table %1 is missing in the database %2")
+                         .arg(table, QDir::toNativeSeparators(path));
+        return false;
+    case TableState::Unknown:
+        break;
+    }
+    if (error)
+        *error = QStringLiteral("Cannot read the database %1: %2").arg(QDir::toNativeSeparators(path), cause);
+    return false;
+}
+
+QString Db::causeText(const QSqlError& error) {
+    const QString own = error.databaseText().trimmed();
+    if (!own.isEmpty())
+        return own;
+    const QString text = error.text().trimmed();
+    return text.isEmpty() ? QStringLiteral("unknown cause") : text;
+}
+
+QString Db::readOnlyReason(const QSqlDatabase& db) {
+    sqlite3* h = handleOf(db);
+    if (!h || sqlite3_db_readonly(h, "main") != 1)
+        return {};
+    const char* file = sqlite3_db_filename(h, "main");
+    const QString path = file ? QString::fromUtf8(file) : db.databaseName();
+    return QStringLiteral("The folder %1 is read-only: nothing can be changed there")
+        .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
 }
 
 sqlite3* Db::sqliteHandle(const QSqlDatabase& db) {

@@ -6,6 +6,7 @@
 #include "common/Schema.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 struct sqlite3;
@@ -18,7 +19,9 @@ public:
     // is dropped or altered. On failure returns false and sets `error` to a text naming the path.
     static bool ensure(const schema::Database& database, QString* error);
 
-    // Opens an existing file read-write under `connectionName`; never creates it. On failure the
+    // Opens an existing file read-write under `connectionName`; never creates it. Where the file or its
+    // folder may not be written, it is opened read-only instead (as immutable when no -wal or -shm
+    // lies beside it, since nothing could write one), so it can still be read. On failure the
     // connection is removed and `error` names the path and the cause.
     static QSqlDatabase openExisting(const QString& path, const QString& connectionName, QString* error);
 
@@ -28,7 +31,22 @@ public:
     // A connection name no other window uses.
     static QString uniqueConnectionName(const QString& prefix);
 
+    enum class TableState { Present, Absent, Unknown };
+    // Whether `table` exists. Unknown when the database could not be asked (not a database, locked,
+    // unreadable); `error` then holds SQLite's own text.
+    static TableState tableState(const QSqlDatabase& db, const QString& table, QString* error = nullptr);
+    // True only when the table is known to exist.
     static bool hasTable(const QSqlDatabase& db, const QString& table);
+    // tableState() as a check: false with "The table T is missing in the database P" or "Cannot read
+    // the database P: cause" in `error`.
+    static bool requireTable(const QSqlDatabase& db, const QString& table, const QString& path,
+                             QString* error);
+
+    // The cause of a failure in SQLite's own words, without Qt's "Unable to fetch row" tail.
+    static QString causeText(const QSqlError& error);
+
+    // Empty when the connection may write; else a text saying the folder of the file is read-only.
+    static QString readOnlyReason(const QSqlDatabase& db);
 
     // The SQLite handle under a Qt connection, for the bulk paths; nullptr for any other driver.
     static sqlite3* sqliteHandle(const QSqlDatabase& db);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QHostInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace kv {
 
@@ -33,7 +34,7 @@ std::optional<QList<BrowseEntry>> readBrowseList() {
             continue;
         entries.append({words.at(0), words.size() > 1 ? words.at(1) : QString()});
     }
-    if (reader.failed())
+    if (reader.failed() || reader.tooLong())
         return std::nullopt;
     return entries;
 }
@@ -51,9 +52,12 @@ int ListNetServers(const QString& domain, std::optional<QStringList>& names, qui
         return 0;
     QStringList found;
     if (serverType == SV_TYPE_DOMAIN_ENUM) {
+        QSet<QString> seen; // case-folded: a lookup per line keeps long lists linear
         for (const BrowseEntry& e : *entries)
-            if (!found.contains(e.domain, Qt::CaseInsensitive))
+            if (const QString folded = e.domain.toCaseFolded(); !seen.contains(folded)) {
+                seen.insert(folded);
                 found << e.domain;
+            }
     } else {
         const QString wanted = domain.isEmpty() ? LocalDomainName() : domain;
         bool known = false;

@@ -76,8 +76,9 @@ QString decodeLine(QByteArrayView bytes) {
     return out;
 }
 
-LineReader::LineReader(QIODevice* device)
-    : m_device(device) {}
+LineReader::LineReader(QIODevice* device, qsizetype maxLine)
+    : m_device(device)
+    , m_maxLine(maxLine) {}
 
 bool LineReader::fill() {
     if (m_eof || m_failed)
@@ -102,6 +103,8 @@ bool LineReader::fill() {
 }
 
 bool LineReader::next(QByteArray& line) {
+    if (m_tooLong)
+        return false;
     qsizetype scanned = m_pos; // bytes before this hold no line end
     for (;;) {
         const qsizetype size = m_buffer.size();
@@ -114,6 +117,10 @@ bool LineReader::next(QByteArray& line) {
         if (!needMore || m_eof || m_failed) {
             if (i == size && m_pos == size)
                 return false; // nothing left
+            if (i - m_pos > m_maxLine) {
+                m_tooLong = true;
+                return false;
+            }
             qsizetype end = i;
             if (i < size) {
                 ++end;
@@ -123,9 +130,14 @@ bool LineReader::next(QByteArray& line) {
             line = QByteArray(data + m_pos, i - m_pos);
             m_consumed += end - m_pos;
             m_pos = end;
+            ++m_lines;
             return true;
         }
         const qsizetype offset = i - m_pos;
+        if (offset > m_maxLine) {
+            m_tooLong = true; // no end in sight: stop before the buffer grows further
+            return false;
+        }
         fill(); // compacts the buffer: positions restart at m_pos == 0
         if (m_failed)
             return false;

@@ -17,16 +17,22 @@ bool isAscii(QByteArrayView bytes);
 QString decodeLine(QByteArrayView bytes);
 
 // Reads a device line by line; CR LF, CR and LF each end a line, and the end itself is not part of
-// the line. A last line without an end is still a line; nothing follows a final line end.
+// the line. A last line without an end is still a line; nothing follows a final line end. A line
+// longer than the cap stops the reading (tooLong()), so no input can make the buffer grow unbounded.
 class LineReader final {
 public:
-    explicit LineReader(QIODevice* device);
+    static constexpr qsizetype DefaultMaxLine = qsizetype(1) << 20; // 1 MiB
 
-    // false at the end of the data or on a read error (see error()).
+    explicit LineReader(QIODevice* device, qsizetype maxLine = DefaultMaxLine);
+
+    // false at the end of the data, on a read error (failed()) or at a line over the cap (tooLong()).
     bool next(QByteArray& line);
     bool next(QString& line);
 
     bool failed() const { return m_failed; }
+    // The line after the last one returned holds more than maxLine bytes; nothing of it was returned.
+    bool tooLong() const { return m_tooLong; }
+    qint64 linesRead() const { return m_lines; }
     QString errorString() const;
     qint64 bytesConsumed() const { return m_consumed; }
 
@@ -34,11 +40,14 @@ private:
     bool fill();
 
     QIODevice* m_device;
+    qsizetype m_maxLine;
     QByteArray m_buffer;
     qsizetype m_pos = 0;
     qint64 m_consumed = 0;
     bool m_eof = false;
     bool m_failed = false;
+    bool m_tooLong = false;
+    qint64 m_lines = 0;
 };
 
 } // namespace kv

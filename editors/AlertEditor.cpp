@@ -1,6 +1,7 @@
 #include "editors/AlertEditor.h"
 
 #include "common/AppFolder.h"
+#include "common/MachineFacts.h"
 #include "editors/AlertRow.h"
 #include "editors/AlertStore.h"
 #include "editors/EditorCheck.h"
@@ -13,6 +14,7 @@
 #include "schedule/ValueCheckBox.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/NamedControls.h"
+#include "widgets/TextLength.h"
 #include "widgets/WindowRegistry.h"
 #include "widgets/XpPanels.h"
 
@@ -65,6 +67,10 @@ AlertEditor* AlertEditor::loaded(const QString& name) {
 }
 
 AlertEditor* AlertEditor::handOff(const QString& name, const Carriers& carriers) {
+    // an editor that watches no resource (the scheduler) is on no chooser's road
+    const EditorProfile* profile = EditorProfiles::find(name);
+    if (!profile || !profile->resourceCarrier)
+        return nullptr;
     AlertEditor* editor = loaded(name);
     if (!editor)
         return nullptr;
@@ -95,6 +101,7 @@ void AlertEditor::buildWindow() {
         left->addWidget(m_status);
     } else {
         m_text9 = makeLineEdit(this, QStringLiteral("Text9"));
+        m_text9->setText(m_profile.fixedStatus);
         m_text9->hide();
     }
     left->addWidget(buildFamilyFrame());
@@ -136,6 +143,7 @@ void AlertEditor::buildWindow() {
     connect(m_cmdVerify, &QPushButton::clicked, this, &AlertEditor::CmdVerify_Click);
     connect(m_cmdValidate, &QPushButton::clicked, this, &AlertEditor::CmdValidate_Click);
     connect(m_cmdCancel, &QPushButton::clicked, this, &AlertEditor::CmdCancel_Click);
+    liftLengthLimits(this);
 }
 
 QWidget* AlertEditor::buildServerFrame() {
@@ -151,7 +159,10 @@ QWidget* AlertEditor::buildServerFrame() {
     };
     m_text1 = carrier("Text1", "LbParam1", m_profile.domainLabel, 0);
     m_text2 = carrier("Text2", "LbParam2", m_profile.serverLabel, 1);
-    m_text3 = carrier("Text3", "LbParam3", m_profile.resourceLabel, 2);
+    if (m_profile.resourceCarrier)
+        m_text3 = carrier("Text3", "LbParam3", m_profile.resourceLabel, 2);
+    else
+        grid->addWidget(makeLabel(frame, QStringLiteral("LbParam3"), QString()), 2, 0);
     if (m_profile.kind == Kind::Perfmon) {
         m_text4 = carrier("Text4", "LbParam4", QStringLiteral("Rule"), 3);
         m_text10 = carrier("Text10", "Label42", QStringLiteral("Alarm value"), 4);
@@ -185,7 +196,7 @@ QWidget* AlertEditor::buildFamilyFrame() {
                         0);
         grid->addWidget(save6, 1, 1);
         grid->addWidget(m_text6, 1, 2);
-        grid->addWidget(makeLabel(frame, QStringLiteral("LbParam7"), QStringLiteral("Recipient"), m_text7), 2,
+        grid->addWidget(makeLabel(frame, QStringLiteral("LbParam7"), m_profile.recipientLabel, m_text7), 2,
                         0);
         grid->addWidget(save7, 2, 1);
         grid->addWidget(m_text7, 2, 2);
@@ -223,6 +234,10 @@ QWidget* AlertEditor::buildFamilyFrame() {
 void AlertEditor::Form_Load() {
     styleXpHeader(m_header);
     m_bottom->setToolTip(QStringLiteral("Select action "));
+    if (m_profile.localCarriers) {
+        m_text1->setText(QStringLiteral("Local"));
+        m_text2->setText(GetComputerNameText());
+    }
 
     m_optional->initialise();
     if (m_checkSmtpControl)
@@ -248,7 +263,8 @@ QString AlertEditor::fieldText(const QString& objectName) const {
 bool AlertEditor::VerifyInput() {
     m_optional->copyToMirrors();
     const auto refusal = EditorCheck::firstRefusal(
-        m_profile, [this](const QString& name) { return fieldText(name); }, AppFolder::path(Known::Script));
+        m_profile, [this](const QString& name) { return fieldText(name); }, AppFolder::path(Known::Script),
+        m_schedule->fixedTimeChosen());
     if (refusal) {
         if (auto* field = findChild<QWidget*>(refusal->field))
             field->setFocus(Qt::OtherFocusReason);
@@ -288,11 +304,12 @@ bool AlertEditor::SaveAlert() {
     AlertInput in;
     in.family = m_profile.family;
     in.kind = m_profile.kind;
-    if (m_status)
-        in.status = m_status->deriveWord();
+    // without status options Text9 keeps the editor's own word
+    in.status = m_status ? m_status->deriveWord() : m_text9->text();
     in.domain = m_text1->text();
     in.server = m_text2->text();
-    in.resource = m_text3->text();
+    if (m_text3)
+        in.resource = m_text3->text();
     if (m_text4)
         in.rule = m_text4->text();
     if (m_text10)
@@ -353,13 +370,13 @@ void AlertEditor::SelectCMD_Click() {
 }
 
 void AlertEditor::regtext5_Click() {
-    m_gateways->save(m_text5);
+    m_gateways->save(m_text5, QStringLiteral("Gateway"));
 }
 void AlertEditor::Regtext6_Click() {
-    m_addresses->save(m_text6);
+    m_addresses->save(m_text6, QStringLiteral("Sender"));
 }
 void AlertEditor::regtext7_Click() {
-    m_addresses->save(m_text7);
+    m_addresses->save(m_text7, QStringLiteral("Recipient"));
 }
 void AlertEditor::LoadSMTPServerList() {
     if (m_gateways)

@@ -44,12 +44,13 @@ public:
     static AlertEditor* loaded(const QString& name);
 
     // The whole hand-off: the editor is loaded if needed, takes the carrier values (an open editor
-    // keeps everything else) and is shown.
+    // keeps everything else) and is shown. nullptr for an editor that watches no resource.
     static AlertEditor* handOff(const QString& name, const Carriers& carriers);
 
     const EditorProfile& profile() const { return m_profile; }
 
-    // The carrier boxes other windows write. Text4 and Text10 exist in the counter editors only.
+    // The carrier boxes other windows write. Text4 and Text10 exist in the counter editors only; the
+    // scheduler has no Text3 and fills Text1 and Text2 itself.
     QLineEdit* Text1() const { return m_text1; }
     QLineEdit* Text2() const { return m_text2; }
     QLineEdit* Text3() const { return m_text3; }

@@ -26,13 +26,14 @@ bool AlertStore::append(const AlertRow& row, QString* error) {
 bool AlertStore::insert(const AlertRow& row, const QString& path, QString* cause) {
     QSqlDatabase db = m_connection.database();
     const schema::Table& table = schema::alertTable();
-    if (!Db::hasTable(db, table.name)) {
-        *cause =
-            QStringLiteral("The table %1 is missing in %2").arg(table.name, QDir::toNativeSeparators(path));
+    if (!Db::requireTable(db, table.name, path, cause))
+        return false;
+    if (const QString readOnly = Db::readOnlyReason(db); !readOnly.isEmpty()) {
+        *cause = readOnly;
         return false;
     }
     if (!db.transaction()) {
-        *cause = db.lastError().text();
+        *cause = Db::causeText(db.lastError());
         return false;
     }
     bool ok;
@@ -45,11 +46,11 @@ bool AlertStore::insert(const AlertRow& row, const QString& path, QString* cause
             ok = q.exec();
         }
         if (!ok)
-            *cause = q.lastError().text();
+            *cause = Db::causeText(q.lastError());
     }
     if (ok && !db.commit()) {
         ok = false;
-        *cause = db.lastError().text();
+        *cause = Db::causeText(db.lastError());
     }
     if (!ok)
         db.rollback();

@@ -24,9 +24,13 @@ struct EditorProfile {
     QString cancelCaption;
     QString targetMissing; // mail: the recipient is missing; script: the script is; log: none
     ScheduleVariant schedule = ScheduleVariant::Standard;
-    bool clearsText9 = false; // the save empties the status carrier as well
-    QString imageName;        // object name of the header picture
-    QString headerLabelName;  // object name of the header title
+    bool clearsText9 = false;    // the save empties the status carrier as well
+    QString imageName;           // object name of the header picture
+    QString headerLabelName;     // object name of the header title
+    QString recipientLabel;      // mail: the label of Text7, blanks included
+    bool resourceCarrier = true; // Text3; the scheduler watches no resource
+    bool localCarriers = false;  // Text1 "Local" and Text2 this computer's name, filled at load
+    QString fixedStatus;         // the Status word of an editor without status options ("NO_RULE")
 };
 
 } // namespace kv

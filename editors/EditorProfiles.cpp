@@ -27,6 +27,10 @@ struct Row {
     bool clearsText9;
     const char* imageName;
     const char* headerLabelName;
+    const char* recipientLabel;
+    bool resourceCarrier;
+    bool localCarriers;
+    const char* fixedStatus;
 };
 
 EditorProfile make(const Row& r) {
@@ -48,6 +52,10 @@ EditorProfile make(const Row& r) {
     p.clearsText9 = r.clearsText9;
     p.imageName = QLatin1String(r.imageName);
     p.headerLabelName = QLatin1String(r.headerLabelName);
+    p.recipientLabel = QLatin1String(r.recipientLabel);
+    p.resourceCarrier = r.resourceCarrier;
+    p.localCarriers = r.localCarriers;
+    p.fixedStatus = QLatin1String(r.fixedStatus);
     return p;
 }
 
@@ -56,55 +64,81 @@ QList<EditorProfile> build() {
     using K = Kind;
     constexpr auto Std = ScheduleVariant::Standard;
     constexpr auto Perf = ScheduleVariant::Perfmon;
+    constexpr auto Fixed = ScheduleVariant::FixedTime;
     constexpr auto si = "Server informations";
     constexpr auto SI = "Server Informations";
     const QString recipient = EditorProfiles::recipientMissing();
     const QString recipientNoBlank = EditorProfiles::recipientMissingNoBlank();
     const QString executable = QStringLiteral("Executable file  missing");
+    const QString executableOneBlank = QStringLiteral("Executable file missing");
     const QString script = QStringLiteral("Script missing");
     const QString none;
     // name, family, kind, title, header, resource label, domain label, server label, family frame,
     // subject label, server frame, cancel caption, target missing, schedule, clears Text9,
-    // header picture, header title
+    // header picture, header title, recipient label, resource carrier, local carriers, fixed status
+    // (kept as written: a list this wide would otherwise be laid out one value a line)
+    // clang-format off
     const Row rows[] = {
         {"CreateServicesSMTPalert", F::Mail, K::Service, " Smtp Alert for Service",
          "E-mail alert for Service", "Service", "Domain", "Server", "Smtp Parameters", "Subject", si, "Close",
-         recipient, Std, false, "Image1", "Label10"},
+         recipient, Std, false, "Image1", "Label10", "Recipient", true, false, ""},
         {"CreatePerfmonSMTPalert", F::Mail, K::Perfmon, " Smtp Alert for Perfmon ",
          "E-mail alert for Performance", "Counter", "Domain", "Server", "Smtp Parameters", "Subject", SI,
-         "Close", recipientNoBlank, Perf, true, "ImagePanel", "Label10"},
+         "Close", recipientNoBlank, Perf, true, "ImagePanel", "Label10", "Recipient", true, false, ""},
         {"CreateSocketSMTPAlert", F::Mail, K::Socket, " Smtp Alert for Socket", "E-mail alert for Port",
          "Socket", "Domain", "Server ", "SMTP Parameters", "Subject", si, "Cancel", recipient, Std, false,
-         "Image1", "Label10"},
+         "Image1", "Label10", "Recipient", true, false, ""},
         {"CreateShareSMTPAlert", F::Mail, K::Share, " Smtp Alert for Share", "E-mail alert for Share",
          "Share", "Domain", "Server ", "Smtp Parameters", "Subject", si, "Cancel", recipient, Std, false,
-         "Image1", "Label10"},
+         "Image1", "Label10", "Recipient", true, false, ""},
         {"CreateServicesSCRIPTalert", F::Script, K::Service, " Script Alert for Service",
          "Script alert for Service", "Service", "Domain", "Server", "Script Parameters", "Subject", si,
-         "Close", executable, Std, false, "Image1", "Label1"},
+         "Close", executable, Std, false, "Image1", "Label1", "", true, false, ""},
         {"CreatePerfmonSCRIPTalert", F::Script, K::Perfmon, " Script Alert for Perfmon",
          "Script alert for Performance", "Counter", "Domain", "Server:", "Script Parameters", "Subject", SI,
-         "Close", script, Std, false, "ImagePanel", "Label1"},
+         "Close", script, Std, false, "ImagePanel", "Label1", "", true, false, ""},
         {"CreateSocketSCRIPTAlert", F::Script, K::Socket, " Script Alert for Socket", "Script alert for Port",
          "Socket", "Domain", "Server", "Script Parameters", "Subject", si, "Cancel", executable, Std, false,
-         "Image1", "Label1"},
+         "Image1", "Label1", "", true, false, ""},
         {"CreateShareSCRIPTAlert", F::Script, K::Share, " Script Alert for Share", "Script  alert for Share",
          "Share", "Domain", "Server", "Script Parameters", "Subject ", si, "Cancel", executable, Std, false,
-         "Image1", "Label1"},
+         "Image1", "Label1", "", true, false, ""},
         {"CreateServicesLOGalert", F::Log, K::Service, " Log Alert for Service", "Log alert for Service",
          "Service", "Domain", "Server ", "Subject", "Subject", si, "Close", none, Std, false, "Image1",
-         "Label10"},
+         "Label10", "", true, false, ""},
         {"CreatePerfmonLOGalert", F::Log, K::Perfmon, " Log Alert for Perfmon", "Log alert for Performance",
          "Counter", "Domain", "Server:", "Subject Parameters", "Subject", SI, "Close", none, Std, false,
-         "ImagePanel", "Label10"},
+         "ImagePanel", "Label10", "", true, false, ""},
         {"CreateSocketLogAlert", F::Log, K::Socket, " Log Alert for Socket", "Log alert for Port", "Socket",
-         "Domain", "Server", "Subject", "Subject", si, "Cancel", none, Std, false, "Image1", "Label10"},
+         "Domain", "Server", "Subject", "Subject", si, "Cancel", none, Std, false, "Image1", "Label10", "",
+         true, false, ""},
         {"CreateShareLogAlert", F::Log, K::Share, " Log Alert for Share", "Log alert for Share", "Share ",
-         "Domain ", "Server", "Subject", "Subject", si, "Cancel", none, Std, false, "Image1", "Label10"},
+         "Domain ", "Server", "Subject", "Subject", si, "Cancel", none, Std, false, "Image1", "Label10", "",
+         true, false, ""},
         {"CreatePrinterLogAlert", F::Log, K::Printer, " Log Alert for printer", "Log alert for Printer",
          "Printer", "Domain", "Server", "Subject", "Subject", si, "Close", none, Std, true, "ImagePanel",
-         "Label10"},
+         "Label10", "", true, false, ""},
+        {"CreatePrinterSMTPAlert", F::Mail, K::Printer, " Smtp Alert for Printer", "E-mail alert for Printer",
+         "Printer", "Domain ", "Server", "Smtp Parameters", "Subject", si, "Close", recipient, Std, false,
+         "Image1", "Label10", "Recipient ", true, false, ""},
+        {"CreateProcessSMTPAlert", F::Mail, K::Process, " Smtp Alert for Process", "E-mail alert for Process",
+         "Process", "Domain", "Server", "Smtp Parameters", "Subject", si, "Close", recipient, Std, false,
+         "Image1", "Label10", "Recipient ", true, false, ""},
+        {"CreatePrinterSCRIPTAlert", F::Script, K::Printer, " Script Alert for Printer",
+         "Script alert for Printer", "Printer", "Domain", "Server ", "Script Parameters", "Subject", si,
+         "Close", executable, Std, false, "Image1", "Label1", "", true, false, ""},
+        {"CreateProcessSCRIPTAlert", F::Script, K::Process, " Script Alert for Process",
+         "Script alert for Process", "Process", "Domain ", "Server", "Script Parameters", "Subject", si,
+         "Close", executable, Std, false, "Image1", "Label1", "", true, false, ""},
+        {"CreateProcessLogAlert", F::Log, K::Process, " Log Alert for Process", "Log alert for Process",
+         "Process", "Domain", "Server ", "Subject", "Subject", si, "Close", none, Std, false, "Image1",
+         "Label10", "", true, false, ""},
+        // the scheduler runs a script on this computer: no chooser fills it, no resource is watched
+        {"CreateActionSCRIPT", F::Script, K::Action, "Script Scheduler", "Script Scheduler", "", "Domain",
+         "Server", "Script Parameters", "Subject", si, "Close", executableOneBlank, Fixed, false, "Image1",
+         "Label1", "", false, true, "NO_RULE"},
     };
+    // clang-format on
     QList<EditorProfile> list;
     for (const Row& r : rows)
         list << make(r);
@@ -142,6 +176,14 @@ QString EditorProfiles::recipientMissing() {
 QString EditorProfiles::recipientMissingNoBlank() {
     return QStringLiteral("Recipient missing,format (") + QLatin1String(kExampleAddress) +
            QStringLiteral(")");
+}
+
+QString EditorProfiles::hoursMissing() {
+    return QStringLiteral("Hours for Schedule missing");
+}
+
+QString EditorProfiles::minutesMissing() {
+    return QStringLiteral("Minutes for Schedule missing");
 }
 
 QString EditorProfiles::subjectMissing() {

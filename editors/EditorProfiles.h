@@ -18,6 +18,8 @@ public:
     static QString senderMissing();
     static QString recipientMissing();        // "Recipient missing, format (...)"
     static QString recipientMissingNoBlank(); // "Recipient missing,format (...)"
+    static QString hoursMissing();            // the scheduler's fixed time without an hour
+    static QString minutesMissing();          // ... without a minute
     static QString subjectMissing();          // "Subject missing"
     static QString scriptOutsideFolder();     // "Script must be inside the script folder"
     static QString saved();                   // " Alert registred & active "

@@ -1,5 +1,7 @@
 #include "editors/ScriptPath.h"
 
+#include "editors/EditorProfiles.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -30,6 +32,10 @@ QString relativeInside(const QString& full, const QString& base) {
     if (full.size() > prefix.size() && full.startsWith(prefix))
         return full.mid(prefix.size());
     return {};
+}
+
+QString characterName(QChar c) {
+    return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
 }
 
 } // namespace
@@ -64,6 +70,27 @@ bool ScriptPath::isInside(const QString& name) const {
     if (parts.contains(QStringLiteral("..")))
         return false;
     return !relativeInside(resolved(m_folder + QLatin1Char('/') + n), resolved(m_folder)).isEmpty();
+}
+
+std::optional<QString> ScriptPath::refusal(const QString& name) const {
+    if (!isInside(name))
+        return EditorProfiles::scriptOutsideFolder();
+    static const QString kShellCharacters = QStringLiteral("\"<>|&^%");
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Control)
+            return QStringLiteral("Script name must not hold the control character %1").arg(characterName(c));
+        if (kShellCharacters.contains(c))
+            return QStringLiteral("Script name must not hold the character %1").arg(c);
+    }
+    QString n = name;
+    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    for (const QString& part : n.split(QLatin1Char('/'))) {
+        if (!part.isEmpty() && (part.front().isSpace() || part.back().isSpace()))
+            return QStringLiteral("Script name must not begin or end with a blank");
+    }
+    if (QFileInfo(m_folder + QLatin1Char('/') + n).isDir())
+        return QStringLiteral("Script must be a file, not a folder");
+    return std::nullopt;
 }
 
 } // namespace kv

@@ -4,6 +4,7 @@
 // must stay inside that folder: the engine runs whatever the row names.
 
 #include <QString>
+#include <optional>
 
 namespace kv {
 
@@ -18,6 +19,13 @@ public:
     // True for a relative name without ".." whose resolved path lies inside the folder. Either
     // separator may be used.
     bool isInside(const QString& name) const;
+
+    // The one check of a script name for every script field: nullopt for a name the engine can run,
+    // else the refusal. A name reaching outside the folder gets "Script must be inside the script
+    // folder"; a name of a folder, a name or part beginning or ending with a blank, and a name
+    // holding a control character or one of " < > | & ^ % (which the engine's command line would
+    // read as its own) get a message naming what is wrong.
+    std::optional<QString> refusal(const QString& name) const;
 
     // The stored form: backslashes between the parts.
     static QString storedForm(const QString& name);

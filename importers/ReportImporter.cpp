@@ -140,10 +140,8 @@ ImportResult ReportImporter::importDevice(QIODevice* device, const QString& name
     if (!connection.open(path, &error))
         return failed(ImportFailure::Database, progress, error);
     const QSqlDatabase db = connection.database();
-    if (!Db::hasTable(db, table.name))
-        return failed(
-            ImportFailure::Database, progress,
-            QStringLiteral("The table %1 is missing in the database %2").arg(table.name, native(path)));
+    if (!Db::requireTable(db, table.name, path, &error))
+        return failed(ImportFailure::Database, progress, error);
     sqlite3* h = Db::sqliteHandle(db);
     if (!h)
         return failed(ImportFailure::Database, progress,
@@ -202,6 +200,10 @@ ImportResult ReportImporter::importDevice(QIODevice* device, const QString& name
         if ((progress.linesRead & 63) == 0 && sinceEvents.elapsed() >= EventIntervalMs)
             serve();
     }
+    if (reader.tooLong())
+        return failed(ImportFailure::File, progress, QStringLiteral("Line %1 of %2 is too long (over 1 MiB); nothing was imported")
+                                    .arg(progress.linesRead + 1)
+                                    .arg(native(name)));
     if (reader.failed())
         return failed(ImportFailure::File, progress,
                       QStringLiteral("Cannot read the file %1: %2").arg(native(name), reader.errorString()));

@@ -2,6 +2,7 @@
 
 #include "common/Kinds.h"
 #include "widgets/ComboBoxes.h"
+#include "widgets/TextLength.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -101,6 +102,7 @@ OptionalValues::OptionalValues(QWidget* parent)
             &OptionalValues::regtextDashboard_Click);
     connect(findChild<QPushButton*>(QStringLiteral("regtextSite")), &QPushButton::clicked, this,
             &OptionalValues::regtextSite_Click);
+    liftLengthLimits(this);
 }
 
 OptionalValues::~OptionalValues() = default;
@@ -148,16 +150,16 @@ void OptionalValues::LoadSiteList() {
     m_sites->load();
 }
 void OptionalValues::regtextCustomer_Click() {
-    m_customers->save(m_combos[Customer]);
+    m_customers->save(m_combos[Customer], QLatin1String(kRows[Customer].label));
 }
 void OptionalValues::regtextManager_Click() {
-    m_managers->save(m_combos[Manager]);
+    m_managers->save(m_combos[Manager], QLatin1String(kRows[Manager].label));
 }
 void OptionalValues::regtextDashboard_Click() {
-    m_dashboards->save(m_combos[Dashboard]);
+    m_dashboards->save(m_combos[Dashboard], QLatin1String(kRows[Dashboard].label));
 }
 void OptionalValues::regtextSite_Click() {
-    m_sites->save(m_combos[Site]);
+    m_sites->save(m_combos[Site], QLatin1String(kRows[Site].label));
 }
 
 } // namespace kv

@@ -1,5 +1,6 @@
 #include "optional/SideListBinding.h"
 
+#include "optional/OneLine.h"
 #include "platform/Ui.h"
 #include "widgets/ComboBoxes.h"
 
@@ -17,9 +18,15 @@ void SideListBinding::load() {
     reload(nullptr);
 }
 
-void SideListBinding::save(QComboBox* combo) {
+void SideListBinding::save(QComboBox* combo, const QString& field) {
+    const QString text = combo->currentText();
+    if (holdsLineBreak(text)) {
+        combo->setFocus(Qt::OtherFocusReason);
+        ui::MsgBox(m_messageParent, lineBreakMessage(field), QMessageBox::Ok, QMessageBox::Warning);
+        return;
+    }
     QString error;
-    switch (m_file.append(combo->currentText(), &error)) {
+    switch (m_file.append(text, &error)) {
     case SideListFile::AppendResult::NothingToSave:
         return;
     case SideListFile::AppendResult::Failed:

@@ -20,8 +20,9 @@ public:
     void load();
 
     // Appends the text of `combo` to the file, empties that box and reloads the list. The other boxes
-    // of the list keep the text they show. A failed append says why and changes nothing.
-    void save(QComboBox* combo);
+    // of the list keep the text they show. A failed append says why and changes nothing; so does a
+    // text holding a line break, refused in a message naming `field` with the text kept.
+    void save(QComboBox* combo, const QString& field);
 
     const SideListFile& file() const { return m_file; }
 

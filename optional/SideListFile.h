@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class QFile;
+
 namespace kv {
 
 class SideListFile final {
@@ -24,8 +26,11 @@ public:
 
     // Appends `value` as one UTF-8 line ended by CR LF. A last line left without a line end gets one
     // first, so the new value never runs into it. An empty value writes nothing. On failure `error`
-    // names the file and the cause.
+    // names the file and the system's cause, and the file is cut back to its old size, so no fragment of
+    // the value is left to be read as a value.
     AppendResult append(const QString& value, QString* error = nullptr) const;
+    // The same through `file`, not yet open, named after this list's file (a test hands a failing one).
+    AppendResult append(QFile& file, const QString& value, QString* error) const;
 
 private:
     Known m_file;

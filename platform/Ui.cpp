@@ -4,6 +4,7 @@
 #include <QInputDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QtGlobal>
 
 namespace kv::ui {
@@ -56,6 +57,17 @@ public:
             refuseModal(QStringLiteral("printer dialog"));
         QPrintDialog dialog(printer, parent);
         return dialog.exec() == QDialog::Accepted;
+    }
+    bool defaultPrinter(QPrinter* printer) override {
+        // A test must never reach a real queue.
+        if (modalForbidden())
+            return false;
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull() || info.printerName().isEmpty())
+            return false;
+        printer->setOutputFormat(QPrinter::NativeFormat);
+        printer->setPrinterName(info.printerName());
+        return printer->isValid();
     }
 };
 
@@ -133,5 +145,7 @@ QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& 
 }
 
 bool PrintDialog(QWidget* parent, QPrinter* printer) { return backend().printer(parent, printer); }
+
+bool DefaultPrinter(QPrinter* printer) { return backend().defaultPrinter(printer); }
 
 } // namespace kv::ui

@@ -51,6 +51,8 @@ public:
     virtual QString saveFile(const FileRequest& request) = 0;
     // true when the operator accepted the printer dialog
     virtual bool printer(QWidget* parent, QPrinter* printer) = 0;
+    // Points `printer` at the system's default queue without a dialog; false when there is none.
+    virtual bool defaultPrinter(QPrinter* printer) = 0;
 };
 
 // nullptr restores the real dialogs. The backend is not owned.
@@ -74,5 +76,6 @@ QString GetOpenFileName(const FileRequest& request);
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& directory,
                         const QString& filter);
 bool PrintDialog(QWidget* parent, QPrinter* printer);
+bool DefaultPrinter(QPrinter* printer);
 
 } // namespace kv::ui

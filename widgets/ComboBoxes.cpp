@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QCompleter>
+#include <QStringListModel>
 
 namespace kv {
 
@@ -16,12 +17,23 @@ void prepareComboBox(QComboBox* combo) {
 
 void fillComboBox(QComboBox* combo, const QStringList& items) {
     const bool blocked = combo->blockSignals(true);
-    combo->clear();
-    combo->addItems(items);
+    if (auto* list = qobject_cast<QStringListModel*>(combo->model())) {
+        list->setStringList(items); // one reset instead of an item and a signal per text
+    } else {
+        combo->clear();
+        combo->addItems(items);
+    }
     combo->setCurrentIndex(-1);
     if (combo->isEditable())
         combo->setEditText(QString());
     combo->blockSignals(blocked);
+}
+
+void prepareLongComboBox(QComboBox* combo) {
+    combo->setModel(new QStringListModel(combo));
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(16);
+    prepareComboBox(combo);
 }
 
 } // namespace kv

@@ -12,4 +12,8 @@ void prepareComboBox(QComboBox* combo);
 // Replaces the items; nothing is chosen afterwards and an editable box is left empty.
 void fillComboBox(QComboBox* combo, const QStringList& items);
 
+// For a box that may hold a great many items (a hundred thousand servers): its items are a plain
+// list of texts, filled at once, and its width does not come from measuring every item.
+void prepareLongComboBox(QComboBox* combo);
+
 } // namespace kv

@@ -271,6 +271,33 @@ private Q_SLOTS:
         QCOMPARE(test::countRows(f.db(), "server = 'new'"), 1);
     }
 
+    // The row on show is read when it comes on show, and a delete is made against what was shown.
+    void rowsAreReadWhenShown() {
+        Fixture f;
+        f.addNamed("a");
+        f.addNamed("b");
+        f.addNamed("c");
+        AlertCursor c;
+        QVERIFY(c.select(f.db(), {}, nullptr));
+        QSqlQuery q(f.other.database());
+        QVERIFY(q.exec("UPDATE Alert SET Status = 'Running' WHERE server = 'b'"));
+        QVERIFY(q.exec("DELETE FROM Alert WHERE server = 'c'"));
+        QCOMPARE(c.text("Status"), QStringLiteral("Stopped")); // on show before the change
+        c.next();
+        QCOMPARE(c.text("Status"), QStringLiteral("Running"));
+        c.next(); // gone before it came on show: nothing shown, nothing a delete could hit
+        QCOMPARE(c.position(), 3);
+        QCOMPARE(c.text("server"), QString());
+        QCOMPARE(c.deleteCurrent(f.db()).outcome, AlertCursor::DeleteOutcome::NotFound);
+        QCOMPARE(test::countRows(f.db()), 2);
+        c.previous();
+        const AlertCursor::DeleteResult r = c.deleteCurrent(f.db());
+        QCOMPARE(r.outcome, AlertCursor::DeleteOutcome::Deleted);
+        QCOMPARE(test::countRows(f.db(), "server = 'b'"), 0);
+        QCOMPARE(c.position(), 2); // the next row: the one gone meanwhile
+        QCOMPARE(c.count(), 2);
+    }
+
     void failedDeleteKeepsTheSnapshot() {
         Fixture f;
         f.addNamed("a");

@@ -16,9 +16,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTreeWidget>
 #include <QtTest>
 #include <memory>
+#include <unistd.h>
 
 using namespace kv;
 
@@ -482,6 +484,31 @@ private Q_SLOTS:
         w->DeleteCurrentAlert();
         QCOMPARE(f.ui.messages().size(), 2);
         QCOMPARE(test::countRows(f.db(), "server = ?", {"t'win"}), 0);
+    }
+
+    // Without rights to write the folder the alerts are listed, and a delete says why it cannot be.
+    void readOnlyFolderListsAndRefusesDelete() {
+        if (::geteuid() == 0)
+            QSKIP("root may write any folder: run as a user without root rights");
+        Fixture f;
+        f.add(fullRow("SystemService", "a", "Stopped"));
+        f.add(fullRow("SystemShare", "b", "Stopped"));
+        f.other.close(); // no -wal or -shm left beside the file
+        const QString databases = AppFolder::path(Known::Databases);
+        const auto permissions = QFile::permissions(databases);
+        QVERIFY(QFile::setPermissions(databases, QFile::ReadOwner | QFile::ExeOwner));
+        auto restore = qScopeGuard([&] { QFile::setPermissions(databases, permissions); });
+        ViewAlerts* w = f.open();
+        QVERIFY2(f.ui.messages().isEmpty(), qPrintable(f.ui.messages().join('\n')));
+        QCOMPARE(f.position(), QStringLiteral(" Record 1 of 2"));
+        QCOMPARE(f.box("Text2"), QStringLiteral("a"));
+        QCOMPARE(w->Cbo->count(), 2);
+        f.ui.answerMessage(QMessageBox::Yes);
+        w->DeleteCurrentAlert();
+        QCOMPARE(f.ui.messages().size(), 2);
+        QVERIFY2(f.ui.lastMessage().contains(QStringLiteral("The folder %1 is read-only").arg(databases)),
+                 qPrintable(f.ui.lastMessage()));
+        QCOMPARE(f.position(), QStringLiteral(" Record 1 of 2"));
     }
 
     void deleteAnsweredNoAndAtTheEnds() {

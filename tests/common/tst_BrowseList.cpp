@@ -44,6 +44,15 @@ private Q_SLOTS:
         QCOMPARE(domains, std::optional<QStringList>(QStringList{LocalDomainName(), "CORP", "LAB", "EMPTY"}));
     }
 
+    // Each domain once, as first spelt, whatever the case of its later lines.
+    void domainsOnceWhateverTheirCase() {
+        test::TempAppFolder home;
+        writeNetwork("CORP a\ncorp b\nLab c\nLAB d\nCorp e\n");
+        std::optional<QStringList> domains;
+        QCOMPARE(ListNetServers(QString(), domains, SV_TYPE_DOMAIN_ENUM), 3);
+        QCOMPARE(domains, std::optional<QStringList>(QStringList{LocalDomainName(), "CORP", "Lab"}));
+    }
+
     void aDomainWithoutServersIsAnEmptyList() {
         test::TempAppFolder home;
         writeNetwork("EMPTY\nCORP SRV01\n");

@@ -5,10 +5,13 @@
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtTest>
+#include <unistd.h>
 
 using namespace kv;
 
@@ -113,6 +116,104 @@ private Q_SLOTS:
         q.addBindValue(QStringLiteral("systemservice"));
         QVERIFY(q.exec() && q.next());
         QCOMPARE(q.value(0).toInt(), 1);
+    }
+
+    // A failed look-up is no missing table, and says why in SQLite's words.
+    void tableStateTellsAbsentFromUnknown_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("cause");
+        QByteArray words;
+        while (words.size() < 4096)
+            words += "these are words, not a database\n";
+        QByteArray noise(8192, Qt::Uninitialized);
+        QRandomGenerator gen(20261231);
+        for (char& c : noise)
+            c = char(gen.bounded(256));
+        QTest::newRow("empty file: a database without tables")
+            << QByteArray() << int(Db::TableState::Absent) << "The table Alert is missing in the database";
+        QTest::newRow("a text file") << words << int(Db::TableState::Unknown) << "file is not a database";
+        QTest::newRow("random bytes") << noise << int(Db::TableState::Unknown) << "file is not a database";
+    }
+    void tableStateTellsAbsentFromUnknown() {
+        QFETCH(QByteArray, content);
+        QFETCH(int, state);
+        QFETCH(QString, cause);
+        test::TempAppFolder home(false);
+        const QString path = home.path("Spoilt.mdb");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        const QString name = QStringLiteral("spoilt");
+        {
+            // a plain connection: SQLite opens lazily, so only the look-up meets the content
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QString error;
+            QCOMPARE(int(Db::tableState(db, "Alert", &error)), state);
+            QVERIFY(!Db::hasTable(db, "Alert"));
+            QVERIFY(!Db::requireTable(db, "Alert", path, &error));
+            QVERIFY2(error.contains(cause) && error.contains(path), qPrintable(error));
+            QVERIFY2(!error.contains("Unable to"), qPrintable(error));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        // the working windows' open says the same at once
+        QString error;
+        DbConnection c(QStringLiteral("spoilt"));
+        if (state == int(Db::TableState::Unknown)) {
+            QVERIFY(!c.open(path, &error));
+            QVERIFY2(error.contains(cause) && !error.contains("Unable to"), qPrintable(error));
+        }
+    }
+
+    // Without rights to write the folder the alerts are still read, and a write says why it cannot be.
+    void readOnlyFolderIsReadNotWritten_data() {
+        QTest::addColumn<bool>("journalBeside");
+        QTest::newRow("nothing beside: immutable") << false;
+        QTest::newRow("-wal and -shm beside") << true;
+    }
+    void readOnlyFolderIsReadNotWritten() {
+        QFETCH(bool, journalBeside);
+        if (::geteuid() == 0)
+            QSKIP("root may write any folder: run as a user without root rights");
+        test::TempAppFolder home;
+        const QString path = AppFolder::path(Known::ScheduleDb);
+        const QString folder = AppFolder::path(Known::Databases);
+        DbConnection keeper(QStringLiteral("keeper"));
+        {
+            DbConnection c(QStringLiteral("seed"));
+            QVERIFY(c.open(path, nullptr));
+            QSqlQuery q(c.database());
+            QVERIFY(q.exec("INSERT INTO Alert (server) VALUES ('srv01')"));
+        }
+        if (journalBeside) {
+            // an open connection that has written keeps its -wal and -shm files
+            QVERIFY(keeper.open(path, nullptr));
+            QSqlQuery q(keeper.database());
+            QVERIFY(q.exec("INSERT INTO Alert (server) VALUES ('srv02')"));
+            QVERIFY(QFile::exists(path + "-wal") && QFile::exists(path + "-shm"));
+        }
+        const auto permissions = QFile::permissions(folder);
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        QFile::setPermissions(path, QFile::ReadOwner);
+        auto restore = qScopeGuard([&] {
+            QFile::setPermissions(folder, permissions);
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        });
+
+        QString error;
+        DbConnection c(QStringLiteral("readonly"));
+        QVERIFY2(c.open(path, &error), qPrintable(error));
+        QCOMPARE(int(Db::tableState(c.database(), "Alert", &error)), int(Db::TableState::Present));
+        QSqlQuery q(c.database());
+        QVERIFY2(q.exec("SELECT COUNT(*) FROM Alert") && q.next(), qPrintable(q.lastError().text()));
+        QCOMPARE(q.value(0).toInt(), journalBeside ? 2 : 1);
+        const QString reason = Db::readOnlyReason(c.database());
+        QVERIFY2(reason.contains("read-only") && reason.contains(folder), qPrintable(reason));
     }
 
     void homeFromArgumentsThenEnvironment() {

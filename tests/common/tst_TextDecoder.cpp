@@ -2,6 +2,7 @@
 #include "tests/support/ScriptedDevice.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QtTest>
 
 using namespace kv;
@@ -93,6 +94,47 @@ private Q_SLOTS:
             QVERIFY(!reader.next(line));
             QCOMPARE(reader.bytesConsumed(), qint64(data.size()));
         }
+    }
+
+    // A line over the cap stops the reading at that line; the lines before it are read.
+    void lineOverTheCapStops_data() {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("tooLong");
+        QTest::newRow("at the cap") << QByteArray("12345678\nabc") << QStringList{"12345678", "abc"} << false;
+        QTest::newRow("over, first line") << QByteArray("123456789\nabc") << QStringList{} << true;
+        QTest::newRow("over, last line without end")
+            << QByteArray("ab\r\n123456789") << QStringList{"ab"} << true;
+        QTest::newRow("over, ended by cr") << QByteArray("ab\r123456789\rcd") << QStringList{"ab"} << true;
+    }
+    void lineOverTheCapStops() {
+        QFETCH(QByteArray, data);
+        QFETCH(QStringList, lines);
+        QFETCH(bool, tooLong);
+        for (qint64 chunk : {1, 3, 64}) {
+            test::ScriptedDevice device(data, chunk);
+            LineReader reader(&device, 8);
+            QStringList got;
+            QString line;
+            while (reader.next(line))
+                got << line;
+            QCOMPARE(got, lines);
+            QCOMPARE(reader.tooLong(), tooLong);
+            QVERIFY(!reader.next(line));
+        }
+    }
+
+    // Endless data without a line end: the reader gives up after about the cap, not after the memory.
+    void endlessLineEndsAtTheCap() {
+        QFile zero(QStringLiteral("/dev/zero"));
+        if (!zero.open(QIODevice::ReadOnly))
+            QSKIP("no /dev/zero here");
+        LineReader reader(&zero);
+        QByteArray line;
+        QVERIFY(!reader.next(line));
+        QVERIFY(reader.tooLong());
+        QVERIFY(!reader.failed());
+        QVERIFY(zero.pos() <= 2 * LineReader::DefaultMaxLine);
     }
 
     void readErrorIsAFailureNotAnEnd() {

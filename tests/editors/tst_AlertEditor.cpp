@@ -1,8 +1,10 @@
 #include "common/AppFolder.h"
 #include "common/Db.h"
+#include "common/MachineFacts.h"
 #include "editors/AlertEditor.h"
 #include "editors/EditorCheck.h"
 #include "editors/EditorProfiles.h"
+#include "schedule/ValueCheckBox.h"
 #include "tests/support/ui/UiSupport.h"
 #include "widgets/WindowRegistry.h"
 
@@ -27,11 +29,13 @@ using Columns = QMap<QString, QVariant>;
 
 namespace {
 
-const QStringList kEditors{"CreateServicesSMTPalert", "CreatePerfmonSMTPalert",    "CreateSocketSMTPAlert",
-                           "CreateShareSMTPAlert",    "CreateServicesSCRIPTalert", "CreatePerfmonSCRIPTalert",
-                           "CreateSocketSCRIPTAlert", "CreateShareSCRIPTAlert",    "CreateServicesLOGalert",
-                           "CreatePerfmonLOGalert",   "CreateSocketLogAlert",      "CreateShareLogAlert",
-                           "CreatePrinterLogAlert"};
+const QStringList kEditors{
+    "CreateServicesSMTPalert",  "CreatePerfmonSMTPalert",    "CreateSocketSMTPAlert",
+    "CreateShareSMTPAlert",     "CreateServicesSCRIPTalert", "CreatePerfmonSCRIPTalert",
+    "CreateSocketSCRIPTAlert",  "CreateShareSCRIPTAlert",    "CreateServicesLOGalert",
+    "CreatePerfmonLOGalert",    "CreateSocketLogAlert",      "CreateShareLogAlert",
+    "CreatePrinterLogAlert",    "CreatePrinterSMTPAlert",    "CreateProcessSMTPAlert",
+    "CreatePrinterSCRIPTAlert", "CreateProcessSCRIPTAlert",  "CreateProcessLogAlert"};
 
 const AlertEditor::Carriers kCarriers{"CORP", "srv01", "res", ">", "90"};
 
@@ -107,6 +111,7 @@ public:
     QString openFile(const ui::FileRequest&) override { return {}; }
     QString saveFile(const ui::FileRequest&) override { return {}; }
     bool printer(QWidget*, QPrinter*) override { return false; }
+    bool defaultPrinter(QPrinter*) override { return false; }
 
 private:
     QPointer<const QWidget> m_editor;
@@ -116,8 +121,11 @@ QList<Columns> alertRows() {
     return test::tableRows(AppFolder::path(Known::ScheduleDb), QStringLiteral("Alert"));
 }
 
+// As a chooser opens it; the scheduler, which no chooser fills, as its menu item does.
 AlertEditor* openActive(const QString& name) {
     AlertEditor* editor = AlertEditor::handOff(name, kCarriers);
+    if (!editor && (editor = AlertEditor::loaded(name)))
+        WindowRegistry::instance().open(name, []() -> QWidget* { return nullptr; });
     if (editor) {
         editor->activateWindow();
         if (!QTest::qWaitForWindowActive(editor))
@@ -150,8 +158,16 @@ private Q_SLOTS:
     void aLockedDatabaseIsReportedAndTheFormKept();
     void scriptMustStayInsideTheFolder();
     void scriptChooser();
+    void valuesOnOneLine_data();
+    void valuesOnOneLine();
+    void longValuesAreStoredWhole();
     void mailSideLists();
     void handOffToAnOpenEditor();
+    void schedulerStartState();
+    void schedulerChecks_data();
+    void schedulerChecks();
+    void schedulerStoresItsRow_data();
+    void schedulerStoresItsRow();
 };
 
 void tst_AlertEditor::cleanup() {
@@ -166,10 +182,11 @@ void tst_AlertEditor::startState_data() {
     QTest::addColumn<QString>("frame");
     QTest::addColumn<int>("options");
     QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("recipient"); // LbParam7 of the mail editors
     auto row = [](const char* name, const char* title, const char* header, QStringList labels,
-                  const char* frame, int options, const char* cancel) {
+                  const char* frame, int options, const char* cancel, const char* recipient = "Recipient") {
         QTest::newRow(name) << QString(name) << QString(title) << QString(header) << labels << QString(frame)
-                            << options << QString(cancel);
+                            << options << QString(cancel) << QString(recipient);
     };
     row("CreateServicesSMTPalert", " Smtp Alert for Service", "E-mail alert for Service",
         {"Domain", "Server", "Service"}, "Smtp Parameters", 3, "Close");
@@ -197,6 +214,16 @@ void tst_AlertEditor::startState_data() {
         "Subject", 2, "Cancel");
     row("CreatePrinterLogAlert", " Log Alert for printer", "Log alert for Printer",
         {"Domain", "Server", "Printer"}, "Subject", 2, "Close");
+    row("CreatePrinterSMTPAlert", " Smtp Alert for Printer", "E-mail alert for Printer",
+        {"Domain ", "Server", "Printer"}, "Smtp Parameters", 2, "Close", "Recipient ");
+    row("CreateProcessSMTPAlert", " Smtp Alert for Process", "E-mail alert for Process",
+        {"Domain", "Server", "Process"}, "Smtp Parameters", 2, "Close", "Recipient ");
+    row("CreatePrinterSCRIPTAlert", " Script Alert for Printer", "Script alert for Printer",
+        {"Domain", "Server ", "Printer"}, "Script Parameters", 2, "Close");
+    row("CreateProcessSCRIPTAlert", " Script Alert for Process", "Script alert for Process",
+        {"Domain ", "Server", "Process"}, "Script Parameters", 2, "Close");
+    row("CreateProcessLogAlert", " Log Alert for Process", "Log alert for Process",
+        {"Domain", "Server ", "Process"}, "Subject", 2, "Close");
 }
 
 void tst_AlertEditor::startState() {
@@ -207,6 +234,7 @@ void tst_AlertEditor::startState() {
     QFETCH(QString, frame);
     QFETCH(int, options);
     QFETCH(QString, cancel);
+    QFETCH(QString, recipient);
     test::TempAppFolder folder;
     test::UiRecorder ui;
     QPointer<AlertEditor> editor = AlertEditor::loaded(name);
@@ -255,8 +283,10 @@ void tst_AlertEditor::startState() {
     }
     const bool mail = editor->profile().family == AlertFamily::Mail;
     QCOMPARE(editor->findChild<QWidget*>("CheckSMTPControl") != nullptr, mail);
-    if (mail)
+    if (mail) {
         QVERIFY(child<QWidget>(editor, "CheckSMTPControl")->isHidden());
+        QCOMPARE(child<QLabel>(editor, "LbParam7")->text(), recipient);
+    }
     QCOMPARE(child<QComboBox>(editor, "TextSeverity")->currentIndex(), -1);
     QVERIFY(ui.shown().isEmpty());
 }
@@ -268,21 +298,22 @@ void tst_AlertEditor::missingFields_data() {
     const QString gateway = "Address SMTP server missing, format (smtp.example.com) or IP";
     const QString sender = "Sender missing, format (alerts@example.com)";
     const QString subject = "Subject missing";
-    for (const char* name : {"CreateServicesSMTPalert", "CreateSocketSMTPAlert", "CreateShareSMTPAlert"})
+    for (const char* name : {"CreateServicesSMTPalert", "CreateSocketSMTPAlert", "CreateShareSMTPAlert",
+                             "CreatePrinterSMTPAlert", "CreateProcessSMTPAlert"})
         QTest::newRow(name) << QString(name) << QStringList{"Text5", "Text6", "Text7", "Text8"}
                             << QStringList{gateway, sender, "Recipient missing, format (alerts@example.com)",
                                            subject};
     QTest::newRow("CreatePerfmonSMTPalert")
         << "CreatePerfmonSMTPalert" << QStringList{"Text5", "Text6", "Text7", "Text8"}
         << QStringList{gateway, sender, "Recipient missing,format (alerts@example.com)", subject};
-    for (const char* name :
-         {"CreateServicesSCRIPTalert", "CreateSocketSCRIPTAlert", "CreateShareSCRIPTAlert"})
+    for (const char* name : {"CreateServicesSCRIPTalert", "CreateSocketSCRIPTAlert", "CreateShareSCRIPTAlert",
+                             "CreatePrinterSCRIPTAlert", "CreateProcessSCRIPTAlert"})
         QTest::newRow(name) << QString(name) << QStringList{"Text8", "Text11"}
                             << QStringList{"Executable file  missing", subject};
     QTest::newRow("CreatePerfmonSCRIPTalert") << "CreatePerfmonSCRIPTalert" << QStringList{"Text8", "Text11"}
                                               << QStringList{"Script missing", subject};
     for (const char* name : {"CreateServicesLOGalert", "CreatePerfmonLOGalert", "CreateSocketLogAlert",
-                             "CreateShareLogAlert", "CreatePrinterLogAlert"})
+                             "CreateShareLogAlert", "CreatePrinterLogAlert", "CreateProcessLogAlert"})
         QTest::newRow(name) << QString(name) << QStringList{"Text8"} << QStringList{subject};
 }
 
@@ -354,6 +385,10 @@ void tst_AlertEditor::validateAppendsOneRow_data() {
                          {"Service", QVariant()}};
     const Columns share{{"SystemControl", "SystemShare"}, {"Share", "res"}, {"Status", "Stopped"}};
     const Columns printer{{"SystemControl", "SystemPrinter"}, {"Printer", "res"}, {"Status", "Stopped"}};
+    const Columns process{{"SystemControl", "SystemProcess"},
+                          {"Process", "res"},
+                          {"Status", "Stopped"},
+                          {"Printer", QVariant()}};
     QTest::newRow("CreateServicesSMTPalert") << "CreateServicesSMTPalert" << with(mail, service);
     QTest::newRow("CreatePerfmonSMTPalert") << "CreatePerfmonSMTPalert" << with(mail, perfmon);
     QTest::newRow("CreateSocketSMTPAlert") << "CreateSocketSMTPAlert" << with(mail, socket);
@@ -372,6 +407,12 @@ void tst_AlertEditor::validateAppendsOneRow_data() {
         << "CreateShareLogAlert" << with(with(log, share), {{"EmailRcpt", "ShareLog"}});
     QTest::newRow("CreatePrinterLogAlert")
         << "CreatePrinterLogAlert" << with(with(log, printer), {{"EmailRcpt", "PrinterLog"}});
+    QTest::newRow("CreatePrinterSMTPAlert") << "CreatePrinterSMTPAlert" << with(mail, printer);
+    QTest::newRow("CreateProcessSMTPAlert") << "CreateProcessSMTPAlert" << with(mail, process);
+    QTest::newRow("CreatePrinterSCRIPTAlert") << "CreatePrinterSCRIPTAlert" << with(script, printer);
+    QTest::newRow("CreateProcessSCRIPTAlert") << "CreateProcessSCRIPTAlert" << with(script, process);
+    QTest::newRow("CreateProcessLogAlert")
+        << "CreateProcessLogAlert" << with(with(log, process), {{"EmailRcpt", "ProcessLog"}});
 }
 
 void tst_AlertEditor::validateAppendsOneRow() {
@@ -432,6 +473,7 @@ void tst_AlertEditor::statusWords_data() {
     QTest::newRow("port stopped") << "CreateSocketLogAlert" << 1 << "False";
     QTest::newRow("share running") << "CreateShareSCRIPTAlert" << 2 << "Running";
     QTest::newRow("printer running") << "CreatePrinterLogAlert" << 2 << "Running";
+    QTest::newRow("process running") << "CreateProcessSCRIPTAlert" << 2 << "Running";
 }
 
 void tst_AlertEditor::statusWords() {
@@ -456,7 +498,8 @@ void tst_AlertEditor::statusWords() {
 
 void tst_AlertEditor::closeStoresNothing_data() {
     QTest::addColumn<QString>("name");
-    for (const char* name : {"CreateServicesSMTPalert", "CreateShareSCRIPTAlert", "CreatePrinterLogAlert"})
+    for (const char* name : {"CreateServicesSMTPalert", "CreateShareSCRIPTAlert", "CreatePrinterLogAlert",
+                             "CreatePrinterSMTPAlert", "CreateActionSCRIPT"})
         QTest::newRow(name) << QString(name);
 }
 
@@ -492,6 +535,12 @@ void tst_AlertEditor::emptiedAfterVerifyIsRefused_data() {
     QTest::newRow("log subject") << "CreateServicesLOGalert"
                                  << "Text8"
                                  << "Subject missing";
+    QTest::newRow("process log subject") << "CreateProcessLogAlert"
+                                         << "Text8"
+                                         << "Subject missing";
+    QTest::newRow("scheduler script") << "CreateActionSCRIPT"
+                                      << "Text8"
+                                      << "Executable file missing";
 }
 
 void tst_AlertEditor::emptiedAfterVerifyIsRefused() {
@@ -523,6 +572,7 @@ void tst_AlertEditor::theSavedFormIsEmptiedUnderTheMessage_data() {
     for (const QString& name : kEditors)
         QTest::newRow(qPrintable(name))
             << name << (name == "CreatePerfmonSMTPalert" || name == "CreatePrinterLogAlert");
+    QTest::newRow("CreateActionSCRIPT") << QString("CreateActionSCRIPT") << false; // keeps "NO_RULE"
 }
 
 void tst_AlertEditor::theSavedFormIsEmptiedUnderTheMessage() {
@@ -689,6 +739,126 @@ void tst_AlertEditor::scriptChooser() {
     QCOMPARE(ui.messages(), QStringList{"Script must be inside the script folder"});
 }
 
+// A line break in a stored text is refused at "Verify", naming the field, with the focus on it.
+void tst_AlertEditor::valuesOnOneLine_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("carrier domain") << "CreateServicesSMTPalert"
+                                    << "Text1"
+                                    << "CORP\nLAB"
+                                    << "Domain must be on one line: remove the line break";
+    QTest::newRow("carrier server, label with a colon")
+        << "CreatePerfmonLOGalert"
+        << "Text2"
+        << "srv\r01"
+        << "Server must be on one line: remove the line break";
+    QTest::newRow("counter rule") << "CreatePerfmonSMTPalert"
+                                  << "Text4"
+                                  << ">\n<"
+                                  << "Rule must be on one line: remove the line break";
+    QTest::newRow("gateway") << "CreateServicesSMTPalert"
+                             << "Text5"
+                             << "smtp.example.com\r\n"
+                             << "Gateway must be on one line: remove the line break";
+    QTest::newRow("recipient") << "CreateShareSMTPAlert"
+                               << "Text7"
+                               << "a@example.com\nb@example.com"
+                               << "Recipient must be on one line: remove the line break";
+    QTest::newRow("mail subject") << "CreateSocketSMTPAlert"
+                                  << "Text8"
+                                  << "down\nnow"
+                                  << "Subject must be on one line: remove the line break";
+    QTest::newRow("script subject") << "CreateShareSCRIPTAlert"
+                                    << "Text11"
+                                    << "a\rb"
+                                    << "Subject must be on one line: remove the line break";
+    QTest::newRow("script name") << "CreateServicesSCRIPTalert"
+                                 << "Text8"
+                                 << "run\n.bat"
+                                 << "Script name must not hold the control character U+000A";
+    QTest::newRow("log subject") << "CreatePrinterLogAlert"
+                                 << "Text8"
+                                 << "jam\n"
+                                 << "Subject must be on one line: remove the line break";
+    QTest::newRow("optional site") << "CreateShareLogAlert"
+                                   << "TextSite"
+                                   << "north\nsouth"
+                                   << "Site must be on one line: remove the line break";
+    QTest::newRow("optional customer") << "CreateServicesSMTPalert"
+                                       << "TextCustomer"
+                                       << "Acme\r\nCorp"
+                                       << "Customer must be on one line: remove the line break";
+    QTest::newRow("process recipient") << "CreateProcessSMTPAlert"
+                                       << "Text7"
+                                       << "a@example.com\nb@example.com"
+                                       << "Recipient must be on one line: remove the line break";
+    QTest::newRow("scheduler script") << "CreateActionSCRIPT"
+                                      << "Text8"
+                                      << "run\r.bat"
+                                      << "Script name must not hold the control character U+000D";
+    QTest::newRow("scheduler subject") << "CreateActionSCRIPT"
+                                       << "Text11"
+                                       << "nightly\n"
+                                       << "Subject must be on one line: remove the line break";
+}
+
+void tst_AlertEditor::valuesOnOneLine() {
+    QFETCH(QString, name);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    test::TempAppFolder folder;
+    test::UiRecorder ui;
+    AlertEditor* editor = openActive(name);
+    QVERIFY(editor);
+    fillRequired(editor);
+    setField(editor, field, text);
+    click(editor, "CmdVerify");
+    QCOMPARE(ui.messages(), QStringList{message});
+    QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), field);
+    QVERIFY(!shown(editor, "CmdValidate"));
+    QCOMPARE(fieldText(editor, field), text);
+    // passed, then broken: "Validate" refuses it as well and stores nothing
+    setField(editor, field, QStringLiteral("one line"));
+    ui.clear();
+    click(editor, "CmdVerify");
+    QVERIFY(ui.shown().isEmpty());
+    setField(editor, field, text);
+    click(editor, "CmdValidate");
+    QCOMPARE(ui.messages(), QStringList{message});
+    QVERIFY(alertRows().isEmpty());
+}
+
+// Line edits and editable combo boxes keep a pasted value longer than Qt's 32,767 characters whole.
+void tst_AlertEditor::longValuesAreStoredWhole() {
+    test::TempAppFolder folder;
+    test::UiRecorder ui;
+    AlertEditor* editor = openActive("CreateServicesSMTPalert");
+    QVERIFY(editor);
+    fillRequired(editor);
+    const QString subject(40000, QLatin1Char('s'));
+    const QString site(50000, QLatin1Char('n'));
+    QLineEdit* text8 = child<QLineEdit>(editor, "Text8");
+    text8->clear();
+    text8->insert(subject); // as a paste inserts
+    QComboBox* recipient = child<QComboBox>(editor, "Text7");
+    recipient->clearEditText();
+    recipient->lineEdit()->insert(subject);
+    child<QComboBox>(editor, "TextSite")->lineEdit()->insert(site);
+    for (QLineEdit* edit : editor->findChildren<QLineEdit*>())
+        QVERIFY2(edit->maxLength() > 50000, qPrintable(edit->objectName()));
+    click(editor, "CmdVerify");
+    click(editor, "CmdValidate");
+    QCOMPARE(ui.messages(), QStringList{" Alert registred & active "});
+    const QList<Columns> rows = alertRows();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().value("Subject").toString(), subject);
+    QCOMPARE(rows.first().value("EmailRcpt").toString(), subject);
+    QCOMPARE(rows.first().value("Site").toString(), site);
+}
+
 void tst_AlertEditor::mailSideLists() {
     test::TempAppFolder folder;
     test::UiRecorder ui;
@@ -766,6 +936,241 @@ void tst_AlertEditor::handOffToAnOpenEditor() {
     QCOMPARE(rows.first().value("Customer").toString(), QString("Acme"));
 
     QVERIFY(!AlertEditor::handOff("NoSuchEditor", kCarriers));
+}
+
+namespace {
+
+// The operator's way: Space on the "Schedule" box, typing an entry's text into a pick-only list.
+void tickSchedule(QWidget* editor) {
+    auto* box = child<ValueCheckBox>(editor, "CheckBoxSched");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space);
+}
+
+void pick(QWidget* editor, const char* list, const QString& text) {
+    if (text.isEmpty())
+        return;
+    auto* combo = child<QComboBox>(editor, QLatin1String(list));
+    QVERIFY(combo->isVisible());
+    QTest::keyClicks(combo, text);
+    QCOMPARE(combo->currentText(), text);
+}
+
+} // namespace
+
+void tst_AlertEditor::schedulerStartState() {
+    test::TempAppFolder folder;
+    test::UiRecorder ui;
+    AlertEditor* editor = openActive("CreateActionSCRIPT");
+    QVERIFY(editor);
+    QCOMPARE(editor->windowTitle(), QString("Script Scheduler"));
+    QCOMPARE(child<QLabel>(editor, "Label1")->text(), QString("Script Scheduler"));
+    QVERIFY(!editor->Text3());
+    QVERIFY(!editor->findChild<QLineEdit*>("Text3"));
+    QCOMPARE(child<QLabel>(editor, "LbParam3")->text(), QString());
+    QCOMPARE(editor->Text1()->text(), QString("Local"));
+    QCOMPARE(editor->Text2()->text(), GetComputerNameText());
+    QVERIFY(!editor->Text2()->text().isEmpty());
+    QVERIFY(editor->Text1()->isReadOnly() && editor->Text2()->isReadOnly());
+    QCOMPARE(child<QLabel>(editor, "LbParam1")->text(), QString("Domain"));
+    QCOMPARE(child<QLabel>(editor, "LbParam2")->text(), QString("Server"));
+    QCOMPARE(child<QPushButton>(editor, "SelectCMD")->text(), QString("Script..."));
+    QCOMPARE(child<QLabel>(editor, "Label10")->text(), QString("Subject"));
+    QVERIFY(!editor->findChild<QRadioButton*>("Option1"));
+    QCOMPARE(child<QLineEdit>(editor, "Text9")->text(), QString("NO_RULE"));
+    QVERIFY(child<QLineEdit>(editor, "Text9")->isHidden());
+    QCOMPARE(child<ValueCheckBox>(editor, "CheckBoxSched")->value(), 0);
+    QVERIFY(child<QComboBox>(editor, "ComboHours")->isHidden());
+    QCOMPARE(child<QLabel>(editor, "LblSelectionHeures")->text(), QString("all"));
+    QCOMPARE(child<QLabel>(editor, "LblSelectionMinutes")->text(),
+             QString("5,10,15,20,25,30,35,40,45,50,55,0,"));
+    QVERIFY(!shown(editor, "CmdValidate"));
+    QCOMPARE(child<QPushButton>(editor, "CmdCancel")->text(), QString("Close"));
+    // no chooser fills it: a hand-off finds nothing and leaves the open window alone
+    QVERIFY(!AlertEditor::handOff("CreateActionSCRIPT", kCarriers));
+    QCOMPARE(editor->Text1()->text(), QString("Local"));
+    QVERIFY(ui.shown().isEmpty());
+}
+
+void tst_AlertEditor::schedulerChecks_data() {
+    QTest::addColumn<bool>("fixed");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("hour");
+    QTest::addColumn<QString>("minute");
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QString>("message"); // empty: "Verify" passes
+    QTest::addColumn<QString>("focus");
+    const QString outside = "Script must be inside the script folder";
+    QTest::newRow("all empty") << false << ""
+                               << ""
+                               << ""
+                               << ""
+                               << "Executable file missing"
+                               << "Text8";
+    QTest::newRow("fixed, the script first") << true << ""
+                                             << ""
+                                             << ""
+                                             << ""
+                                             << "Executable file missing"
+                                             << "Text8";
+    QTest::newRow("fixed, no hour") << true << "run.bat"
+                                    << ""
+                                    << ""
+                                    << ""
+                                    << "Hours for Schedule missing"
+                                    << "ComboHours";
+    QTest::newRow("fixed, no minute") << true << "run.bat"
+                                      << "7"
+                                      << ""
+                                      << "s"
+                                      << "Minutes for Schedule missing"
+                                      << "ComboMinutes";
+    QTest::newRow("fixed, the subject last") << true << "run.bat"
+                                             << "7"
+                                             << "30"
+                                             << ""
+                                             << "Subject missing"
+                                             << "Text11";
+    QTest::newRow("fixed, all given") << true << "run.bat"
+                                      << "7"
+                                      << "30"
+                                      << "s"
+                                      << ""
+                                      << "";
+    QTest::newRow("interval mode never tests the lists") << false << "run.bat"
+                                                         << ""
+                                                         << ""
+                                                         << "s"
+                                                         << ""
+                                                         << "";
+    QTest::newRow("outside the folder") << false << "..\\x.bat"
+                                        << ""
+                                        << ""
+                                        << "s" << outside << "Text8";
+    QTest::newRow("a character the shell reads") << true << "run&.bat"
+                                                 << ""
+                                                 << ""
+                                                 << ""
+                                                 << "Script name must not hold the character &"
+                                                 << "Text8";
+    QTest::newRow("outside, before the lists") << true << "/bin/sh"
+                                               << ""
+                                               << ""
+                                               << "" << outside << "Text8";
+}
+
+void tst_AlertEditor::schedulerChecks() {
+    QFETCH(bool, fixed);
+    QFETCH(QString, script);
+    QFETCH(QString, hour);
+    QFETCH(QString, minute);
+    QFETCH(QString, subject);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    test::TempAppFolder folder;
+    test::UiRecorder ui;
+    AlertEditor* editor = openActive("CreateActionSCRIPT");
+    QVERIFY(editor);
+    if (fixed)
+        tickSchedule(editor);
+    pick(editor, "ComboHours", hour);
+    pick(editor, "ComboMinutes", minute);
+    setField(editor, "Text8", script);
+    setField(editor, "Text11", subject);
+    click(editor, "CmdVerify");
+    QCOMPARE(ui.messages(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(shown(editor, "CmdValidate"), message.isEmpty());
+    QCOMPARE(shown(editor, "CmdVerify"), !message.isEmpty());
+    if (!message.isEmpty()) {
+        QCOMPARE(ui.shown().first().icon, QMessageBox::NoIcon);
+        QCOMPARE(ui.shown().first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), focus);
+    }
+    QVERIFY(alertRows().isEmpty());
+}
+
+void tst_AlertEditor::schedulerStoresItsRow_data() {
+    QTest::addColumn<bool>("fixed");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("hourStored");
+    QTest::addColumn<QString>("minuteStored");
+    QTest::addColumn<QString>("program");
+    QTest::newRow("defaults") << false << "run.bat"
+                              << "all"
+                              << "5,10,15,20,25,30,35,40,45,50,55,0,"
+                              << "run.bat";
+    QTest::newRow("fixed time 7:30, in a sub-folder") << true << "sub\\name.bat"
+                                                      << "7"
+                                                      << "30"
+                                                      << "sub\\name.bat";
+}
+
+void tst_AlertEditor::schedulerStoresItsRow() {
+    QFETCH(bool, fixed);
+    QFETCH(QString, script);
+    QFETCH(QString, hourStored);
+    QFETCH(QString, minuteStored);
+    QFETCH(QString, program);
+    test::TempAppFolder folder;
+    test::UiRecorder ui;
+    QPointer<AlertEditor> editor = openActive("CreateActionSCRIPT");
+    QVERIFY(editor);
+    if (fixed) {
+        tickSchedule(editor);
+        pick(editor, "ComboHours", "7");
+        pick(editor, "ComboMinutes", "30");
+    }
+    setField(editor, "Text8", script);
+    setField(editor, "Text11", "nightly");
+    click(editor, "CmdVerify");
+    click(editor, "CmdValidate");
+    QCOMPARE(ui.messages(), QStringList{" Alert registred & active "});
+    QTRY_VERIFY(editor.isNull());
+
+    const QList<Columns> rows = alertRows();
+    QCOMPARE(rows.size(), 1);
+    const Columns expected{{"domains", "Local"},
+                           {"server", GetComputerNameText()},
+                           {"Year", "all"},
+                           {"Month", "all"},
+                           {"Day", "all"},
+                           {"Date", "all"},
+                           {"Hour", hourStored},
+                           {"Minute", minuteStored},
+                           {"modeALERT", "SCRIPT"},
+                           {"SystemControl", "SystemAction"},
+                           {"ServerSMTP", "Local"},
+                           {"EmailSender", "None"},
+                           {"Program", program},
+                           {"EmailRcpt", QVariant()},
+                           {"Subject", "nightly"},
+                           {"Status", "NO_RULE"},
+                           {"SMTPControl", QVariant()},
+                           {"Printer", QVariant()},
+                           {"Process", QVariant()},
+                           {"Service", QVariant()},
+                           {"counter", QVariant()},
+                           {"Rule", QVariant()},
+                           {"PerfValue", QVariant()},
+                           {"Socket", QVariant()},
+                           {"Port", QVariant()},
+                           {"Share", QVariant()},
+                           {"Customer", "None"},
+                           {"Manager", "None"},
+                           {"Severity", "None"},
+                           {"Dashboard", "None"},
+                           {"Site", "None"},
+                           {"SQL_Push", 0}};
+    // every one of the 32 stored columns: the scheduler writes no resource column
+    QCOMPARE(expected.size(), 32);
+    QCOMPARE(rows.first().keys(), expected.keys());
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+        const QVariant got = rows.first().value(it.key());
+        if (it.value().isNull())
+            QVERIFY2(got.isNull(), qPrintable(it.key() + " = " + got.toString()));
+        else
+            QCOMPARE(got.toString(), it.value().toString());
+    }
 }
 
 QTEST_MAIN(tst_AlertEditor)

@@ -4,8 +4,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QtTest>
+#include <unistd.h>
 
 using namespace kv;
 
@@ -38,6 +40,7 @@ private Q_SLOTS:
     void missingFileIsReportedNotCreated();
     void missingTableIsReported();
     void savesWhileAnotherConnectionReads();
+    void readOnlyFolderIsSaid();
 };
 
 void tst_AlertStore::appendsOneRowWithNulls() {
@@ -113,6 +116,23 @@ void tst_AlertStore::savesWhileAnotherConnectionReads() {
         QVERIFY(timer.elapsed() < Db::BusyTimeoutMs);
     }
     QCOMPARE(alertRows().size(), 3);
+}
+
+void tst_AlertStore::readOnlyFolderIsSaid() {
+    if (::geteuid() == 0)
+        QSKIP("root may write any folder: run as a user without root rights");
+    test::TempAppFolder folder;
+    const QString databases = AppFolder::path(Known::Databases);
+    const auto permissions = QFile::permissions(databases);
+    QVERIFY(QFile::setPermissions(databases, QFile::ReadOwner | QFile::ExeOwner));
+    auto restore = qScopeGuard([&] { QFile::setPermissions(databases, permissions); });
+    DbConnection connection(QStringLiteral("editor"));
+    QString error;
+    QVERIFY(!AlertStore(connection).append(shareLogRow("a"), &error));
+    QVERIFY2(error.contains(QStringLiteral("The folder %1 is read-only").arg(databases)), qPrintable(error));
+    restore.dismiss();
+    QFile::setPermissions(databases, permissions);
+    QVERIFY(alertRows().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_AlertStore)

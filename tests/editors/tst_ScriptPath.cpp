@@ -15,6 +15,8 @@ private Q_SLOTS:
     void chosenFiles();
     void typedNames_data();
     void typedNames();
+    void refusals_data();
+    void refusals();
     void storedForm();
 
 private:
@@ -93,6 +95,48 @@ void tst_ScriptPath::typedNames() {
     QFETCH(QString, name);
     QFETCH(bool, inside);
     QCOMPARE(ScriptPath(m_folder).isInside(name), inside);
+}
+
+// The one check every script field uses; "" stands for a name the engine can run.
+void tst_ScriptPath::refusals_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("refusal");
+    const QString outside = QStringLiteral("Script must be inside the script folder");
+    const QString blank = QStringLiteral("Script name must not begin or end with a blank");
+    const QString folder = QStringLiteral("Script must be a file, not a folder");
+    QTest::newRow("plain") << "run.bat"
+                           << "";
+    QTest::newRow("blank inside a name") << "my script.bat"
+                                         << "";
+    QTest::newRow("in a subfolder") << "sub\\deep\\x.bat"
+                                    << "";
+    QTest::newRow("escape") << "..\\elsewhere\\evil.bat" << outside;
+    QTest::newRow("escape holding a shell character") << "..\\a|b.bat" << outside;
+    QTest::newRow("drive") << "C:\\x.bat" << outside;
+    QTest::newRow("the folder itself") << "." << outside;
+    QTest::newRow("a subfolder") << "sub" << folder;
+    QTest::newRow("a subfolder with a separator") << "sub\\deep\\" << folder;
+    QTest::newRow("leading blank") << " run.bat" << blank;
+    QTest::newRow("trailing blank") << "run.bat " << blank;
+    QTest::newRow("blank before a separator") << "sub \\x.bat" << blank;
+    QTest::newRow("trailing tab") << "run.bat\t"
+                                  << "Script name must not hold the control character U+0009";
+    QTest::newRow("line feed") << "run\n.bat"
+                               << "Script name must not hold the control character U+000A";
+    QTest::newRow("carriage return") << "run.bat\r"
+                                     << "Script name must not hold the control character U+000D";
+    QTest::newRow("escape character") << "r\x1bun.bat"
+                                      << "Script name must not hold the control character U+001B";
+    for (const char* c : {"\"", "<", ">", "|", "&", "^", "%"})
+        QTest::addRow("character %s", c)
+            << QStringLiteral("a%1b.bat").arg(QLatin1String(c))
+            << QStringLiteral("Script name must not hold the character %1").arg(QLatin1String(c));
+}
+
+void tst_ScriptPath::refusals() {
+    QFETCH(QString, name);
+    QFETCH(QString, refusal);
+    QCOMPARE(ScriptPath(m_folder).refusal(name).value_or(QString()), refusal);
 }
 
 void tst_ScriptPath::storedForm() {

@@ -1,6 +1,7 @@
 #include "common/AppFolder.h"
 #include "common/Db.h"
 #include "common/Schema.h"
+#include "common/TextDecoder.h"
 #include "importers/ReportImporter.h"
 #include "tests/support/ScriptedDevice.h"
 #include "tests/support/TestSupport.h"
@@ -205,6 +206,13 @@ private Q_SLOTS:
                                         << "No file to import" << ImportFailure::File;
         QTest::newRow("read error in the middle") << "read error"
                                                   << "the disk went away" << ImportFailure::File;
+        QTest::newRow("line over 1 MiB") << "long line"
+                                         << "Line 3 of %1 is too long (over 1 MiB); nothing was imported"
+                                         << ImportFailure::File;
+        // SQLite's own words, not the table reported missing
+        QTest::newRow("database is garbage") << "garbage database"
+                                             << "Cannot open the database %2: file is not a database"
+                                             << ImportFailure::Database;
     }
 
     void failureLeavesEverythingUnchanged() {
@@ -224,11 +232,18 @@ private Q_SLOTS:
         if (what == "refused row")
             QVERIFY(runSql(kind, "CREATE TRIGGER refuse BEFORE INSERT ON Export WHEN NEW.Date = 'bad' "
                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-        const Rows before = rowsOf(kind);
+        const Rows before = what == "garbage database" ? Rows{} : rowsOf(kind);
+        if (what == "garbage database") {
+            QFile garbage(db);
+            QVERIFY(garbage.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            garbage.write(QByteArray(4096, '\x5a'));
+        }
         const QStringList filesBefore = databaseFolder();
 
-        const QByteArray lines =
-            letters(13) + "\n" + letters(13) + "\nbad b c d e f g h i j k l m\n" + letters(13);
+        QByteArray lines = letters(13) + "\n" + letters(13) + "\nbad b c d e f g h i j k l m\n" + letters(13);
+        if (what == "long line")
+            lines = letters(13) + "\n" + letters(13) + "\n" +
+                    QByteArray(LineReader::DefaultMaxLine + 1, 'x') + "\n" + letters(13);
         QString file = writeFile("Service.log", lines);
         if (what == "missing file")
             file = AppFolder::path(Known::Log) + "/Nothing.log";
@@ -245,11 +260,14 @@ private Q_SLOTS:
             r = importer.importFile(file);
         }
         QVERIFY(!r.ok);
+        cause.replace("%1", QDir::toNativeSeparators(file)).replace("%2", QDir::toNativeSeparators(db));
         QVERIFY2(r.error.contains(cause), qPrintable(r.error));
         QCOMPARE(r.failure, side);
+        QVERIFY2(!r.error.contains("Unable to"), qPrintable(r.error));
         QCOMPARE(r.rowsStored, qint64(0));
         QCOMPARE(databaseFolder(), filesBefore);
-        QCOMPARE(rowsOf(kind), before);
+        if (what != "garbage database")
+            QCOMPARE(rowsOf(kind), before);
         if (what == "missing database") {
             QVERIFY(r.error.contains(db));
             QVERIFY(!QFile::exists(db));

@@ -58,6 +58,9 @@ private Q_SLOTS:
     void saveAppendsEmptiesAndReloads();
     void saveOfEmptyTextDoesNothing();
     void failedSaveKeepsTheText();
+    void lineBreakIsRefusedAtSave_data();
+    void lineBreakIsRefusedAtSave();
+    void longTextIsNotCut();
     void storedValuesUseNone();
     void clearingEmptiesOnlyMirrors();
 };
@@ -165,6 +168,58 @@ void tst_OptionalValues::failedSaveKeepsTheText() {
     QVERIFY(b.ui.lastMessage().contains(QLatin1String("Manager.txt")));
     QCOMPARE(b.ui.shown().first().title, QString("Kestrova Vuduzur"));
     QCOMPARE(b.combo(OptionalValues::Manager)->currentText(), QString("Kim"));
+}
+
+void tst_OptionalValues::lineBreakIsRefusedAtSave_data() {
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("lf") << int(OptionalValues::Customer) << "regtextCustomer"
+                        << "Customer.txt"
+                        << "Acme\nCorp"
+                        << "Customer must be on one line: remove the line break";
+    QTest::newRow("cr lf") << int(OptionalValues::Site) << "regtextSite"
+                           << "Site.txt"
+                           << "north\r\nsouth"
+                           << "Site must be on one line: remove the line break";
+    QTest::newRow("cr at the end") << int(OptionalValues::Manager) << "regtextManager"
+                                   << "Manager.txt"
+                                   << "Kim\r"
+                                   << "Manager must be on one line: remove the line break";
+}
+
+void tst_OptionalValues::lineBreakIsRefusedAtSave() {
+    QFETCH(int, value);
+    QFETCH(QString, button);
+    QFETCH(QString, file);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    Block b(Files{{file, "old\r\n"}});
+    const auto v = OptionalValues::Value(value);
+    b.combo(v)->setEditText(text);
+    QTest::mouseClick(b.button(qPrintable(button)), Qt::LeftButton);
+    QCOMPARE(b.ui.messages(), QStringList{message});
+    QCOMPARE(b.combo(v)->currentText(), text);
+    QCOMPARE(items(b.combo(v)), QStringList{"old"});
+    QFile f(b.folder.path(file));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("old\r\n"));
+}
+
+// Qt cuts a line edit at 32,767 characters unless told otherwise; a pasted value stays whole.
+void tst_OptionalValues::longTextIsNotCut() {
+    Block b;
+    const QString longText(40000, QLatin1Char('v'));
+    for (int i = 0; i < OptionalValues::ValueCount; ++i) {
+        QComboBox* combo = b.combo(OptionalValues::Value(i));
+        if (!combo->isEditable())
+            continue;
+        combo->lineEdit()->insert(longText); // as a paste inserts
+        QCOMPARE(combo->currentText().size(), longText.size());
+        QCOMPARE(b.mirror(OptionalValues::Value(i))->text().size(), longText.size());
+    }
 }
 
 void tst_OptionalValues::storedValuesUseNone() {

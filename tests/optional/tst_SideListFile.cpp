@@ -1,6 +1,7 @@
 #include "optional/SideListFile.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
@@ -20,6 +21,31 @@ void writeAll(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
+// A file on a disk with room for `room` more bytes: a write beyond it stores what fits, and the next
+// write fails as a full disk does.
+class FullDiskFile final : public QFile {
+public:
+    FullDiskFile(const QString& name, qint64 room)
+        : QFile(name)
+        , m_room(room) {}
+
+protected:
+    qint64 writeData(const char* data, qint64 len) override {
+        if (m_room == 0) {
+            setErrorString(QStringLiteral("No space left on device"));
+            return -1;
+        }
+        const qint64 n = qMin(len, m_room);
+        const qint64 written = QFile::writeData(data, n);
+        if (written > 0)
+            m_room -= written;
+        return written;
+    }
+
+private:
+    qint64 m_room;
+};
+
 } // namespace
 
 class tst_SideListFile : public QObject {
@@ -33,6 +59,8 @@ private Q_SLOTS:
     void emptyValueWritesNothing();
     void appendRoundTrips();
     void failedAppendNamesTheFile();
+    void fullDiskLeavesNoCutOffValue_data();
+    void fullDiskLeavesNoCutOffValue();
 };
 
 void tst_SideListFile::loadsLines_data() {
@@ -129,6 +157,30 @@ void tst_SideListFile::failedAppendNamesTheFile() {
     QString error;
     QCOMPARE(list.append(QStringLiteral("x"), &error), SideListFile::AppendResult::Failed);
     QVERIFY2(error.contains(QLatin1String("Dashboard.txt")), qPrintable(error));
+}
+
+void tst_SideListFile::fullDiskLeavesNoCutOffValue_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<qint64>("room");
+    QTest::newRow("no room at all") << QByteArray("a\r\n") << qint64(0);
+    QTest::newRow("room for half the value") << QByteArray("a\r\n") << qint64(3);
+    QTest::newRow("room for the line end of the last line only") << QByteArray("a\r\nold") << qint64(2);
+    QTest::newRow("all but the line end") << QByteArray("") << qint64(6);
+}
+
+void tst_SideListFile::fullDiskLeavesNoCutOffValue() {
+    QFETCH(QByteArray, before);
+    QFETCH(qint64, room);
+    test::TempAppFolder folder;
+    const SideListFile list(Known::SideListSite);
+    writeAll(list.path(), before);
+    FullDiskFile file(list.path(), room);
+    QString error;
+    QCOMPARE(list.append(file, QStringLiteral("branch"), &error), SideListFile::AppendResult::Failed);
+    QVERIFY2(error.contains(QLatin1String("Site.txt")) &&
+                 error.contains(QLatin1String("No space left on device")),
+             qPrintable(error));
+    QCOMPARE(readAll(list.path()), before);
 }
 
 QTEST_GUILESS_MAIN(tst_SideListFile)

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPrinter>
 
 namespace kv::test {
 
@@ -100,6 +101,20 @@ bool UiRecorder::printer(QWidget*, QPrinter*) {
     const bool answer = m_printers.front();
     m_printers.pop_front();
     return answer;
+}
+
+bool UiRecorder::defaultPrinter(QPrinter* printer) {
+    m_shown << Shown{QStringLiteral("defaultPrinter"), {}, {}, QMessageBox::NoIcon, {},
+                     QMessageBox::NoButton,            {}, {}};
+    if (m_defaultPrinters.empty())
+        return false;
+    const std::optional<QString> path = m_defaultPrinters.front();
+    m_defaultPrinters.pop_front();
+    if (!path)
+        return false;
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(*path);
+    return true;
 }
 
 OpenerRecorder::OpenerRecorder() {

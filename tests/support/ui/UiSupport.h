@@ -24,7 +24,7 @@ public:
     ~UiRecorder() override;
 
     struct Shown {
-        QString kind; // "message", "input", "open", "save", "printer"
+        QString kind; // "message", "input", "open", "save", "printer", "defaultPrinter"
         QString text; // message text, prompt or caption
         QString title;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -41,6 +41,8 @@ public:
     void answerInput(std::optional<QString> text) { m_inputs.push_back(std::move(text)); }
     void answerFile(const QString& path) { m_files.push_back(path); }
     void answerPrinter(bool accept) { m_printers.push_back(accept); }
+    // The default printer prints into this PDF file; without an answer (or with nullopt) it is refused.
+    void answerDefaultPrinter(std::optional<QString> pdfPath) { m_defaultPrinters.push_back(std::move(pdfPath)); }
 
     const QList<Shown>& shown() const { return m_shown; }
     QStringList messages() const; // the texts of the message boxes, in order
@@ -53,6 +55,7 @@ public:
     QString openFile(const ui::FileRequest& request) override;
     QString saveFile(const ui::FileRequest& request) override;
     bool printer(QWidget* parent, QPrinter* printer) override;
+    bool defaultPrinter(QPrinter* printer) override;
 
 private:
     QString fileAnswer(const QString& kind, const ui::FileRequest& request);
@@ -62,6 +65,7 @@ private:
     std::deque<std::optional<QString>> m_inputs;
     std::deque<QString> m_files;
     std::deque<bool> m_printers;
+    std::deque<std::optional<QString>> m_defaultPrinters;
 };
 
 // Keeps the addresses the console asked to open. Installed while it lives.
