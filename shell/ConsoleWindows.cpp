@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueWindows.h"
 #include "console/ConsoleMainWindows.h"
 #include "editors/EditorWindows.h"
+#include "reports/ReportWindows.h"
 
 namespace kv {
 
@@ -11,6 +12,7 @@ void RegisterConsoleWindows() {
     RegisterCatalogueWindows();
     RegisterEditorWindows();
     RegisterConsoleMainWindows();
+    RegisterReportWindows();
 }
 
 } // namespace kv

@@ -3,6 +3,7 @@
 #include "common/Db.h"
 #include "tests/support/TestSupport.h"
 
+#include <QFile>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -111,16 +112,19 @@ private Q_SLOTS:
             QVERIFY2(q.exec("INSERT INTO Export (Share) VALUES ('held')"), qPrintable(q.lastError().text()));
             Db::setBusyTimeoutMs(50);
             DbConnection late(QStringLiteral("late"));
-            QVERIFY(late.open(graphDb(Kind::Share), nullptr));
-            QSqlError error;
-            QVERIFY(!g.probe(late.database(), &error));
-            QVERIFY2(GraphStore::isBusy(error), qPrintable(error.text()));
+            bool busy = false;
+            QVERIFY(!late.open(graphDb(Kind::Share), nullptr, &busy));
+            QVERIFY(busy);
             Db::setBusyTimeoutMs(Db::BusyTimeoutMs);
         }
         QVERIFY(c.open(graphDb(Kind::Share), nullptr));
         QVERIFY(g.empty(c.database(), nullptr));
         QCOMPARE(test::tableRows(graphDb(Kind::Share), "Export").size(), 0);
         QVERIFY(!GraphStore::isBusy(QSqlError()));
+        bool busy = true;
+        QVERIFY(QFile::remove(graphDb(Kind::Share)));
+        QVERIFY(!DbConnection(QStringLiteral("gone")).open(graphDb(Kind::Share), nullptr, &busy));
+        QVERIFY(!busy); // missing, not held
     }
 };
 
