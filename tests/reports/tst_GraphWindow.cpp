@@ -13,6 +13,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -384,6 +387,71 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(bmp));
         QCOMPARE(QImage(bmp).size(), w->graphe->surface().image().size());
         QCOMPARE(m_ui->lastMessage(), QStringLiteral("01012027Printer.log.bmp Loaded in Captures folder"));
+    }
+
+    // Printed only when the chart library says so; the title in the pinned locale.
+    void printing() {
+        GraphWindow* w = loaded("WinsockGraph", "01012027Winsock.log", lines("host", "80", {"True"}));
+        QVERIFY(w);
+        const QString pdf = m_home->path("chart.pdf");
+        m_ui->clear();
+        m_ui->answerDefaultPrinter(pdf);
+        QTest::mouseClick(w->CmdPrint, Qt::LeftButton);
+        QCOMPARE(m_ui->messages().size(), 2);
+        const QRegularExpression title(
+            "^Printing on  \\d{1,2}/\\d{1,2}/\\d{4} \\d\\d:\\d\\d:\\d\\d Kestrova Socket report Graph 01012027Winsock\\.log$");
+        QVERIFY2(title.match(m_ui->messages().first()).hasMatch(), qPrintable(m_ui->messages().first()));
+        QCOMPARE(m_ui->shown().first().icon, QMessageBox::NoIcon);
+        QCOMPARE(m_ui->messages().last(), QStringLiteral("Printing on your default printer..."));
+        QVERIFY(QFileInfo(pdf).size() > 0);
+
+        // no default printer: the library's box alone
+        m_ui->clear();
+        QTest::mouseClick(w->CmdPrint, Qt::LeftButton);
+        QVERIFY(!m_ui->messages().contains("Printing on your default printer..."));
+        QCOMPARE(m_ui->shown().last().title, QStringLiteral("Graph library"));
+    }
+
+    // While a load runs, Source, Print, Snap and Close are ignored; a close asked for meanwhile
+    // happens at its end.
+    void inputDuringALoad() {
+        GraphWindow* w = open("ServiceGraph");
+        QVERIFY(w);
+        QPointer<GraphWindow> alive(w);
+        QByteArray bytes;
+        for (int i = 0; i < 200000; ++i)
+            bytes += line("10:00:00", "srv", "svc", "Running");
+        m_ui->answerFile(writeLog("big.log", bytes));
+        bool sawLoading = false;
+        QTimer::singleShot(0, this, [&] {
+            sawLoading = w->isLoading();
+            QTest::mouseClick(w->SelectFile1, Qt::LeftButton);
+            QTest::mouseClick(w->cmdSaveBmp, Qt::LeftButton);
+            QTest::mouseClick(w->closeButton, Qt::LeftButton);
+            w->close();
+            QVERIFY(alive);
+        });
+        QTest::mouseClick(w->SelectFile1, Qt::LeftButton);
+        QVERIFY(sawLoading);
+        QCOMPARE(m_ui->shown().size(), 1); // the one file dialog; no box from Snap
+        QVERIFY(alive);
+        QCOMPARE(w->rowCount(), 200000);
+        QTRY_VERIFY(!alive);
+        QCOMPARE(test::tableTexts(graphDb("ServiceGraph"), "Export").size(), 0);
+    }
+
+    // Resizing redraws once, after the last resize event.
+    void resizeRedrawsOnce() {
+        GraphWindow* w = open("ShareGraph");
+        QVERIFY(w);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_COMPARE(w->drawings(), 2); // the load's drawing and the first showing's
+        const int before = w->drawings();
+        for (int width : {700, 720, 760})
+            w->resize(width, 600);
+        QTRY_COMPARE(w->drawings(), before + 1);
+        QCOMPARE(w->graphe->surface().image().width(), w->graphe->width());
     }
 
     void closingEmptiesTheDatabase() {
