@@ -196,6 +196,8 @@ ImportResult ReportImporter::importDevice(QIODevice* device, const QString& name
                                             .arg(native(name), native(path), sqliteError(h)));
             sqlite3_reset(insert);
             ++progress.rowsStored;
+            if (m_rowObserver)
+                m_rowObserver(parser);
         }
         if ((progress.linesRead & 63) == 0 && sinceEvents.elapsed() >= EventIntervalMs)
             serve();

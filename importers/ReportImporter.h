@@ -51,6 +51,11 @@ public:
     // Called about every EventIntervalMs, right after pending events were served, and once at the end.
     void setProgress(Progress progress) { m_progress = std::move(progress); }
 
+    // Called with the parser of each row once it is stored, so a caller can note what the rows hold
+    // without reading the table again. The rows count only when the import succeeds.
+    using RowObserver = std::function<void(const ReportParser&)>;
+    void setRowObserver(RowObserver observer) { m_rowObserver = std::move(observer); }
+
     ImportResult importFile(const QString& file);
     // `device` is open for reading; `name` names it in error texts.
     ImportResult importDevice(QIODevice* device, const QString& name);
@@ -62,6 +67,7 @@ private:
     ParserFlavour m_flavour;
     QString m_databasePath;
     Progress m_progress;
+    RowObserver m_rowObserver;
 };
 
 // True while an import into that database file runs.

@@ -6,7 +6,9 @@
 
 #include "common/Kinds.h"
 
+#include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
@@ -28,10 +30,13 @@ public:
     QString hostColumn() const;  // server; Socket for ports
     QString valueColumn() const; // Status; Value for counters
 
-    // The distinct values of the column, neither NULL nor empty, in ascending order.
-    bool distinct(const QSqlDatabase& db, const QString& column, QStringList* values, QSqlError* error) const;
-    // The rows whose key (and host, when given) is exactly the text given, in the order they were
-    // stored.
+    // The distinct keys and (when `hosts` is given) hosts in one pass over the table: values that
+    // differ only in the case of ASCII letters are one, as the columns compare them; ascending.
+    bool lists(const QSqlDatabase& db, QStringList* keys, QStringList* hosts, QSqlError* error) const;
+    // Distinct values as lists() gives them, from values gathered elsewhere (the rows of an import).
+    static QStringList ordered(const QSet<QByteArray>& values);
+
+    // The rows whose key (and host, when given) is the text given, in the order they were stored.
     bool rows(const QSqlDatabase& db, const QString& key, const std::optional<QString>& host, QList<GraphRow>* rows,
               QSqlError* error) const;
     // The first read of a window: whether the table can be read at all.

@@ -225,14 +225,7 @@ void GraphWindow::errgene(int number) {
                QMessageBox::Ok, QMessageBox::Critical, QStringLiteral("Error"));
 }
 
-void GraphWindow::fillList(QComboBox* list, const QString& column, bool disableWhenEmpty) {
-    WaitPointer wait;
-    QStringList values;
-    QSqlError error;
-    if (!m_store.distinct(m_db.database(), column, &values, &error)) {
-        errgene(nativeCode(error));
-        return;
-    }
+void GraphWindow::fillList(QComboBox* list, const QStringList& values, bool disableWhenEmpty) {
     const QSignalBlocker block(list);
     list->clear();
     for (const QString& v : values) {
@@ -251,9 +244,21 @@ void GraphWindow::fillList(QComboBox* list, const QString& column, bool disableW
 }
 
 void GraphWindow::refreshLists() {
+    QStringList keys, hosts;
+    QSqlError error;
+    bool ok = false;
+    {
+        WaitPointer wait;
+        ok = m_store.lists(m_db.database(), &keys, Combo_Server ? &hosts : nullptr, &error);
+    }
+    if (!ok) {
+        // the lists keep what they held
+        errgene(nativeCode(error));
+        return;
+    }
     if (Combo_Server)
-        fillList(Combo_Server, m_store.hostColumn(), m_profile.kind == Kind::Service);
-    fillList(keyList, m_store.keyColumn(), true);
+        fillList(Combo_Server, hosts, m_profile.kind == Kind::Service);
+    fillList(keyList, keys, true);
 }
 
 void GraphWindow::SelectFile1_Click() {
@@ -279,6 +284,20 @@ bool GraphWindow::LoadLogFile(const QString& path) {
         return false;
     ReportImporter importer(m_profile.kind, ParserFlavour::Graph);
     importer.setDatabasePath(graphPath(m_profile.kind));
+    // The lists of the new rows, noted as they are stored: the table is not read again for them.
+    QSet<QByteArray> keys, hosts;
+    importer.setRowObserver([&](const ReportParser& row) {
+        auto note = [](QSet<QByteArray>& set, QByteArrayView v) {
+            if (v.isEmpty())
+                return;
+            const QByteArray probe = QByteArray::fromRawData(v.data(), v.size());
+            if (!set.contains(probe))
+                set.insert(QByteArray(v.data(), v.size()));
+        };
+        note(keys, row.Column(9));
+        if (Combo_Server)
+            note(hosts, row.Column(8));
+    });
     m_loading = true;
     ImportResult result;
     try {
@@ -298,9 +317,12 @@ bool GraphWindow::LoadLogFile(const QString& path) {
         }
         BarStatus->panel(BarStatus->count())->setToolTip(result.error);
     } else {
+        m_selection = {};
         m_loadedName = QFileInfo(path).fileName();
         Text1->setText(m_loadedName);
-        refreshLists();
+        if (Combo_Server)
+            fillList(Combo_Server, GraphStore::ordered(hosts), m_profile.kind == Kind::Service);
+        fillList(keyList, GraphStore::ordered(keys), true);
         selectionChanged();
         ProgressLabel->setText(GraphProfiles::loaded());
     }
@@ -387,13 +409,20 @@ void GraphWindow::DrawReport() {
     int errorNumber = 0;
     const bool haveKey = chosen(keyList, &key);
     const bool haveHost = !Combo_Server || chosen(Combo_Server, &host);
+    const std::optional<QString> hostWanted = Combo_Server ? std::optional<QString>(host) : std::nullopt;
     if (haveKey && haveHost) {
-        QSqlError error;
-        WaitPointer wait;
-        if (!m_store.rows(m_db.database(), key, Combo_Server ? std::optional<QString>(host) : std::nullopt, &rows,
-                          &error)) {
-            failed = true;
-            errorNumber = nativeCode(error);
+        if (m_selection.valid && m_selection.key == key && m_selection.host == hostWanted) {
+            rows = m_selection.rows;
+        } else {
+            QSqlError error;
+            WaitPointer wait;
+            m_selection = {};
+            if (m_store.rows(m_db.database(), key, hostWanted, &rows, &error)) {
+                m_selection = {true, key, hostWanted, rows};
+            } else {
+                failed = true;
+                errorNumber = nativeCode(error);
+            }
         }
     }
 

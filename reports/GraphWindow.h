@@ -14,6 +14,7 @@
 #include <QSqlError>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -85,7 +86,7 @@ private:
     bool Form_Load();
     bool ouvrirbase();
     void errgene(int number);
-    void fillList(QComboBox* list, const QString& column, bool disableWhenEmpty);
+    void fillList(QComboBox* list, const QStringList& values, bool disableWhenEmpty);
     void refreshLists();
     void Form_Unload();
     void setPanel(int panel, const QString& text);
@@ -107,6 +108,15 @@ private:
     int m_rows = 0;
     int m_drawings = 0;
     Chart m_chart;
+    // The rows of the pair drawn last: a resize or another chart kind draws them again without a
+    // query. A load forgets them.
+    struct Selection {
+        bool valid = false;
+        QString key;
+        std::optional<QString> host;
+        QList<GraphRow> rows;
+    };
+    Selection m_selection;
     QTimer* m_resizeTimer = nullptr;
 };
 

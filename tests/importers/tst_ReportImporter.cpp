@@ -284,6 +284,10 @@ private Q_SLOTS:
         QList<ImportProgress> reports;
         bool firedBeforeTheEnd = false;
         ReportImporter importer(Kind::Service, ParserFlavour::Log);
+        int observed = 0;
+        importer.setRowObserver([&](const ReportParser& row) {
+            observed += row.Column(9) == QByteArrayView("j") ? 1 : 0; // the resource column
+        });
         importer.setProgress([&](const ImportProgress& p) {
             reports << p;
             if (p.linesRead < 2000 && timerFired)
@@ -296,6 +300,7 @@ private Q_SLOTS:
         QVERIFY(reports.size() >= 2);
         QCOMPARE(reports.last().linesRead, qint64(2000));
         QCOMPARE(reports.last().rowsStored, qint64(2000));
+        QCOMPARE(observed, 2000);
         QCOMPARE(reports.last().bytesRead, qint64(lines.size()));
         for (qsizetype i = 1; i < reports.size(); ++i)
             QVERIFY(reports.at(i).linesRead >= reports.at(i - 1).linesRead);

@@ -52,22 +52,25 @@ private Q_SLOTS:
         QCOMPARE(GraphStore(Kind::Share).keyColumn(), QStringLiteral("Share"));
     }
 
-    // Sorted, one entry per value, neither NULL nor an empty text.
+    // Sorted, one entry per value whatever the case of its letters, neither NULL nor an empty text.
     void distinctValues() {
         test::TempAppFolder home;
         QVERIFY(store(Kind::Process, {{"srv2", "b.exe", "1", "Running"},
                                       {"srv1", "a.exe", "2", "Running"},
                                       {"srv1", QVariant(), "3", "Running"},
                                       {"srv1", "", "4", "Running"},
-                                      {"srv1", "b.exe", "5", "Running"}}));
+                                      {"srv1", "b.exe", "5", "Running"},
+                                      {"srv1", "c.exe", "6", "Running"},
+                                      {"srv1", "B.exe", "7", "Running"}}));
         DbConnection c(QStringLiteral("t"));
         QVERIFY(c.open(graphDb(Kind::Process), nullptr));
         const GraphStore g(Kind::Process);
-        QStringList keys, hosts;
-        QVERIFY(g.distinct(c.database(), g.keyColumn(), &keys, nullptr));
-        QVERIFY(g.distinct(c.database(), g.hostColumn(), &hosts, nullptr));
-        QCOMPARE(keys, QStringList({"a.exe", "b.exe"}));
+        QStringList keys, hosts, alone;
+        QVERIFY(g.lists(c.database(), &keys, &hosts, nullptr));
+        QCOMPARE(keys, QStringList({"a.exe", "B.exe", "c.exe"}));
         QCOMPARE(hosts, QStringList({"srv1", "srv2"}));
+        QVERIFY(g.lists(c.database(), &alone, nullptr, nullptr));
+        QCOMPARE(alone, keys);
     }
 
     // File order, not the order of the time texts; quotes are values like any other.
