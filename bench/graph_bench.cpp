@@ -31,7 +31,8 @@ bool generate(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    static const char* states[] = {"Running", "Running", "Running", "Stopped", "Paused", "Unknown", "AlarmSent"};
+    static const char* states[] = {"Running", "Running", "Running",  "Stopped",
+                                   "Paused",  "Unknown", "AlarmSent"};
     static const char* others[] = {"Dnscache", "W32Time", "LanmanServer", "EventLog", "Schedule", "Spooler"};
     // every line_step-th line is the target's, the others spread over eight servers
     const int step = GeneratedLines / TargetRows;
@@ -131,11 +132,12 @@ int main(int argc, char** argv) {
         redraws.push_back(timer.nsecsElapsed() / 1e6);
     }
     std::sort(redraws.begin(), redraws.end());
-    std::printf("file %s\ndatabase %s\nlines %lld\nrows_charted %d\nchart_kind %d\nload_seconds %.3f\nlines/s %.0f\n"
-                "select_ms %.1f\nredraw_ms %.1f\npeak_rss_kb %ld\n",
-                qPrintable(file), qPrintable(AppFolder::path(Known::GraphServiceDb)), lines, window->rowCount(),
-                window->List_Type->currentIndex() + 1, seconds, seconds > 0 ? lines / seconds : 0.0,
-                selectMs, redraws[redraws.size() / 2], peakRssKb());
+    std::printf(
+        "file %s\ndatabase %s\nlines %lld\nrows_charted %d\nchart_kind %d\nload_seconds %.3f\nlines/s %.0f\n"
+        "select_ms %.1f\nredraw_ms %.1f\npeak_rss_kb %ld\n",
+        qPrintable(file), qPrintable(AppFolder::path(Known::GraphServiceDb)), lines, window->rowCount(),
+        window->List_Type->currentIndex() + 1, seconds, seconds > 0 ? lines / seconds : 0.0, selectMs,
+        redraws[redraws.size() / 2], peakRssKb());
     window->close();
     delete window;
     return 0;

@@ -113,7 +113,8 @@ bool Db::ensure(const schema::Database& database, QString* error) {
     return ok;
 }
 
-QSqlDatabase Db::openExisting(const QString& path, const QString& connectionName, QString* error, bool* busy) {
+QSqlDatabase Db::openExisting(const QString& path, const QString& connectionName, QString* error,
+                              bool* busy) {
     bool held = false;
     if (busy)
         *busy = false;

@@ -9,8 +9,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDatabase>
 #include <QSet>
+#include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QVariant>
 #include <limits>
@@ -118,7 +118,8 @@ ImportResult ReportImporter::importFile(const QString& file) {
         return failed(ImportFailure::File, {}, QStringLiteral("No file to import: \"%1\"").arg(native(file)));
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
-        return failed(ImportFailure::File, {}, QStringLiteral("Cannot open the file %1: %2").arg(native(file), f.errorString()));
+        return failed(ImportFailure::File, {},
+                      QStringLiteral("Cannot open the file %1: %2").arg(native(file), f.errorString()));
     return importDevice(&f, file);
 }
 
@@ -131,7 +132,8 @@ ImportResult ReportImporter::importDevice(QIODevice* device, const QString& name
                       QStringLiteral("Another import into the database %1 is running").arg(native(path)));
     RunningGuard guard(key);
     if (!device || !device->isReadable())
-        return failed(ImportFailure::File, progress, QStringLiteral("Cannot read the file %1").arg(native(name)));
+        return failed(ImportFailure::File, progress,
+                      QStringLiteral("Cannot read the file %1").arg(native(name)));
     progress.bytesTotal = device->isSequential() ? -1 : device->size();
 
     const schema::Table& table = schema::exportTable(m_kind);
@@ -191,9 +193,10 @@ ImportResult ReportImporter::importDevice(QIODevice* device, const QString& name
                                              SQLITE_STATIC);
             }
             if (rc != SQLITE_OK || sqlite3_step(insert) != SQLITE_DONE)
-                return failed(ImportFailure::Database, progress, QStringLiteral("Line %1 of %2 was refused by the database %3: %4")
-                                            .arg(progress.linesRead)
-                                            .arg(native(name), native(path), sqliteError(h)));
+                return failed(ImportFailure::Database, progress,
+                              QStringLiteral("Line %1 of %2 was refused by the database %3: %4")
+                                  .arg(progress.linesRead)
+                                  .arg(native(name), native(path), sqliteError(h)));
             sqlite3_reset(insert);
             ++progress.rowsStored;
             if (m_rowObserver)
@@ -203,9 +206,10 @@ ImportResult ReportImporter::importDevice(QIODevice* device, const QString& name
             serve();
     }
     if (reader.tooLong())
-        return failed(ImportFailure::File, progress, QStringLiteral("Line %1 of %2 is too long (over 1 MiB); nothing was imported")
-                                    .arg(progress.linesRead + 1)
-                                    .arg(native(name)));
+        return failed(ImportFailure::File, progress,
+                      QStringLiteral("Line %1 of %2 is too long (over 1 MiB); nothing was imported")
+                          .arg(progress.linesRead + 1)
+                          .arg(native(name)));
     if (reader.failed())
         return failed(ImportFailure::File, progress,
                       QStringLiteral("Cannot read the file %1: %2").arg(native(name), reader.errorString()));

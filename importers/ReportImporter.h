@@ -35,7 +35,7 @@ struct ImportResult {
     qint64 rowsStored = 0; // rows in `Export` after the import; 0 when it failed
     qint64 linesRead = 0;
     qint64 rowsRemoved = 0; // rows the emptying took out of `Export`; 0 when it failed (rolled back)
-    QString error; // names the cause and the file or database; empty on success
+    QString error;          // names the cause and the file or database; empty on success
 };
 
 class ReportImporter final {

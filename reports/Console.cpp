@@ -74,7 +74,8 @@ Console::Console(QWidget* parent)
     auto* helpRow = new QHBoxLayout(help);
     auto* helpPicture = makeNamed<QLabel>(QStringLiteral("Image3"), help);
     helpPicture->setPixmap(ProductPicture::bullet(16, inactiveCaptionColour()));
-    Label1 = makeLabel(help, QStringLiteral("Label1"), QStringLiteral("How to monitor, Kestrova help you online"));
+    Label1 =
+        makeLabel(help, QStringLiteral("Label1"), QStringLiteral("How to monitor, Kestrova help you online"));
     Image2 = makeNamed<QToolButton>(QStringLiteral("Image2"), help);
     Image2->setIcon(ProductPicture::emblem(24));
     Image2->setIconSize({24, 24});

@@ -16,7 +16,8 @@ GraphPicture::GraphPicture(QWidget* parent)
 bool GraphPicture::fitToWidget() {
     if (width() <= 0 || height() <= 0)
         return false;
-    if (m_surface.width() != width() * graph::TwipsPerPixel || m_surface.height() != height() * graph::TwipsPerPixel)
+    if (m_surface.width() != width() * graph::TwipsPerPixel ||
+        m_surface.height() != height() * graph::TwipsPerPixel)
         m_surface.resize(width(), height());
     return true;
 }

@@ -65,9 +65,9 @@ struct GraphProfile {
     QStringList countedWords;   // counted statuses, shown from panel 4 on as "<word>: <count>"
     bool outage = false;        // the process window's Label1 "Outage : O %"
     // Failures and messages.
-    QString graphError; // a failed redraw's message (OK, no icon); empty: the generic error box
-    QString printWord;  // " Kestrova Service report Graph "
-    QString printed;    // "Printing on your default Printer..."
+    QString graphError;      // a failed redraw's message (OK, no icon); empty: the generic error box
+    QString printWord;       // " Kestrova Service report Graph "
+    QString printed;         // "Printing on your default Printer..."
     QString cleaningAborted; // the box of an emptying at close that fails
 };
 

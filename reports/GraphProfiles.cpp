@@ -58,7 +58,8 @@ QList<GraphProfile> makeAll() {
     s.controlsPrefix = QStringLiteral("Total Control : ");
     s.failedPrefix = QStringLiteral("Failed : ");
     s.availabilityPrefix = QStringLiteral("Availability : ");
-    s.countedWords = QStringList{QStringLiteral("Running"), QStringLiteral("Paused"), QStringLiteral("Stopped")};
+    s.countedWords =
+        QStringList{QStringLiteral("Running"), QStringLiteral("Paused"), QStringLiteral("Stopped")};
     s.graphError = QStringLiteral("Graph error in service...");
     s.printWord = QStringLiteral(" Kestrova Service report Graph ");
     all << s;
@@ -195,31 +196,59 @@ const GraphProfile* GraphProfiles::find(const QString& name) {
 }
 
 QStringList GraphProfiles::chartKinds() {
-    return {QStringLiteral(" 2D Bar Vertical"),  QStringLiteral(" 3D Bar Vertical"),
-            QStringLiteral(" 2D Bar Vertical piled up"), QStringLiteral(" 3D Bar Vertical piled up"),
-            QStringLiteral(" Points"),           QStringLiteral(" Curves"),
-            QStringLiteral(" Lines"),            QStringLiteral(" Curves and lines"),
+    return {QStringLiteral(" 2D Bar Vertical"),
+            QStringLiteral(" 3D Bar Vertical"),
+            QStringLiteral(" 2D Bar Vertical piled up"),
+            QStringLiteral(" 3D Bar Vertical piled up"),
+            QStringLiteral(" Points"),
+            QStringLiteral(" Curves"),
+            QStringLiteral(" Lines"),
+            QStringLiteral(" Curves and lines"),
             QStringLiteral(" Sectors")};
 }
 
 QString GraphProfiles::databaseError() {
     return QStringLiteral("Database field error, missing data or corrupted database");
 }
-QString GraphProfiles::cancelled() { return QStringLiteral("File can not be loaded!"); }
-QString GraphProfiles::aborted() { return QStringLiteral("Operation aborted"); }
-QString GraphProfiles::noEntry() { return QStringLiteral(" No entry !"); }
-QString GraphProfiles::noSelection() { return QStringLiteral("No selection..."); }
-QString GraphProfiles::loading() { return QStringLiteral("Loading..."); }
-QString GraphProfiles::loaded() { return QStringLiteral("Loaded..."); }
-QString GraphProfiles::closing() { return QStringLiteral("Report window is closing..."); }
-QString GraphProfiles::nothingToPrint() { return QStringLiteral(" Nothing to print, the graph is empty... "); }
-QString GraphProfiles::nothingToSave() { return QStringLiteral(" Nothing to save, the graph is empty... "); }
-QString GraphProfiles::savedInCaptures() { return QStringLiteral(" Loaded in Captures folder"); }
-QString GraphProfiles::selectAction() { return QStringLiteral("Select action "); }
+QString GraphProfiles::cancelled() {
+    return QStringLiteral("File can not be loaded!");
+}
+QString GraphProfiles::aborted() {
+    return QStringLiteral("Operation aborted");
+}
+QString GraphProfiles::noEntry() {
+    return QStringLiteral(" No entry !");
+}
+QString GraphProfiles::noSelection() {
+    return QStringLiteral("No selection...");
+}
+QString GraphProfiles::loading() {
+    return QStringLiteral("Loading...");
+}
+QString GraphProfiles::loaded() {
+    return QStringLiteral("Loaded...");
+}
+QString GraphProfiles::closing() {
+    return QStringLiteral("Report window is closing...");
+}
+QString GraphProfiles::nothingToPrint() {
+    return QStringLiteral(" Nothing to print, the graph is empty... ");
+}
+QString GraphProfiles::nothingToSave() {
+    return QStringLiteral(" Nothing to save, the graph is empty... ");
+}
+QString GraphProfiles::savedInCaptures() {
+    return QStringLiteral(" Loaded in Captures folder");
+}
+QString GraphProfiles::selectAction() {
+    return QStringLiteral("Select action ");
+}
 
 QString GraphProfiles::alreadyOpened() {
-    return QStringList{QStringLiteral("Database is already opened "), QStringLiteral("by a other Kestrova manager"),
-                       QString(), QStringLiteral("Close this manager and click on"),
+    return QStringList{QStringLiteral("Database is already opened "),
+                       QStringLiteral("by a other Kestrova manager"),
+                       QString(),
+                       QStringLiteral("Close this manager and click on"),
                        QStringLiteral("[retry] to obtain the requested report"),
                        QStringLiteral("or [Cancel] to abort operation")}
         .join(QStringLiteral("\r\n"));

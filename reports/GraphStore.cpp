@@ -80,7 +80,8 @@ QString GraphStore::valueColumn() const {
     return column(m_kind, 10);
 }
 
-bool GraphStore::lists(const QSqlDatabase& db, QStringList* keys, QStringList* hosts, QSqlError* error) const {
+bool GraphStore::lists(const QSqlDatabase& db, QStringList* keys, QStringList* hosts,
+                       QSqlError* error) const {
     sqlite3* h = Db::sqliteHandle(db);
     if (!h) {
         if (error)

@@ -37,8 +37,8 @@ public:
     static QStringList ordered(const QSet<QByteArray>& values);
 
     // The rows whose key (and host, when given) is the text given, in the order they were stored.
-    bool rows(const QSqlDatabase& db, const QString& key, const std::optional<QString>& host, QList<GraphRow>* rows,
-              QSqlError* error) const;
+    bool rows(const QSqlDatabase& db, const QString& key, const std::optional<QString>& host,
+              QList<GraphRow>* rows, QSqlError* error) const;
     // The first read of a window: whether the table can be read at all.
     bool probe(const QSqlDatabase& db, QSqlError* error) const;
     // One DELETE of every row.

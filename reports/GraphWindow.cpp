@@ -40,7 +40,7 @@ constexpr int kResizeDelayMs = 100;
 constexpr int kSqliteCantOpen = 14;
 constexpr int kTypeMismatch = 13;
 constexpr quint32 kSeriesColour = 14934819; // E3E323
-constexpr quint32 kSecondColour = 65280;     // 00FF00
+constexpr quint32 kSecondColour = 65280;    // 00FF00
 
 // The hourglass for the life of one step.
 class WaitPointer final {
@@ -212,7 +212,8 @@ bool GraphWindow::ouvrirbase() {
             return false;
         }
         errgene(opened ? nativeCode(sqlError) : kSqliteCantOpen);
-        ui::MsgBox(this, GraphProfiles::closing(), QMessageBox::Ok, QMessageBox::Information, m_profile.openingTitle);
+        ui::MsgBox(this, GraphProfiles::closing(), QMessageBox::Ok, QMessageBox::Information,
+                   m_profile.openingTitle);
         return false;
     }
 }
@@ -220,8 +221,8 @@ bool GraphWindow::ouvrirbase() {
 void GraphWindow::errgene(int number) {
     const QString br = QStringLiteral("\r\n");
     ui::MsgBox(this,
-               QStringLiteral(" System Error N\u00B0 ") + QString::number(number) + br + QString(80, QLatin1Char('-')) +
-                   br + m_profile.generalLabel + br + br,
+               QStringLiteral(" System Error N\u00B0 ") + QString::number(number) + br +
+                   QString(80, QLatin1Char('-')) + br + m_profile.generalLabel + br + br,
                QMessageBox::Ok, QMessageBox::Critical, QStringLiteral("Error"));
 }
 
@@ -364,18 +365,45 @@ void GraphWindow::selectionChanged() {
 
 void GraphWindow::fillParam(graph::GraphParam& p, int points) const {
     const GraphProfile& g = m_profile;
-    const QString title = g.titlePrefix.isEmpty() ? shownText(keyList) : g.titlePrefix + shownText(Combo_Server);
-    const QStringList texts{
-        QStringLiteral("1"),  QString::number(points), QString(),        title,
-        QStringLiteral("Time"), g.valueCaption,      QStringLiteral("0"), g.fontName,
-        QStringLiteral("1"),  QStringLiteral("0"),    QStringLiteral("8"), QStringLiteral("8"),
-        QStringLiteral("8"),  QStringLiteral("0"),    QStringLiteral("0"), QStringLiteral("0"),
-        QStringLiteral("2"),  QStringLiteral("2"),    g.gradient,         QStringLiteral("1"),
-        QStringLiteral("0"),  QStringLiteral("0"),    QStringLiteral("0"), QStringLiteral("0"),
-        QString::number(List_Type->currentIndex() + 1), QStringLiteral("0"), QStringLiteral("16777215"),
-        QStringLiteral("0"),  QStringLiteral("0"),    g.slot30,           g.slot31,
-        g.roundScale,         QStringLiteral("0"),    QString(),          g.scaleTop,
-        g.slot36,             QString::number(StatusMap::Missing)};
+    const QString title =
+        g.titlePrefix.isEmpty() ? shownText(keyList) : g.titlePrefix + shownText(Combo_Server);
+    const QStringList texts{QStringLiteral("1"),
+                            QString::number(points),
+                            QString(),
+                            title,
+                            QStringLiteral("Time"),
+                            g.valueCaption,
+                            QStringLiteral("0"),
+                            g.fontName,
+                            QStringLiteral("1"),
+                            QStringLiteral("0"),
+                            QStringLiteral("8"),
+                            QStringLiteral("8"),
+                            QStringLiteral("8"),
+                            QStringLiteral("0"),
+                            QStringLiteral("0"),
+                            QStringLiteral("0"),
+                            QStringLiteral("2"),
+                            QStringLiteral("2"),
+                            g.gradient,
+                            QStringLiteral("1"),
+                            QStringLiteral("0"),
+                            QStringLiteral("0"),
+                            QStringLiteral("0"),
+                            QStringLiteral("0"),
+                            QString::number(List_Type->currentIndex() + 1),
+                            QStringLiteral("0"),
+                            QStringLiteral("16777215"),
+                            QStringLiteral("0"),
+                            QStringLiteral("0"),
+                            g.slot30,
+                            g.slot31,
+                            g.roundScale,
+                            QStringLiteral("0"),
+                            QString(),
+                            g.scaleTop,
+                            g.slot36,
+                            QString::number(StatusMap::Missing)};
     for (int i = 0; i < texts.size(); ++i)
         p.setSlot(i + 1, texts.at(i));
 }
@@ -488,7 +516,8 @@ void GraphWindow::CmdPrint_Click() {
         ui::MsgBox(this, GraphProfiles::nothingToPrint(), QMessageBox::Ok, QMessageBox::Information);
         return;
     }
-    const QString title = GeneralDateTimeText(QDateTime::currentDateTime()) + m_profile.printWord + m_loadedName;
+    const QString title =
+        GeneralDateTimeText(QDateTime::currentDateTime()) + m_profile.printWord + m_loadedName;
     ui::MsgBox(this, QStringLiteral("Printing on  ") + title, QMessageBox::Ok, QMessageBox::NoIcon);
     int orient = 2, quality = 3, frame = 1, copies = 1;
     std::array<float, 4> margins{2, 2, 2, 2};
@@ -503,12 +532,13 @@ void GraphWindow::cmdSaveBmp_Click() {
         ui::MsgBox(this, GraphProfiles::nothingToSave(), QMessageBox::Ok, QMessageBox::Information);
         return;
     }
-    QString target = AppFolder::path(Known::Captures) + QLatin1Char('/') + m_loadedName + QStringLiteral(".bmp");
+    QString target =
+        AppFolder::path(Known::Captures) + QLatin1Char('/') + m_loadedName + QStringLiteral(".bmp");
     int ok = 0;
     graph::SaveGraph(graphe->surface(), target, ok);
     if (ok == 1)
-        ui::MsgBox(this, m_loadedName + QStringLiteral(".bmp") + GraphProfiles::savedInCaptures(), QMessageBox::Ok,
-                   QMessageBox::Information);
+        ui::MsgBox(this, m_loadedName + QStringLiteral(".bmp") + GraphProfiles::savedInCaptures(),
+                   QMessageBox::Ok, QMessageBox::Information);
 }
 
 void GraphWindow::closeButton_Click() {

@@ -58,7 +58,7 @@ public:
     QPushButton* SelectFile1 = nullptr;
     QLineEdit* Text1 = nullptr;
     QLabel* ProgressLabel = nullptr;
-    QComboBox* keyList = nullptr;     // List_Service, List_Perfmon, List_Process, ...
+    QComboBox* keyList = nullptr;      // List_Service, List_Perfmon, List_Process, ...
     QComboBox* Combo_Server = nullptr; // none in the counter window
     QComboBox* List_Type = nullptr;
     QPushButton* CmdPrint = nullptr;

@@ -9,9 +9,9 @@ namespace {
 
 // The words of a check that did not run or could not tell.
 bool isFailureWord(const QString& text) {
-    static const QStringList words{QStringLiteral("Unknown"),     QStringLiteral("UnKnown"),
-                                   QStringLiteral("AlarmSent"),   QStringLiteral("Unreachable"),
-                                   QStringLiteral("ErrorMailServer"), QStringLiteral("NotChecked"),
+    static const QStringList words{QStringLiteral("Unknown"),           QStringLiteral("UnKnown"),
+                                   QStringLiteral("AlarmSent"),         QStringLiteral("Unreachable"),
+                                   QStringLiteral("ErrorMailServer"),   QStringLiteral("NotChecked"),
                                    QStringLiteral("NoSufficientRights")};
     return words.contains(text);
 }

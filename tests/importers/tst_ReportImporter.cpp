@@ -206,13 +206,13 @@ private Q_SLOTS:
                                         << "No file to import" << ImportFailure::File;
         QTest::newRow("read error in the middle") << "read error"
                                                   << "the disk went away" << ImportFailure::File;
-        QTest::newRow("line over 1 MiB") << "long line"
-                                         << "Line 3 of %1 is too long (over 1 MiB); nothing was imported"
-                                         << ImportFailure::File;
+        QTest::newRow("line over 1 MiB")
+            << "long line"
+            << "Line 3 of %1 is too long (over 1 MiB); nothing was imported" << ImportFailure::File;
         // SQLite's own words, not the table reported missing
-        QTest::newRow("database is garbage") << "garbage database"
-                                             << "Cannot open the database %2: file is not a database"
-                                             << ImportFailure::Database;
+        QTest::newRow("database is garbage")
+            << "garbage database"
+            << "Cannot open the database %2: file is not a database" << ImportFailure::Database;
     }
 
     void failureLeavesEverythingUnchanged() {

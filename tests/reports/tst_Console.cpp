@@ -1,5 +1,5 @@
-#include "reports/Console.h"
 #include "common/Settings.h"
+#include "reports/Console.h"
 #include "reports/ReportWindows.h"
 #include "shell/MDIConsole.h"
 #include "tests/support/ui/UiSupport.h"
@@ -20,10 +20,10 @@ class tst_Console final : public QObject {
     std::unique_ptr<test::TempAppFolder> m_home;
     std::unique_ptr<test::UiRecorder> m_ui;
 
-    Console* openHub() {
-        return WindowRegistry::instance().open<Console>(QStringLiteral("Console"));
+    Console* openHub() { return WindowRegistry::instance().open<Console>(QStringLiteral("Console")); }
+    LabelLink* link(Console* hub, int i) {
+        return test::child<LabelLink>(hub, QStringLiteral("LabelLink%1").arg(i));
     }
-    LabelLink* link(Console* hub, int i) { return test::child<LabelLink>(hub, QStringLiteral("LabelLink%1").arg(i)); }
 
 private Q_SLOTS:
     void initTestCase() { RegisterReportWindows(); }

@@ -38,12 +38,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("point");
         QTest::addColumn<QString>("comma");
         const qint64 u = 10000;
-        QTest::newRow("10 20 Unknown 30") << (60 + 9999) * u << 1 << 4 << "20" << "20";
-        QTest::newRow("4 over 3") << 4 * u << 0 << 3 << "1.333" << "1,333";
-        QTest::newRow("half to even, down") << qint64(10005) << 0 << 1 << "1" << "1"; // 1.0005 -> 1.000 -> 1
-        QTest::newRow("half to even, up") << qint64(10015) << 0 << 1 << "1.002" << "1,002";
-        QTest::newRow("every point failed") << 2 * 9999 * u << 2 << 2 << "0" << "0";
-        QTest::newRow("negative") << -5 * u << 0 << 2 << "-2.5" << "-2,5";
+        QTest::newRow("10 20 Unknown 30") << (60 + 9999) * u << 1 << 4 << "20"
+                                          << "20";
+        QTest::newRow("4 over 3") << 4 * u << 0 << 3 << "1.333"
+                                  << "1,333";
+        QTest::newRow("half to even, down") << qint64(10005) << 0 << 1 << "1"
+                                            << "1"; // 1.0005 -> 1.000 -> 1
+        QTest::newRow("half to even, up") << qint64(10015) << 0 << 1 << "1.002"
+                                          << "1,002";
+        QTest::newRow("every point failed") << 2 * 9999 * u << 2 << 2 << "0"
+                                            << "0";
+        QTest::newRow("negative") << -5 * u << 0 << 2 << "-2.5"
+                                  << "-2,5";
     }
     void average() {
         QFETCH(qint64, sumUnits);

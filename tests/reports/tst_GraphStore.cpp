@@ -1,6 +1,6 @@
-#include "reports/GraphStore.h"
 #include "common/AppFolder.h"
 #include "common/Db.h"
+#include "reports/GraphStore.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>

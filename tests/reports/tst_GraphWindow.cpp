@@ -1,8 +1,8 @@
-#include "reports/GraphWindow.h"
 #include "common/AppFolder.h"
 #include "common/Db.h"
 #include "reports/GraphPicture.h"
 #include "reports/GraphProfiles.h"
+#include "reports/GraphWindow.h"
 #include "reports/ReportWindows.h"
 #include "reports/libgraph/DrawGraph.h"
 #include "reports/libgraph/RecordingSurface.h"
@@ -13,12 +13,12 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
-#include <QPointer>
-#include <QRegularExpression>
-#include <QTimer>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -89,9 +89,7 @@ class tst_GraphWindow final : public QObject {
     std::unique_ptr<test::TempAppFolder> m_home;
     std::unique_ptr<test::UiRecorder> m_ui;
 
-    GraphWindow* open(const QString& name) {
-        return WindowRegistry::instance().open<GraphWindow>(name);
-    }
+    GraphWindow* open(const QString& name) { return WindowRegistry::instance().open<GraphWindow>(name); }
     // Chooses the file in the dialog and loads it.
     GraphWindow* loaded(const QString& name, const QString& file, const QByteArray& bytes) {
         GraphWindow* w = open(name);
@@ -123,12 +121,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("none");
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("title");
-        QTest::newRow("service") << "ServiceGraph" << "None" << 3 << "Service logs on None";
-        QTest::newRow("counter") << "Perfmongraph" << "Néant" << 5 << "Néant";
-        QTest::newRow("process") << "ProcessGraph" << "None" << 4 << "Process logs on None";
-        QTest::newRow("port") << "WinsockGraph" << "None" << 4 << "Socket logs on None";
-        QTest::newRow("printer") << "PrinterGraph" << "None" << 4 << "Printer logs on None";
-        QTest::newRow("share") << "ShareGraph" << "None" << 4 << "Share logs on None";
+        QTest::newRow("service") << "ServiceGraph"
+                                 << "None" << 3 << "Service logs on None";
+        QTest::newRow("counter") << "Perfmongraph"
+                                 << "Néant" << 5 << "Néant";
+        QTest::newRow("process") << "ProcessGraph"
+                                 << "None" << 4 << "Process logs on None";
+        QTest::newRow("port") << "WinsockGraph"
+                              << "None" << 4 << "Socket logs on None";
+        QTest::newRow("printer") << "PrinterGraph"
+                                 << "None" << 4 << "Printer logs on None";
+        QTest::newRow("share") << "ShareGraph"
+                               << "None" << 4 << "Share logs on None";
     }
     void freshWindow() {
         QFETCH(QString, name);
@@ -167,8 +171,9 @@ private Q_SLOTS:
     // Sorted and trimmed, one entry per value, nothing for an empty line; the port window lists hosts
     // from `Socket`.
     void listsAfterALoad() {
-        QByteArray bytes = line("10:00:00", "srv2", "b", "True") + "\n" + line("10:01:00", "srv1", "a", "True") +
-                           line("10:02:00", "srv1", "b", "False") + "\n";
+        QByteArray bytes = line("10:00:00", "srv2", "b", "True") + "\n" +
+                           line("10:01:00", "srv1", "a", "True") + line("10:02:00", "srv1", "b", "False") +
+                           "\n";
         GraphWindow* w = loaded("WinsockGraph", "01012027Winsock.log", bytes);
         QVERIFY(w);
         QCOMPARE(m_ui->shown().first().kind, QStringLiteral("open"));
@@ -197,13 +202,13 @@ private Q_SLOTS:
         QStringList seven(7, "Running");
         QTest::newRow("service 7 Running, 1 AlarmSent")
             << "ServiceGraph" << (seven + QStringList{"AlarmSent"})
-            << QStringList{"Total Control : 8", "Failed : 1", "Availability : 88 %", "Running: 7", "Paused: 0",
-                           "Stopped: 0"}
+            << QStringList{"Total Control : 8", "Failed : 1", "Availability : 88 %",
+                           "Running: 7",        "Paused: 0",  "Stopped: 0"}
             << QList<qint64>{100, 100, 100, 100, 100, 100, 100, 9999};
         QTest::newRow("service words and a number")
             << "ServiceGraph" << QStringList{"Paused", "Stopped", "NoSufficientRights", "42"}
-            << QStringList{"Total Control : 4", "Failed : 1", "Availability : 75 %", "Running: 0", "Paused: 1",
-                           "Stopped: 1"}
+            << QStringList{"Total Control : 4", "Failed : 1", "Availability : 75 %",
+                           "Running: 0",        "Paused: 1",  "Stopped: 1"}
             << QList<qint64>{50, 0, 9999, 42};
         QTest::newRow("counter 10 20 Unknown 30")
             << "Perfmongraph" << QStringList{"10", "20", "Unknown", "30"}
@@ -211,13 +216,14 @@ private Q_SLOTS:
             << QList<qint64>{10, 20, 9999, 30};
         QTest::newRow("counter every value failed")
             << "Perfmongraph" << QStringList{"Unknown", "NotChecked"}
-            << QStringList{"Controls: 2", "Failed: 2", "Availability: 0 %", "Last Value: NotChecked", "Average: 0"}
+            << QStringList{"Controls: 2", "Failed: 2", "Availability: 0 %", "Last Value: NotChecked",
+                           "Average: 0"}
             << QList<qint64>{9999, 9999};
         QStringList five(5, "Running");
         QTest::newRow("process 3 failed of 8")
             << "ProcessGraph" << (five + QStringList{"Unknown", "NoSufficientRights", "NotChecked"})
-            << QStringList{"Total Controls : 8", "Failed   : 3", "Availability   : 62 %", "Running: 5",
-                           "Stopped: 0", "Outage : 37 %"}
+            << QStringList{"Total Controls : 8", "Failed   : 3", "Availability   : 62 %",
+                           "Running: 5",         "Stopped: 0",   "Outage : 37 %"}
             << QList<qint64>{100, 100, 100, 100, 100, 9999, 9999, 9999};
         QTest::newRow("printer Idle and Stopped")
             << "PrinterGraph" << QStringList{"Running", "Idle", "Stopped", "NoSufficientRights"}
@@ -235,7 +241,8 @@ private Q_SLOTS:
         QFETCH(QStringList, expected);
         QFETCH(QList<qint64>, values);
         const GraphProfile* p = GraphProfiles::find(name);
-        GraphWindow* w = loaded(name, "01012027" + engineWord(p->kind) + ".log", lines("srv", "res", statuses));
+        GraphWindow* w =
+            loaded(name, "01012027" + engineWord(p->kind) + ".log", lines("srv", "res", statuses));
         QVERIFY(w);
         QStringList shown = panels(w);
         if (w->Label1)
@@ -252,11 +259,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("message");
-        QTest::newRow("service lower-case unknown") << "ServiceGraph" << "unknown" << "Graph error in service...";
-        QTest::newRow("process Paused") << "ProcessGraph" << "Paused" << "Graph error in Process";
-        QTest::newRow("port Running") << "WinsockGraph" << "Running" << "Graph error in socket";
-        QTest::newRow("printer word") << "PrinterGraph" << "Offline" << "Graph error in Printer";
-        QTest::newRow("counter lower-case unknown") << "Perfmongraph" << "unknown" << " System Error N° 13";
+        QTest::newRow("service lower-case unknown") << "ServiceGraph"
+                                                    << "unknown"
+                                                    << "Graph error in service...";
+        QTest::newRow("process Paused") << "ProcessGraph"
+                                        << "Paused"
+                                        << "Graph error in Process";
+        QTest::newRow("port Running") << "WinsockGraph"
+                                      << "Running"
+                                      << "Graph error in socket";
+        QTest::newRow("printer word") << "PrinterGraph"
+                                      << "Offline"
+                                      << "Graph error in Printer";
+        QTest::newRow("counter lower-case unknown") << "Perfmongraph"
+                                                    << "unknown"
+                                                    << " System Error N° 13";
     }
     void failedRedraw() {
         QFETCH(QString, name);
@@ -280,8 +297,9 @@ private Q_SLOTS:
 
     // The rows of a log crossing midnight in file order; keys with quotes match only themselves.
     void fileOrderAndQuotedKeys() {
-        const QByteArray bytes = line("23:59:00", "srv", "it's", "Running") + line("00:00:30", "srv", "it's", "Stopped") +
-                                 line("00:01:00", "srv", "it\"s", "Running") + line("00:02:00", "srv", "its", "Running");
+        const QByteArray bytes =
+            line("23:59:00", "srv", "it's", "Running") + line("00:00:30", "srv", "it's", "Stopped") +
+            line("00:01:00", "srv", "it\"s", "Running") + line("00:02:00", "srv", "its", "Running");
         GraphWindow* w = loaded("ProcessGraph", "01012027Process.log", bytes);
         QVERIFY(w);
         QCOMPARE(items(w->keyList), QStringList({"it\"s", "it's", "its"}));
@@ -311,8 +329,9 @@ private Q_SLOTS:
         GraphWindow* w = loaded("ShareGraph", "a.log", lines("srv", "old", {"Running", "Stopped"}));
         QVERIFY(w);
         const auto before = test::tableTexts(graphDb("ShareGraph"), "Export");
-        QVERIFY(runSql(graphDb("ShareGraph"), "CREATE TRIGGER refuse BEFORE INSERT ON Export WHEN NEW.Status = "
-                                              "'bad' BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        QVERIFY(runSql(graphDb("ShareGraph"),
+                       "CREATE TRIGGER refuse BEFORE INSERT ON Export WHEN NEW.Status = "
+                       "'bad' BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         m_ui->clear();
         m_ui->answerFile(writeLog("b.log", lines("srv", "new", {"Running", "bad", "bad", "Running"})));
         QTest::mouseClick(w->SelectFile1, Qt::LeftButton);
@@ -398,8 +417,8 @@ private Q_SLOTS:
         m_ui->answerDefaultPrinter(pdf);
         QTest::mouseClick(w->CmdPrint, Qt::LeftButton);
         QCOMPARE(m_ui->messages().size(), 2);
-        const QRegularExpression title(
-            "^Printing on  \\d{1,2}/\\d{1,2}/\\d{4} \\d\\d:\\d\\d:\\d\\d Kestrova Socket report Graph 01012027Winsock\\.log$");
+        const QRegularExpression title("^Printing on  \\d{1,2}/\\d{1,2}/\\d{4} \\d\\d:\\d\\d:\\d\\d Kestrova "
+                                       "Socket report Graph 01012027Winsock\\.log$");
         QVERIFY2(title.match(m_ui->messages().first()).hasMatch(), qPrintable(m_ui->messages().first()));
         QCOMPARE(m_ui->shown().first().icon, QMessageBox::NoIcon);
         QCOMPARE(m_ui->messages().last(), QStringLiteral("Printing on your default printer..."));
@@ -462,6 +481,26 @@ private Q_SLOTS:
         test::flushDeletes();
         QVERIFY(!WindowRegistry::instance().find("ServiceGraph"));
         QCOMPARE(test::tableTexts(graphDb("ServiceGraph"), "Export").size(), 0);
+    }
+
+    // Rows an emptying left behind are listed when the window opens; an emptying that fails at close
+    // says so and the window closes all the same.
+    void rowsLeftBehind() {
+        const QString db = graphDb("Perfmongraph");
+        QVERIFY(runSql(db,
+                       "INSERT INTO Export (server, Perfmon, Time, Value) VALUES ('srv', 'cpu', '1', '5'), "
+                       "('srv', 'disk', '2', '7')"));
+        QVERIFY(
+            runSql(db, "CREATE TRIGGER keep BEFORE DELETE ON Export BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+        GraphWindow* w = open("Perfmongraph");
+        QVERIFY(w);
+        QCOMPARE(items(w->keyList), QStringList({"cpu", "disk"}));
+        QCOMPARE(w->BarStatus->text(4), QStringLiteral("Last Value: 5"));
+        QTest::mouseClick(w->closeButton, Qt::LeftButton);
+        test::flushDeletes();
+        QVERIFY(!WindowRegistry::instance().find("Perfmongraph"));
+        QCOMPARE(m_ui->messages(), QStringList{" Database cleaning aborted..."});
+        QCOMPARE(test::tableTexts(db, "Export").size(), 2);
     }
 
     // The chart the last request draws, on the recording surface.
