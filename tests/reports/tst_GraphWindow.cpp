@@ -173,23 +173,23 @@ private Q_SLOTS:
     void listsAfterALoad() {
         QByteArray bytes = line("10:00:00", "srv2", "b", "True") + "\n" +
                            line("10:01:00", "srv1", "a", "True") + line("10:02:00", "srv1", "b", "False") +
-                           "\n";
+                           "\n" + line("10:03:00", "srv1", "\tc\t", "True");
         GraphWindow* w = loaded("WinsockGraph", "01012027Winsock.log", bytes);
         QVERIFY(w);
         QCOMPARE(m_ui->shown().first().kind, QStringLiteral("open"));
         QCOMPARE(m_ui->shown().first().filter, QStringLiteral("*Winsock.log"));
         QCOMPARE(m_ui->shown().first().filterCase, Qt::CaseInsensitive);
         QCOMPARE(m_ui->shown().first().directory, AppFolder::path(Known::Log));
-        QCOMPARE(items(w->keyList), QStringList({"a", "b"}));
+        QCOMPARE(items(w->keyList), QStringList({"c", "a", "b"})); // a tab sorts first
         QCOMPARE(items(w->Combo_Server), QStringList({"srv1", "srv2"}));
         QVERIFY(w->keyList->isEnabled());
         QCOMPARE(w->Text1->text(), QStringLiteral("01012027Winsock.log"));
         QCOMPARE(w->ProgressLabel->text(), QStringLiteral("Loaded..."));
-        // first key on the first host
-        QCOMPARE(w->lastChart().labels, QStringList{"10:01:00"});
+        // first key on the first host: shown trimmed, charted by the text stored
+        QCOMPARE(w->lastChart().labels, QStringList{"10:03:00"});
         QCOMPARE(charted(w), QList<qint64>{100});
         QCOMPARE(panels(w).mid(3), QStringList({"True: 1", "False: 0"}));
-        w->keyList->setCurrentIndex(1);
+        w->keyList->setCurrentIndex(2);
         QCOMPARE(w->lastChart().labels, QStringList{"10:02:00"});
         QCOMPARE(charted(w), QList<qint64>{0});
     }
