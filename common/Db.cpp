@@ -235,10 +235,7 @@ QString Db::readOnlyReason(const QSqlDatabase& db) {
 }
 
 sqlite3* Db::sqliteHandle(const QSqlDatabase& db) {
-    const QVariant v = db.driver() ? db.driver()->handle() : QVariant();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(v.constData());
+    return handleOf(db);
 }
 
 DbConnection::DbConnection(const QString& prefix)

@@ -6,7 +6,8 @@
 namespace kv {
 
 void RegisterConsoleMainWindows() {
-    WindowRegistry::instance().registerFactory(QStringLiteral("Console_Main"), [] { return new Console_Main; });
+    WindowRegistry::instance().registerFactory(QStringLiteral("Console_Main"),
+                                               [] { return new Console_Main; });
 }
 
 } // namespace kv

@@ -5,7 +5,8 @@ namespace kv {
 namespace {
 
 ConsoleMenuEntry entry(int group, int item, const QString& caption, ConsoleMenuEntry::Action action,
-                       std::optional<Kind> kind = std::nullopt, ParserFlavour flavour = ParserFlavour::Alarm) {
+                       std::optional<Kind> kind = std::nullopt,
+                       ParserFlavour flavour = ParserFlavour::Alarm) {
     ConsoleMenuEntry e;
     e.group = group;
     e.item = item;
@@ -37,11 +38,13 @@ const QList<ConsoleMenuEntry>& ConsoleMenu::entries() {
         const QString loaded = QStringLiteral("loaded");
         const QString noFile = QStringLiteral("No log file selected!");
         t << entry(1, 1, QStringLiteral("All alerts"), A::AlertView);
-        const QList<QPair<QString, Kind>> alerts{
-            {QStringLiteral("Perfmon alerts"), Kind::Perfmon}, {QStringLiteral("Service alerts"), Kind::Service},
-            {QStringLiteral("Process alerts"), Kind::Process}, {QStringLiteral("Share alerts"), Kind::Share},
-            {QStringLiteral("Printer alerts"), Kind::Printer}, {QStringLiteral("Winsock alerts"), Kind::Socket},
-            {QStringLiteral("Action scripts"), Kind::Action}};
+        const QList<QPair<QString, Kind>> alerts{{QStringLiteral("Perfmon alerts"), Kind::Perfmon},
+                                                 {QStringLiteral("Service alerts"), Kind::Service},
+                                                 {QStringLiteral("Process alerts"), Kind::Process},
+                                                 {QStringLiteral("Share alerts"), Kind::Share},
+                                                 {QStringLiteral("Printer alerts"), Kind::Printer},
+                                                 {QStringLiteral("Winsock alerts"), Kind::Socket},
+                                                 {QStringLiteral("Action scripts"), Kind::Action}};
         for (int i = 0; i < alerts.size(); ++i)
             t << entry(1, i + 2, alerts.at(i).first, A::AlertView, alerts.at(i).second);
         struct File {
@@ -54,7 +57,8 @@ const QList<ConsoleMenuEntry>& ConsoleMenu::entries() {
                                {"Scripts alarms", Kind::Action}};
         int item = 0;
         for (const File& f : alarms) {
-            ConsoleMenuEntry e = entry(2, ++item, QLatin1String(f.caption), A::FileView, f.kind, ParserFlavour::Alarm);
+            ConsoleMenuEntry e =
+                entry(2, ++item, QLatin1String(f.caption), A::FileView, f.kind, ParserFlavour::Alarm);
             e.waitDuringChoice = f.kind == Kind::Perfmon || f.kind == Kind::Service || f.kind == Kind::Action;
             e.endText = f.kind == Kind::Process || f.kind == Kind::Share ? QStringLiteral("Loaded") : loaded;
             e.failText = noFile;
@@ -66,7 +70,8 @@ const QList<ConsoleMenuEntry>& ConsoleMenu::entries() {
                              {"Scripts logs", Kind::Action}};
         item = 0;
         for (const File& f : logs) {
-            ConsoleMenuEntry e = entry(3, ++item, QLatin1String(f.caption), A::FileView, f.kind, ParserFlavour::Log);
+            ConsoleMenuEntry e =
+                entry(3, ++item, QLatin1String(f.caption), A::FileView, f.kind, ParserFlavour::Log);
             e.endText = loaded;
             e.failText = f.kind == Kind::Printer ? QStringLiteral("Operation aborted") : noFile;
             e.cleaningTexts = f.kind == Kind::Process;

@@ -18,7 +18,7 @@ struct ConsoleMenuEntry {
     int item = 0;  // from 1
     QString caption;
     Action action = Action::AlertView;
-    std::optional<Kind> kind;  // alert views: the kind filtered on (none: every alert); file views: the file's
+    std::optional<Kind> kind; // alert views: the kind filtered on (none: every alert); file views: the file's
     ParserFlavour flavour = ParserFlavour::Alarm;
     bool waitDuringChoice = false; // the wait pointer shows while the file dialog is open
     QString endText;               // panel 2 once a file view has imported its file

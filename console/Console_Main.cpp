@@ -73,7 +73,8 @@ public:
         }
         m_w->xpSideMenuGlobal->setEnabled(true);
         m_w->ListView1->setEnabled(true);
-        m_w->CmdUpdate->setEnabled(m_w->m_records->rowCount() > 0);
+        // a search that found nothing leaves "Update" usable for the next one
+        m_w->CmdUpdate->setEnabled(m_w->m_viewHasRows);
         m_w->m_busy = false;
         if (m_w->m_closePending)
             QMetaObject::invokeMethod(m_w, &QWidget::close, Qt::QueuedConnection);
@@ -101,7 +102,7 @@ Console_Main::Console_Main(QWidget* parent)
     setWindowTitle(QStringLiteral(" Global Reporting"));
     WindowRegistry::keepTopLevel(this);
     setMinimumSize(900, 668); // 13500 x 10020 twips
-    resize(961, 605 + 63);
+    resize(961, 668); // 14415 twips wide
     m_records = new RecordSnapshot(this);
     buildForm();
     Form_Load();
@@ -136,11 +137,14 @@ void Console_Main::buildForm() {
         prepareComboBox(c);
     grid->addWidget(makeLabel(frame, QStringLiteral("Label2"), QStringLiteral("&Search"), txtSearch), 0, 0);
     grid->addWidget(txtSearch, 0, 1);
-    grid->addWidget(makeLabel(frame, QStringLiteral("Label4"), QStringLiteral("&In this field"), cmbSearchby), 1, 0);
+    grid->addWidget(makeLabel(frame, QStringLiteral("Label4"), QStringLiteral("&In this field"), cmbSearchby),
+                    1, 0);
     grid->addWidget(cmbSearchby, 1, 1);
-    grid->addWidget(makeLabel(frame, QStringLiteral("Label3"), QStringLiteral("S&orted in"), cmbsortBY), 0, 2);
+    grid->addWidget(makeLabel(frame, QStringLiteral("Label3"), QStringLiteral("S&orted in"), cmbsortBY), 0,
+                    2);
     grid->addWidget(cmbsortBY, 0, 3);
-    grid->addWidget(makeLabel(frame, QStringLiteral("Label5"), QStringLiteral("Sorting &mode"), cmbORDER), 1, 2);
+    grid->addWidget(makeLabel(frame, QStringLiteral("Label5"), QStringLiteral("Sorting &mode"), cmbORDER), 1,
+                    2);
     grid->addWidget(cmbORDER, 1, 3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
@@ -322,7 +326,8 @@ bool Console_Main::importFile(const ConsoleMenuEntry& entry, const QString& path
     // the bar counts kibibytes, so a file of several gigabytes stays within its range
     xpProgressBar->setRange(0, int(qMax<qint64>(1, (size + 1023) / 1024)));
     xpProgressBar->setValue(0);
-    importer.setProgress([this](const ImportProgress& p) { xpProgressBar->setValue(int(p.bytesRead / 1024)); });
+    importer.setProgress(
+        [this](const ImportProgress& p) { xpProgressBar->setValue(int(p.bytesRead / 1024)); });
     if (entry.cleaningTexts)
         SetPanelMessage(QStringLiteral("Cleaning Database..."));
     const ImportResult result = importer.importFile(path);
@@ -381,6 +386,7 @@ void Console_Main::runView(const ConsoleMenuEntry& entry) {
     // a new connection for each view, on the view's database
     m_records->clear();
     m_columns.clear();
+    m_viewHasRows = false;
     StrTableName.clear();
     const Known file = fileView ? reportDatabase(*entry.kind) : Known::ScheduleDb;
     const QString path = AppFolder::path(file);
@@ -418,6 +424,7 @@ void Console_Main::runView(const ConsoleMenuEntry& entry) {
         }
     }
     const qint64 count = m_records->count();
+    m_viewHasRows = count > 0;
     if (count > 0) {
         xpProgressBar->setRange(0, int(qMin<qint64>(count, std::numeric_limits<int>::max())));
         xpProgressBar->setValue(xpProgressBar->maximum());
@@ -504,28 +511,34 @@ Console_Main::ExportOutcome Console_Main::exportList(ListExporter::Format format
     const Known folder = StrTableName == kAlert ? Known::DatabasesAlert : Known::DatabasesExport;
     const QString path = AppFolder::path(folder) + QLatin1Char('/') +
                          ListExporter::fileName(format, StrTableName, QDate::currentDate());
+    const ListExporter::Serve serve = [] {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
     QSaveFile file(path);
     bool ok = file.open(QIODevice::WriteOnly);
     if (ok) {
         switch (format) {
         case ListExporter::Format::Html:
             ok = ListExporter::writeHtml(&file, *m_records, QStringLiteral("Kestrova Suite"),
-                                         QStringLiteral("regular.css"));
+                                         QStringLiteral("regular.css"), serve);
             break;
         case ListExporter::Format::Csv:
-            ok = ListExporter::writeCsv(&file, *m_records, csv);
+            ok = ListExporter::writeCsv(&file, *m_records, csv, serve);
             break;
         case ListExporter::Format::Text:
-            ok = ListExporter::writeText(&file, *m_records, RecordSnapshot::MaxCharForFields, QLatin1Char('*'), true);
+            ok = ListExporter::writeText(&file, *m_records, RecordSnapshot::MaxCharForFields,
+                                         QLatin1Char('*'), true, serve);
             break;
         }
         ok = ok && file.commit();
     }
     if (!ok) {
-        const QString cause = QStringLiteral("Cannot write the file %1: %2").arg(native(path), file.errorString());
+        const QString cause =
+            QStringLiteral("Cannot write the file %1: %2").arg(native(path), file.errorString());
         file.cancelWriting();
         operationFailed(cause);
-        ui::MsgBox(owner, cause + QStringLiteral(", Close existing file..."), QMessageBox::Ok, QMessageBox::Warning);
+        ui::MsgBox(owner, cause + QStringLiteral(", Close existing file..."), QMessageBox::Ok,
+                   QMessageBox::Warning);
         return ExportOutcome::Failed;
     }
     if (format == ListExporter::Format::Text)

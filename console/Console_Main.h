@@ -85,13 +85,15 @@ private:
     void clearRows();
     void fitColumns(bool afterView);
     void writeSortOrders();
-    ExportOutcome exportList(ListExporter::Format format, const ListExporter::CsvOptions& csv, QWidget* owner);
+    ExportOutcome exportList(ListExporter::Format format, const ListExporter::CsvOptions& csv,
+                             QWidget* owner);
 
     XpHeader m_header;
     QFrame* xpPanelB = nullptr;
     RecordSnapshot* m_records = nullptr;
     DbConnection m_cn;
-    QStringList m_columns; // of the current view's table
+    QStringList m_columns;      // of the current view's table
+    bool m_viewHasRows = false; // the last view listed rows: "Update" may search its table
     bool m_busy = false;
     bool m_closePending = false;
     bool m_headerColoursOn = false;

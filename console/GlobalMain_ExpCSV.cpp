@@ -25,8 +25,8 @@ GlobalMain_ExpCSV::GlobalMain_ExpCSV(Console_Main* console)
     setWindowModality(Qt::WindowModal);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    const XpHeader header =
-        makeXpHeader(this, QStringLiteral("Image1"), QStringLiteral("Label3"), QStringLiteral("Export to csv"));
+    const XpHeader header = makeXpHeader(this, QStringLiteral("Image1"), QStringLiteral("Label3"),
+                                         QStringLiteral("Export to csv"));
     styleXpHeader(header);
     outer->addWidget(header.panel);
 
@@ -35,10 +35,12 @@ GlobalMain_ExpCSV::GlobalMain_ExpCSV(Console_Main* console)
     txtSeparate = makeLineEdit(frame, QStringLiteral("txtSeparate"));
     txtSeparate->setText(QStringLiteral(";"));
     txtEnclose = makeLineEdit(frame, QStringLiteral("txtEnclose"));
-    grid->addWidget(makeLabel(frame, QStringLiteral("Label1"), QStringLiteral("Source  parser"), txtSeparate), 0, 0);
+    grid->addWidget(makeLabel(frame, QStringLiteral("Label1"), QStringLiteral("Source  parser"), txtSeparate),
+                    0, 0);
     grid->addWidget(txtSeparate, 0, 1);
-    grid->addWidget(
-        makeLabel(frame, QStringLiteral("Label2"), QStringLiteral("Destination parser (optional)"), txtEnclose), 1, 0);
+    grid->addWidget(makeLabel(frame, QStringLiteral("Label2"),
+                              QStringLiteral("Destination parser (optional)"), txtEnclose),
+                    1, 0);
     grid->addWidget(txtEnclose, 1, 1);
     outer->addWidget(frame);
 
@@ -60,7 +62,13 @@ void GlobalMain_ExpCSV::cmdAccept_Click() {
         ui::MsgBox(this, QStringLiteral("No selection available"), QMessageBox::Ok, QMessageBox::Warning);
         return;
     }
-    m_console->ExportCsvWith(txtSeparate->text(), txtEnclose->text(), this);
+    try {
+        // a failure is told by the export itself; the dialog closes either way
+        m_console->ExportCsvWith(txtSeparate->text(), txtEnclose->text(), this);
+    } catch (...) {
+        ui::MsgBox(this, QStringLiteral("The CSV file could not be written."), QMessageBox::Ok,
+                   QMessageBox::Warning);
+    }
     accept();
 }
 

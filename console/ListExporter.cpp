@@ -44,12 +44,19 @@ QString header(const QAbstractItemModel& list, int column) {
 }
 
 // The widest text of each column, from its header on; a text at least `limit` long makes it `limit`.
-QList<int> measure(const QAbstractItemModel& list, int firstLimit, int otherLimit) {
+void serveAt(int row, const ListExporter::Serve& serve) {
+    if (serve && row > 0 && row % ListExporter::ServeRows == 0)
+        serve();
+}
+
+QList<int> measure(const QAbstractItemModel& list, int firstLimit, int otherLimit,
+                   const ListExporter::Serve& serve) {
     const int columns = list.columnCount();
     QList<int> widths(columns);
     for (int c = 0; c < columns; ++c)
         widths[c] = int(header(list, c).size());
-    for (int r = 0; r < list.rowCount(); ++r)
+    for (int r = 0; r < list.rowCount(); ++r) {
+        serveAt(r, serve);
         for (int c = 0; c < columns; ++c) {
             const int limit = c == 0 ? firstLimit : otherLimit;
             const int length = int(cell(list, r, c).size());
@@ -58,6 +65,7 @@ QList<int> measure(const QAbstractItemModel& list, int firstLimit, int otherLimi
             else if (widths[c] < length)
                 widths[c] = length;
         }
+    }
     return widths;
 }
 
@@ -66,8 +74,9 @@ QString csvCell(const QString& text, const QString& separator, const QString& en
         QString t = text;
         return enclose + t.replace(enclose, enclose + enclose) + enclose;
     }
-    const bool quote = (!separator.isEmpty() && text.contains(separator)) || text.contains(QLatin1Char('"')) ||
-                       text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+    const bool quote = (!separator.isEmpty() && text.contains(separator)) ||
+                       text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\r')) ||
+                       text.contains(QLatin1Char('\n'));
     if (!quote)
         return text;
     QString t = text;
@@ -117,7 +126,7 @@ QString ListExporter::htmlEscaped(const QString& text) {
 }
 
 bool ListExporter::writeHtml(QIODevice* out, const QAbstractItemModel& list, const QString& title,
-                             const QString& styleSheet) {
+                             const QString& styleSheet, const Serve& serve) {
     Sink sink(out);
     sink.line(QStringLiteral("<html>"));
     sink.line(QStringLiteral("<head>"));
@@ -128,22 +137,24 @@ bool ListExporter::writeHtml(QIODevice* out, const QAbstractItemModel& list, con
     sink.line(QStringLiteral("<body>"));
     sink.line(QStringLiteral("<table width='75%' border='1' align='center'>"));
     sink.line({});
-    const QList<int> widths = measure(list, kFirstColumnLimit, kHtmlLimit);
+    const QList<int> widths = measure(list, kFirstColumnLimit, kHtmlLimit, serve);
     const int columns = list.columnCount();
     sink.line(QStringLiteral("<tr>"));
     for (int c = 0; c < columns; ++c) {
         const QString name = header(list, c);
         const int pad = c == 0 ? 0 : widths.at(c) - int(name.size());
-        sink.line(QStringLiteral("<th>") + htmlEscaped(name) + QStringLiteral("&nbsp;").repeated(qMax(pad, 0)) +
-                  QStringLiteral("</th>"));
+        sink.line(QStringLiteral("<th>") + htmlEscaped(name) +
+                  QStringLiteral("&nbsp;").repeated(qMax(pad, 0)) + QStringLiteral("</th>"));
     }
     sink.line(QStringLiteral("</tr>"));
     for (int r = 0; r < list.rowCount() && sink.ok(); ++r) {
+        serveAt(r, serve);
         sink.line(QStringLiteral("<tr>"));
         for (int c = 0; c < columns; ++c) {
             const QString text = cell(list, r, c);
-            sink.line(c > 0 && text.isEmpty() ? QStringLiteral("<td>&nbsp;</td>")
-                                              : QStringLiteral("<td>") + htmlEscaped(text) + QStringLiteral("</td>"));
+            sink.line(c > 0 && text.isEmpty()
+                          ? QStringLiteral("<td>&nbsp;</td>")
+                          : QStringLiteral("<td>") + htmlEscaped(text) + QStringLiteral("</td>"));
         }
         sink.line(QStringLiteral("</tr>"));
     }
@@ -153,7 +164,8 @@ bool ListExporter::writeHtml(QIODevice* out, const QAbstractItemModel& list, con
     return sink.flush();
 }
 
-bool ListExporter::writeCsv(QIODevice* out, const QAbstractItemModel& list, const CsvOptions& options) {
+bool ListExporter::writeCsv(QIODevice* out, const QAbstractItemModel& list, const CsvOptions& options,
+                            const Serve& serve) {
     const QString separator = options.separator.left(1);
     const QString enclose = options.enclose.left(1);
     Sink sink(out);
@@ -166,15 +178,17 @@ bool ListExporter::writeCsv(QIODevice* out, const QAbstractItemModel& list, cons
     };
     if (options.header)
         writeRow([&](int c) { return header(list, c); });
-    for (int r = 0; r < list.rowCount() && sink.ok(); ++r)
+    for (int r = 0; r < list.rowCount() && sink.ok(); ++r) {
+        serveAt(r, serve);
         writeRow([&](int c) { return cell(list, r, c); });
+    }
     sink.line({});
     return sink.flush();
 }
 
 bool ListExporter::writeText(QIODevice* out, const QAbstractItemModel& list, int maxCharForFields,
-                             QChar ruleChar, bool header_) {
-    const QList<int> widths = measure(list, kFirstColumnLimit, maxCharForFields);
+                             QChar ruleChar, bool header_, const Serve& serve) {
+    const QList<int> widths = measure(list, kFirstColumnLimit, maxCharForFields, serve);
     const int columns = list.columnCount();
     const QString gap(2, QLatin1Char(' '));
     Sink sink(out);
@@ -189,6 +203,7 @@ bool ListExporter::writeText(QIODevice* out, const QAbstractItemModel& list, int
         sink.line(rule);
     }
     for (int r = 0; r < list.rowCount() && sink.ok(); ++r) {
+        serveAt(r, serve);
         QString line;
         for (int c = 0; c < columns; ++c) {
             const QString text = cell(list, r, c);

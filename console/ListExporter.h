@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 
 class QAbstractItemModel;
 class QIODevice;
@@ -14,6 +15,9 @@ namespace kv {
 class ListExporter final {
 public:
     enum class Format { Html, Csv, Text };
+    // Called every ServeRows rows read from the list, so a long export can let the window repaint.
+    using Serve = std::function<void()>;
+    static constexpr int ServeRows = 2048;
 
     struct CsvOptions {
         QString separator = QStringLiteral(";"); // only its first character counts
@@ -27,14 +31,15 @@ public:
     // Each returns false when the device refused a write; the device's errorString() tells why.
     // Headers and cells: &, <, >, " escaped, characters past ASCII as character references.
     static bool writeHtml(QIODevice* out, const QAbstractItemModel& list, const QString& title,
-                          const QString& styleSheet);
+                          const QString& styleSheet, const Serve& serve = {});
     // UTF-8. Without an enclosure a cell holding the separator, a double quote, CR or LF stands
     // between double quotes with its quotes doubled; with one, the enclosure inside a cell is doubled.
-    static bool writeCsv(QIODevice* out, const QAbstractItemModel& list, const CsvOptions& options);
+    static bool writeCsv(QIODevice* out, const QAbstractItemModel& list, const CsvOptions& options,
+                         const Serve& serve = {});
     // UTF-8. Columns padded to their widest text (the first cut at 255 characters, the others at
     // `maxCharForFields`), two blanks after each; with `header`, the names and a rule of `ruleChar`.
     static bool writeText(QIODevice* out, const QAbstractItemModel& list, int maxCharForFields,
-                          QChar ruleChar, bool header);
+                          QChar ruleChar, bool header, const Serve& serve = {});
 
     static QString htmlEscaped(const QString& text);
 };

@@ -2,6 +2,7 @@
 
 #include "common/Db.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -15,6 +16,14 @@ namespace kv {
 namespace {
 
 const QString kNull = QStringLiteral("(Null)");
+
+// Called by SQLite every few hundred thousand steps of a long count or sort: the window repaints;
+// input waits for the operation's end.
+int serveEvents(void*) {
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return 0;
+}
 
 QString sqliteError(sqlite3* h) {
     return QString::fromUtf8(sqlite3_errmsg(h));
@@ -36,7 +45,8 @@ public:
     bool bindTexts(const QStringList& values) {
         for (int i = 0; i < values.size() && m_ok; ++i) {
             const QByteArray v = values.at(i).toUtf8();
-            m_ok = sqlite3_bind_text(m_stmt, i + 1, v.constData(), int(v.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+            m_ok =
+                sqlite3_bind_text(m_stmt, i + 1, v.constData(), int(v.size()), SQLITE_TRANSIENT) == SQLITE_OK;
         }
         return m_ok;
     }
@@ -56,13 +66,19 @@ QStringList RecordSnapshot::tableColumns(const QString& connection, const QStrin
                                          QString* error) {
     const QSqlDatabase db = QSqlDatabase::database(connection, false);
     QStringList columns;
-    if (db.isOpen() && Db::hasTable(db, table)) {
-        const QSqlRecord record = db.record(table);
-        for (int i = 0; i < record.count(); ++i)
-            columns << record.fieldName(i);
+    if (!db.isOpen()) {
+        if (error)
+            *error = QStringLiteral("The database %1 is not open").arg(QDir::toNativeSeparators(path));
+        return columns;
     }
+    if (!Db::requireTable(db, table, path, error))
+        return columns;
+    const QSqlRecord record = db.record(table);
+    for (int i = 0; i < record.count(); ++i)
+        columns << record.fieldName(i);
     if (columns.isEmpty() && error)
-        *error = QStringLiteral("The table %1 is missing in the database %2").arg(table, QDir::toNativeSeparators(path));
+        *error = QStringLiteral("The table %1 has no columns in the database %2")
+                     .arg(table, QDir::toNativeSeparators(path));
     return columns;
 }
 
@@ -101,13 +117,15 @@ bool RecordSnapshot::load(const QString& connection, const RecordQuery& query, Q
         return false;
     }
     bool ok = true;
+    sqlite3_progress_handler(h, 500000, &serveEvents, nullptr);
     {
         Statement count(h, query.countStatement());
         ok = count.ok() && count.bindTexts(query.binds()) && sqlite3_step(count.get()) == SQLITE_ROW;
         if (ok) {
             rowids.reserve(sqlite3_column_int64(count.get(), 0));
             for (int i = 0; i < widths.size(); ++i)
-                widths[i] = int(qMin<sqlite3_int64>(sqlite3_column_int64(count.get(), i + 1), MaxCharForFields));
+                widths[i] =
+                    int(qMin<sqlite3_int64>(sqlite3_column_int64(count.get(), i + 1), MaxCharForFields));
         } else {
             cause = sqliteError(h);
         }
@@ -123,6 +141,7 @@ bool RecordSnapshot::load(const QString& connection, const RecordQuery& query, Q
             cause = sqliteError(h);
         }
     }
+    sqlite3_progress_handler(h, 0, nullptr, nullptr);
     sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
     if (!ok) {
         if (error)

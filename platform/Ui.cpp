@@ -1,5 +1,7 @@
 #include "platform/Ui.h"
 
+#include "platform/CounterBrowser.h"
+
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QPrintDialog>
@@ -13,7 +15,9 @@ namespace {
 
 // With KV_NO_MODAL set (the test runner sets it) a dialog that no recorder answers fails loudly
 // instead of waiting for a click that never comes.
-bool modalForbidden() { return qEnvironmentVariableIsSet("KV_NO_MODAL"); }
+bool modalForbidden() {
+    return qEnvironmentVariableIsSet("KV_NO_MODAL");
+}
 
 void refuseModal(const QString& what) {
     qFatal("unanswered modal dialog in a test: %s", qPrintable(what));
@@ -24,7 +28,8 @@ public:
     QMessageBox::StandardButton message(const MessageRequest& r) override {
         if (modalForbidden())
             refuseModal(r.text);
-        QMessageBox box(r.icon, r.title.isEmpty() ? applicationTitle() : r.title, r.text, r.buttons, r.parent);
+        QMessageBox box(r.icon, r.title.isEmpty() ? applicationTitle() : r.title, r.text, r.buttons,
+                        r.parent);
         if (r.defaultButton != QMessageBox::NoButton)
             box.setDefaultButton(r.defaultButton);
         return static_cast<QMessageBox::StandardButton>(box.exec());
@@ -34,8 +39,8 @@ public:
         if (modalForbidden())
             refuseModal(prompt);
         bool ok = false;
-        const QString text = QInputDialog::getText(parent, title.isEmpty() ? applicationTitle() : title, prompt,
-                                                   QLineEdit::Normal, defaultText, &ok);
+        const QString text = QInputDialog::getText(parent, title.isEmpty() ? applicationTitle() : title,
+                                                   prompt, QLineEdit::Normal, defaultText, &ok);
         if (!ok)
             return std::nullopt;
         return text;
@@ -57,6 +62,14 @@ public:
             refuseModal(QStringLiteral("printer dialog"));
         QPrintDialog dialog(printer, parent);
         return dialog.exec() == QDialog::Accepted;
+    }
+    QStringList browseCounters(const CounterBrowseRequest& r) override {
+        if (modalForbidden())
+            refuseModal(QStringLiteral("counter browse dialog"));
+        platform::CounterBrowser dialog(r.catalogue, r.parent);
+        if (!r.caption.trimmed().isEmpty())
+            dialog.setWindowTitle(r.caption);
+        return dialog.exec() == QDialog::Accepted ? dialog.chosenPaths() : QStringList();
     }
     bool defaultPrinter(QPrinter* printer) override {
         // A test must never reach a real queue.
@@ -80,11 +93,17 @@ Backend* g_backend = nullptr;
 
 } // namespace
 
-QString applicationTitle() { return QStringLiteral("Kestrova Vuduzur"); }
+QString applicationTitle() {
+    return QStringLiteral("Kestrova Vuduzur");
+}
 
-void setBackend(Backend* b) { g_backend = b; }
+void setBackend(Backend* b) {
+    g_backend = b;
+}
 
-Backend& backend() { return g_backend ? *g_backend : realBackend(); }
+Backend& backend() {
+    return g_backend ? *g_backend : realBackend();
+}
 
 QMessageBox::StandardButton MsgBox(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
                                    QMessageBox::Icon icon, const QString& title,
@@ -109,7 +128,8 @@ std::optional<QString> InputBox(QWidget* parent, const QString& prompt, const QS
     return backend().input(parent, title.isEmpty() ? applicationTitle() : title, prompt, defaultText);
 }
 
-QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& directory, const QString& filter) {
+QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& directory,
+                        const QString& filter) {
     return backend().openFile({parent, caption, directory, filter});
 }
 
@@ -140,11 +160,23 @@ QString caseInsensitiveFilter(const QString& filter) {
     return out;
 }
 
-QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& directory, const QString& filter) {
+QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& directory,
+                        const QString& filter) {
     return backend().saveFile({parent, caption, directory, filter});
 }
 
-bool PrintDialog(QWidget* parent, QPrinter* printer) { return backend().printer(parent, printer); }
+bool PrintDialog(QWidget* parent, QPrinter* printer) {
+    return backend().printer(parent, printer);
+}
+
+QStringList BrowseCounters(QWidget* parent, int detailLevel, const QString& caption) {
+    CounterBrowseRequest r;
+    r.parent = parent;
+    r.caption = caption;
+    r.detailLevel = detailLevel;
+    r.catalogue = platform::perfCounters().catalogue();
+    return backend().browseCounters(r);
+}
 
 bool DefaultPrinter(QPrinter* printer) { return backend().defaultPrinter(printer); }
 

@@ -3,8 +3,11 @@
 // Every message box, prompt and common dialog of the console goes through here, so that tests can
 // replace the real dialogs with a recorder that answers from a script.
 
+#include "platform/PerfCounters.h"
+
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QPrinter;
@@ -18,7 +21,7 @@ QString applicationTitle();
 struct MessageRequest {
     QWidget* parent = nullptr;
     QString text;
-    QString title;  // empty: the application title
+    QString title; // empty: the application title
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
@@ -28,7 +31,7 @@ struct FileRequest {
     QWidget* parent = nullptr;
     QString caption;
     QString directory;
-    QString filter;  // Qt form: "Scripts (*.bat)"
+    QString filter; // Qt form: "Scripts (*.bat)"
     // Qt::CaseInsensitive: the patterns of the filter match file names whatever their case
     // ("*Service.log" also shows "01012027service.LOG"); Linux names are case-sensitive otherwise.
     Qt::CaseSensitivity filterCase = Qt::CaseSensitive;
@@ -37,6 +40,13 @@ struct FileRequest {
 // The filter with every letter of its patterns (the text inside the parentheses) written as a
 // class of both cases: "Logs (*Service.log)" -> "Logs (*[Ss][Ee]...[Gg])".
 QString caseInsensitiveFilter(const QString& filter);
+
+struct CounterBrowseRequest {
+    QWidget* parent = nullptr;
+    QString caption;     // empty: the dialog's own
+    int detailLevel = 0; // every level offers every counter
+    platform::CounterCatalogue catalogue;
+};
 
 // The seam: the real backend shows Qt dialogs, tests install a recorder.
 class Backend {
@@ -51,6 +61,12 @@ public:
     virtual QString saveFile(const FileRequest& request) = 0;
     // true when the operator accepted the printer dialog
     virtual bool printer(QWidget* parent, QPrinter* printer) = 0;
+    // the chosen full counter paths; empty when cancelled or nothing was chosen (as by a backend
+    // that does not answer counter browses)
+    virtual QStringList browseCounters(const CounterBrowseRequest& request) {
+        Q_UNUSED(request);
+        return {};
+    }
     // Points `printer` at the system's default queue without a dialog; false when there is none.
     virtual bool defaultPrinter(QPrinter* printer) = 0;
 };
@@ -77,5 +93,8 @@ QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& 
                         const QString& filter);
 bool PrintDialog(QWidget* parent, QPrinter* printer);
 bool DefaultPrinter(QPrinter* printer);
+
+// The counter browse dialog over the catalogue of platform::perfCounters().
+QStringList BrowseCounters(QWidget* parent, int detailLevel, const QString& caption = {});
 
 } // namespace kv::ui

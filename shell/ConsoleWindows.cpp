@@ -1,9 +1,11 @@
 #include "shell/ConsoleWindows.h"
 
+#include "admin/AdminWindows.h"
 #include "catalogue/CatalogueWindows.h"
 #include "console/ConsoleMainWindows.h"
 #include "editors/EditorWindows.h"
 #include "reports/ReportWindows.h"
+#include "wizard/WizardWindows.h"
 
 namespace kv {
 
@@ -11,8 +13,10 @@ namespace kv {
 void RegisterConsoleWindows() {
     RegisterCatalogueWindows();
     RegisterEditorWindows();
+    RegisterWizardWindows();
     RegisterConsoleMainWindows();
     RegisterReportWindows();
+    RegisterAdminWindows();
 }
 
 } // namespace kv

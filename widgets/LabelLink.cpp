@@ -65,6 +65,8 @@ void LabelLink::leaveEvent(QEvent* event) {
 }
 
 void LabelLink::mouseReleaseEvent(QMouseEvent* event) {
+    // releasing any button over a link takes its underline away, as leaving it does
+    setUnderlined(false);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         click();
         return;

@@ -1,7 +1,7 @@
-#include "console/Console_Main.h"
 #include "common/AppFolder.h"
 #include "common/Db.h"
 #include "console/ConsoleMainWindows.h"
+#include "console/Console_Main.h"
 #include "console/GlobalMain_ExpCSV.h"
 #include "console/RecordSnapshot.h"
 #include "console/mainInfoBox.h"
@@ -80,11 +80,14 @@ class tst_Console_Main final : public QObject {
         return texts;
     }
     void seedAlerts() {
-        const QList<QPair<QString, QString>> rows{{"SystemService", "bob"},     {"SystemService", "O'Brien"},
-                                                  {"SystemProcess", "Oslo"},    {"SystemAction", "alice"},
+        const QList<QPair<QString, QString>> rows{{"SystemService", "bob"},
+                                                  {"SystemService", "O'Brien"},
+                                                  {"SystemProcess", "Oslo"},
+                                                  {"SystemAction", "alice"},
                                                   {"PerfCounter", "Zed"}};
         for (const auto& r : rows)
-            QVERIFY(test::insertAlert(m_schedule->database(), test::alertOf(r.first, r.second, {}, {}, "Stopped")) > 0);
+            QVERIFY(test::insertAlert(m_schedule->database(),
+                                      test::alertOf(r.first, r.second, {}, {}, "Stopped")) > 0);
     }
     QString exportDb(Kind kind) const { return AppFolder::path(reportDatabase(kind)); }
 
@@ -172,14 +175,17 @@ private Q_SLOTS:
         QCOMPARE(m_w->records()->columns(), schema::alertTable().columnNames());
         QCOMPARE(column(1), servers);
         QCOMPARE(panel(2), QString("loaded"));
-        QCOMPARE(panel(3), servers.isEmpty() ? QString() : "Records found: " + QString::number(servers.size()));
-        QCOMPARE(comboItems(m_w->cmbSearchby), servers.isEmpty() ? QStringList() : schema::alertTable().columnNames());
+        QCOMPARE(panel(3),
+                 servers.isEmpty() ? QString() : "Records found: " + QString::number(servers.size()));
+        QCOMPARE(comboItems(m_w->cmbSearchby),
+                 servers.isEmpty() ? QStringList() : schema::alertTable().columnNames());
         QCOMPARE(m_w->CmdUpdate->isEnabled(), !servers.isEmpty());
         QCOMPARE(comboItems(m_w->cmbORDER), QStringList({"Acsending", "Descending"}));
         QCOMPARE(m_w->StrTableName, QString("Alert"));
         QVERIFY(!QApplication::overrideCursor());
         // the editors still save while the list is open
-        QVERIFY(test::insertAlert(m_schedule->database(), test::alertOf("SystemShare", "new", {}, {}, "Stopped")) > 0);
+        QVERIFY(test::insertAlert(m_schedule->database(),
+                                  test::alertOf("SystemShare", "new", {}, {}, "Stopped")) > 0);
         if (!servers.isEmpty())
             QCOMPARE(m_w->records()->text(0, 1), servers.first());
     }
@@ -221,7 +227,8 @@ private Q_SLOTS:
         QFETCH(QString, endText);
         open();
         const QString name = "12302026Alarm" + engineWord(kind).toLower() + ".LOG";
-        m_ui->answerFile(writeFile(Known::Alarm, name, serviceLine(3) + "\r\n" + serviceLine(1) + "\n" + serviceLine(2)));
+        m_ui->answerFile(
+            writeFile(Known::Alarm, name, serviceLine(3) + "\r\n" + serviceLine(1) + "\n" + serviceLine(2)));
         click(2, item);
         const test::UiRecorder::Shown asked = m_ui->shown().last();
         QCOMPARE(asked.kind, QString("open"));
@@ -261,7 +268,8 @@ private Q_SLOTS:
             QVERIFY(q.exec("CREATE TRIGGER refuse BEFORE INSERT ON Export WHEN NEW.server = 'BAD' "
                            "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         }
-        m_ui->answerFile(writeFile(Known::Log, "b-Service.log", serviceLine(4) + "\n" + serviceLine(5, "BAD")));
+        m_ui->answerFile(
+            writeFile(Known::Log, "b-Service.log", serviceLine(4) + "\n" + serviceLine(5, "BAD")));
         click(3, 2);
         QCOMPARE(panel(1), QString("File: b-Service.log"));
         QCOMPARE(panel(2), QString("loaded"));
@@ -321,7 +329,7 @@ private Q_SLOTS:
         QCOMPARE(panel(2), QString());
         QCOMPARE(panel(3), QString("Records found: None"));
         QCOMPARE(panel(4), QString("No entry found!"));
-        QVERIFY(!m_w->CmdUpdate->isEnabled());
+        QVERIFY(m_w->CmdUpdate->isEnabled()); // the next search is one click away
     }
 
     void searchWithoutChoiceTakesFirstEntries() {
@@ -337,7 +345,8 @@ private Q_SLOTS:
 
     void exports() {
         open();
-        const QByteArray tricky = "2026-12-09 10:00:00 <b> a;b Low Dash Site CORP SRV1 Spooler Stopped SMTP x\n";
+        const QByteArray tricky =
+            "2026-12-09 10:00:00 <b> a;b Low Dash Site CORP SRV1 Spooler Stopped SMTP x\n";
         m_ui->answerFile(writeFile(Known::Log, "a-Service.log", serviceLine(1) + "\n" + tricky));
         click(3, 2);
         const QString stamp = QDate::currentDate().toString("MMddyyyy");
@@ -372,7 +381,8 @@ private Q_SLOTS:
         QFile csv(folder + '/' + stamp + "-Export-.csv");
         QVERIFY(csv.open(QIODevice::ReadOnly));
         const QByteArray data = csv.readAll();
-        QVERIFY(data.startsWith("Date;Time;Customer;Site;Manager;Severity;Dashboard;domain;server;Service;Status;mode;alarm;\r\n"));
+        QVERIFY(data.startsWith("Date;Time;Customer;Site;Manager;Severity;Dashboard;domain;server;Service;"
+                                "Status;mode;alarm;\r\n"));
         QVERIFY(data.contains(";<b>;\"a;b\";"));
         QVERIFY(data.endsWith("\r\n\r\n"));
         QCOMPARE(m_opener->opened.size(), 3);

@@ -80,8 +80,10 @@ class tst_ListExporter final : public QObject {
 private Q_SLOTS:
     void fileNames() {
         const QDate d(2026, 12, 24);
-        QCOMPARE(ListExporter::fileName(ListExporter::Format::Html, "Alert", d), QString("12242026-Alert.html"));
-        QCOMPARE(ListExporter::fileName(ListExporter::Format::Text, "Alert", d), QString("12242026-Alert.txt"));
+        QCOMPARE(ListExporter::fileName(ListExporter::Format::Html, "Alert", d),
+                 QString("12242026-Alert.html"));
+        QCOMPARE(ListExporter::fileName(ListExporter::Format::Text, "Alert", d),
+                 QString("12242026-Alert.txt"));
         QCOMPARE(ListExporter::fileName(ListExporter::Format::Csv, "Export", QDate(2027, 1, 5)),
                  QString("01052027-Export-.csv"));
     }
@@ -92,7 +94,8 @@ private Q_SLOTS:
                                              "1   Alpha  \r\n"
                                              "22         \r\n"));
         QCOMPARE(csv(example()), QByteArray("ID;Name;\r\n1;Alpha;\r\n22;;\r\n\r\n"));
-        QCOMPARE(csv(example(), ";", "\""), QByteArray("\"ID\";\"Name\";\r\n\"1\";\"Alpha\";\r\n\"22\";\"\";\r\n\r\n"));
+        QCOMPARE(csv(example(), ";", "\""),
+                 QByteArray("\"ID\";\"Name\";\r\n\"1\";\"Alpha\";\r\n\"22\";\"\";\r\n\r\n"));
         QCOMPARE(html(example()), QByteArray("<html>\r\n<head>\r\n<title>Kestrova Suite</title>\r\n"
                                              "<link href='regular.css' rel='stylesheet' type='Text/css'>\r\n"
                                              "</head>\r\n<body>\r\n"
@@ -116,14 +119,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("enclose");
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QByteArray>("line");
-        QTest::newRow("plain") << ";" << "" << "abc" << QByteArray("abc;");
-        QTest::newRow("separator") << ";" << "" << "a;b" << QByteArray("\"a;b\";");
-        QTest::newRow("quote") << ";" << "" << "say \"hi\"" << QByteArray("\"say \"\"hi\"\"\";");
-        QTest::newRow("line break") << ";" << "" << "a\r\nb" << QByteArray("\"a\r\nb\";");
-        QTest::newRow("comma, then semicolon: the comma") << ",;" << "" << "a;b" << QByteArray("a;b,");
-        QTest::newRow("no separator") << "" << "" << "a;b" << QByteArray("a;b");
-        QTest::newRow("enclosure doubled") << ";" << "'" << "O'Brien;" << QByteArray("'O''Brien;';");
-        QTest::newRow("utf-8") << ";" << "" << "\u00e9t\u00e9" << QByteArray("\xc3\xa9t\xc3\xa9;");
+        QTest::newRow("plain") << ";"
+                               << ""
+                               << "abc" << QByteArray("abc;");
+        QTest::newRow("separator") << ";"
+                                   << ""
+                                   << "a;b" << QByteArray("\"a;b\";");
+        QTest::newRow("quote") << ";"
+                               << ""
+                               << "say \"hi\"" << QByteArray("\"say \"\"hi\"\"\";");
+        QTest::newRow("line break") << ";"
+                                    << ""
+                                    << "a\r\nb" << QByteArray("\"a\r\nb\";");
+        QTest::newRow("comma, then semicolon: the comma") << ",;"
+                                                          << ""
+                                                          << "a;b" << QByteArray("a;b,");
+        QTest::newRow("no separator") << ""
+                                      << ""
+                                      << "a;b" << QByteArray("a;b");
+        QTest::newRow("enclosure doubled") << ";"
+                                           << "'"
+                                           << "O'Brien;" << QByteArray("'O''Brien;';");
+        QTest::newRow("utf-8") << ";"
+                               << ""
+                               << "\u00e9t\u00e9" << QByteArray("\xc3\xa9t\xc3\xa9;");
     }
     void csvQuoting() {
         QFETCH(QString, separator);
@@ -145,6 +164,18 @@ private Q_SLOTS:
         QCOMPARE(lines.at(2), QByteArray(255, 'x') + "  " + QByteArray(250, 'x') + "  \r");
         QCOMPARE(lines.at(3), "1" + QByteArray(254 + 2, ' ') + "2" + QByteArray(249 + 2, ' ') + "\r");
         QVERIFY(html(list).contains(QByteArray("<td>" + QByteArray(300, 'x') + "</td>")));
+    }
+
+    void servesEventsOnLongLists() {
+        QList<QStringList> rows;
+        for (int i = 0; i < 3 * ListExporter::ServeRows + 5; ++i)
+            rows << QStringList{QString::number(i)};
+        const TextList list({"N"}, rows);
+        int served = 0;
+        QBuffer b;
+        b.open(QIODevice::WriteOnly);
+        QVERIFY(ListExporter::writeText(&b, list, 250, QLatin1Char('*'), true, [&] { ++served; }));
+        QCOMPARE(served, 6); // three while measuring, three while writing
     }
 
     void failingDevice() {

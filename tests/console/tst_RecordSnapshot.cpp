@@ -1,5 +1,5 @@
-#include "console/RecordSnapshot.h"
 #include "common/Db.h"
+#include "console/RecordSnapshot.h"
 #include "tests/support/TestSupport.h"
 
 #include <QSqlQuery>
@@ -110,13 +110,20 @@ private Q_SLOTS:
         QTest::addColumn<bool>("descending");
         QTest::addColumn<QStringList>("names");
         QTest::newRow("empty text: every non-NULL, case-blind order")
-            << "city" << "" << false << QStringList{"Alice", "bob", "Dave", "eve"};
-        QTest::newRow("descending") << "city" << "" << true << QStringList{"eve", "Dave", "bob", "Alice"};
-        QTest::newRow("prefix, not contains") << "city" << "O" << false << QStringList{"Alice", "bob", "Dave"};
-        QTest::newRow("no match inside") << "city" << "erg" << false << QStringList{};
-        QTest::newRow("pasted quote") << "city" << "O'B" << false << QStringList{"Alice"};
-        QTest::newRow("typed % is a wildcard") << "city" << "O%l" << false << QStringList{"bob", "Dave"};
-        QTest::newRow("typed _ is a wildcard") << "name" << "_ve" << false << QStringList{"eve"};
+            << "city"
+            << "" << false << QStringList{"Alice", "bob", "Dave", "eve"};
+        QTest::newRow("descending") << "city"
+                                    << "" << true << QStringList{"eve", "Dave", "bob", "Alice"};
+        QTest::newRow("prefix, not contains") << "city"
+                                              << "O" << false << QStringList{"Alice", "bob", "Dave"};
+        QTest::newRow("no match inside") << "city"
+                                         << "erg" << false << QStringList{};
+        QTest::newRow("pasted quote") << "city"
+                                      << "O'B" << false << QStringList{"Alice"};
+        QTest::newRow("typed % is a wildcard") << "city"
+                                               << "O%l" << false << QStringList{"bob", "Dave"};
+        QTest::newRow("typed _ is a wildcard") << "name"
+                                               << "_ve" << false << QStringList{"eve"};
     }
     void prefixSearch() {
         QFETCH(QString, field);
@@ -129,7 +136,8 @@ private Q_SLOTS:
 
     void unknownSortField() {
         QString error;
-        QVERIFY(!RecordQuery::search("People", m_columns, "city", "", "name]; DROP TABLE People", false, &error));
+        QVERIFY(
+            !RecordQuery::search("People", m_columns, "city", "", "name]; DROP TABLE People", false, &error));
         QVERIFY(error.contains("has no field"));
     }
 

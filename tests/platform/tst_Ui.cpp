@@ -12,11 +12,15 @@ private Q_SLOTS:
     void caseInsensitiveFilter_data() {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("patterns only") << "Service alarms (*AlarmService.log)"
-                                       << "Service alarms (*[Aa][Ll][Aa][Rr][Mm][Ss][Ee][Rr][Vv][Ii][Cc][Ee].[Ll][Oo][Gg])";
-        QTest::newRow("two patterns") << "Logs (*.a *.b)" << "Logs (*.[Aa] *.[Bb])";
-        QTest::newRow("no parentheses") << "*.bat" << "*.[Bb][Aa][Tt]";
-        QTest::newRow("digits stay") << "X (*2026.log)" << "X (*2026.[Ll][Oo][Gg])";
+        QTest::newRow("patterns only")
+            << "Service alarms (*AlarmService.log)"
+            << "Service alarms (*[Aa][Ll][Aa][Rr][Mm][Ss][Ee][Rr][Vv][Ii][Cc][Ee].[Ll][Oo][Gg])";
+        QTest::newRow("two patterns") << "Logs (*.a *.b)"
+                                      << "Logs (*.[Aa] *.[Bb])";
+        QTest::newRow("no parentheses") << "*.bat"
+                                        << "*.[Bb][Aa][Tt]";
+        QTest::newRow("digits stay") << "X (*2026.log)"
+                                     << "X (*2026.[Ll][Oo][Gg])";
     }
     void caseInsensitiveFilter() {
         QFETCH(QString, filter);

@@ -6,6 +6,7 @@
 #include "tests/support/ui/UiSupport.h"
 #include "widgets/SideMenu.h"
 #include "widgets/WindowRegistry.h"
+#include "wizard/AlertManager.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -48,6 +49,17 @@ private Q_SLOTS:
         test::closeAllWindows();
         m_ui.reset();
         m_home.reset();
+    }
+
+    // "Monitoring" > "Manage Alerts" shows the new-alert hub, once.
+    void manageAlertsShowsTheHub() {
+        QTest::mouseClick(m_console->xpSideMenu1->itemButton(2, 1), Qt::LeftButton);
+        auto* hub = WindowRegistry::instance().find<AlertManager>("AlertManager");
+        QVERIFY(hub && hub->isVisible());
+        QTest::mouseClick(m_console->xpSideMenu1->itemButton(2, 1), Qt::LeftButton);
+        QCOMPARE(WindowRegistry::instance().names().count("AlertManager"), 1);
+        QCOMPARE(m_console->mdiArea->subWindowList().size(), 1);
+        QVERIFY(m_ui->shown().isEmpty());
     }
 
     void scheduleActionOpensOneScheduler() {

@@ -62,6 +62,10 @@ private Q_SLOTS:
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(f.link, &leave);
         QVERIFY(!f.link->font().underline());
+        // a button released over the link takes the underline away too
+        QCoreApplication::sendEvent(f.link, &enter);
+        QTest::mouseRelease(f.link, Qt::RightButton);
+        QVERIFY(!f.link->font().underline());
     }
 
     void reachedWithTabAndClickedFromTheKeyboard_data() {

@@ -76,8 +76,13 @@ std::optional<QString> UiRecorder::input(QWidget*, const QString& title, const Q
 }
 
 QString UiRecorder::fileAnswer(const QString& kind, const ui::FileRequest& r) {
-    m_shown << Shown{kind,        r.caption, {},          QMessageBox::NoIcon, {}, QMessageBox::NoButton,
-                     r.directory, r.filter,  r.filterCase};
+    Shown s;
+    s.kind = kind;
+    s.text = r.caption;
+    s.directory = r.directory;
+    s.filter = r.filter;
+    s.filterCase = r.filterCase;
+    m_shown << s;
     if (m_files.empty())
         return {};
     const QString answer = m_files.front();
@@ -94,8 +99,9 @@ QString UiRecorder::saveFile(const ui::FileRequest& r) {
 }
 
 bool UiRecorder::printer(QWidget*, QPrinter*) {
-    m_shown << Shown{QStringLiteral("printer"), {}, {}, QMessageBox::NoIcon, {},
-                     QMessageBox::NoButton,     {}, {}};
+    Shown s;
+    s.kind = QStringLiteral("printer");
+    m_shown << s;
     if (m_printers.empty())
         return false;
     const bool answer = m_printers.front();
@@ -103,9 +109,85 @@ bool UiRecorder::printer(QWidget*, QPrinter*) {
     return answer;
 }
 
+QStringList UiRecorder::browseCounters(const ui::CounterBrowseRequest& r) {
+    Shown s;
+    s.kind = QStringLiteral("counters");
+    s.text = r.caption;
+    s.detailLevel = r.detailLevel;
+    s.offered = r.catalogue.paths();
+    m_shown << s;
+    if (m_counters.empty())
+        return {};
+    const QStringList answer = m_counters.front();
+    m_counters.pop_front();
+    return answer;
+}
+
+namespace {
+// Counts the close of the query it wraps once, whichever comes first: close() or its end.
+class RecordedQuery final : public platform::CounterQuery {
+public:
+    RecordedQuery(std::unique_ptr<platform::CounterQuery> real, CounterRecorder* recorder)
+        : m_real(std::move(real))
+        , m_recorder(recorder) {}
+    ~RecordedQuery() override { close(); }
+    platform::CounterStatus add(const QString& path, platform::CounterHandle* handle) override {
+        if (!m_closed)
+            m_recorder->added << path;
+        return m_real->add(path, handle);
+    }
+    bool collect() override { return m_real->collect(); }
+    platform::CounterValue value(platform::CounterHandle handle) const override {
+        return m_real->value(handle);
+    }
+    void close() override {
+        if (m_closed)
+            return;
+        m_closed = true;
+        ++m_recorder->closed;
+        m_real->close();
+    }
+
+private:
+    std::unique_ptr<platform::CounterQuery> m_real;
+    CounterRecorder* m_recorder;
+    bool m_closed = false;
+};
+} // namespace
+
+CounterRecorder::CounterRecorder()
+    : CounterRecorder(platform::CounterSources{}) {}
+
+CounterRecorder::CounterRecorder(platform::CounterSources sources)
+    : m_real(platform::makeProcCounters(std::move(sources))) {
+    platform::setPerfCounters(this);
+}
+
+CounterRecorder::~CounterRecorder() {
+    platform::setPerfCounters(nullptr);
+}
+
+platform::CounterCatalogue CounterRecorder::catalogue() {
+    return m_real->catalogue();
+}
+
+std::unique_ptr<platform::CounterQuery> CounterRecorder::openQuery(QString* error) {
+    if (failOpen) {
+        if (error)
+            *error = QStringLiteral("OpenQuery failed");
+        return nullptr;
+    }
+    auto real = m_real->openQuery(error);
+    if (!real)
+        return nullptr;
+    ++opened;
+    return std::make_unique<RecordedQuery>(std::move(real), this);
+}
+
 bool UiRecorder::defaultPrinter(QPrinter* printer) {
-    m_shown << Shown{QStringLiteral("defaultPrinter"), {}, {}, QMessageBox::NoIcon, {},
-                     QMessageBox::NoButton,            {}, {}};
+    Shown s;
+    s.kind = QStringLiteral("defaultPrinter");
+    m_shown << s;
     if (m_defaultPrinters.empty())
         return false;
     const std::optional<QString> path = m_defaultPrinters.front();

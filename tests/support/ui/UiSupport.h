@@ -3,6 +3,7 @@
 // What every window test needs besides the application folder: recorders for the dialogs and the
 // opener, and the clean-up of the windows a test left open.
 
+#include "platform/PerfCounters.h"
 #include "platform/Ui.h"
 #include "platform/UrlOpener.h"
 #include "tests/support/TestSupport.h"
@@ -13,6 +14,7 @@
 #include <QUrl>
 #include <QWidget>
 #include <deque>
+#include <memory>
 #include <optional>
 
 namespace kv::test {
@@ -24,7 +26,7 @@ public:
     ~UiRecorder() override;
 
     struct Shown {
-        QString kind; // "message", "input", "open", "save", "printer", "defaultPrinter"
+        QString kind; // "message", "input", "open", "save", "printer", "defaultPrinter", "counters"
         QString text; // message text, prompt or caption
         QString title;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -33,14 +35,18 @@ public:
         QString directory;
         QString filter;
         Qt::CaseSensitivity filterCase = Qt::CaseSensitive;
+        int detailLevel = 0; // counter browse: the level asked for
+        QStringList offered; // counter browse: every path of the catalogue
     };
 
     // Answers, used in order; without one a message gets its default button (else Ok, else the
-    // first button), a prompt is cancelled, a file dialog cancelled, a printer dialog refused.
+    // first button), a prompt is cancelled, a file dialog cancelled, a printer dialog refused, a
+    // counter browse cancelled (no path).
     void answerMessage(QMessageBox::StandardButton button) { m_messages.push_back(button); }
     void answerInput(std::optional<QString> text) { m_inputs.push_back(std::move(text)); }
     void answerFile(const QString& path) { m_files.push_back(path); }
     void answerPrinter(bool accept) { m_printers.push_back(accept); }
+    void answerCounters(const QStringList& paths) { m_counters.push_back(paths); }
     // The default printer prints into this PDF file; without an answer (or with nullopt) it is refused.
     void answerDefaultPrinter(std::optional<QString> pdfPath) { m_defaultPrinters.push_back(std::move(pdfPath)); }
 
@@ -55,6 +61,7 @@ public:
     QString openFile(const ui::FileRequest& request) override;
     QString saveFile(const ui::FileRequest& request) override;
     bool printer(QWidget* parent, QPrinter* printer) override;
+    QStringList browseCounters(const ui::CounterBrowseRequest& request) override;
     bool defaultPrinter(QPrinter* printer) override;
 
 private:
@@ -65,6 +72,7 @@ private:
     std::deque<std::optional<QString>> m_inputs;
     std::deque<QString> m_files;
     std::deque<bool> m_printers;
+    std::deque<QStringList> m_counters;
     std::deque<std::optional<QString>> m_defaultPrinters;
 };
 
@@ -75,6 +83,26 @@ public:
     ~OpenerRecorder() override;
     bool open(const QUrl& url) override;
     QList<QUrl> opened;
+};
+
+// Serves performance counters (this machine's, or those of `sources`) and keeps what was asked of
+// them; an opening can be made to fail. Installed while it lives.
+class CounterRecorder final : public platform::PerfCounters {
+public:
+    CounterRecorder();
+    explicit CounterRecorder(platform::CounterSources sources);
+    ~CounterRecorder() override;
+
+    bool failOpen = false; // openQuery fails with "OpenQuery failed"
+    int opened = 0;        // queries opened
+    int closed = 0;        // queries closed (a close, or the end of a query still open)
+    QStringList added;     // every path added, in order
+
+    platform::CounterCatalogue catalogue() override;
+    std::unique_ptr<platform::CounterQuery> openQuery(QString* error) override;
+
+private:
+    std::unique_ptr<platform::PerfCounters> m_real;
 };
 
 // Closes every window of the registry and deletes what their closes left for later.

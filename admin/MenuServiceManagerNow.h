@@ -1,0 +1,33 @@
+#pragma once
+
+// The hidden window that holds the service manager's popup menu "Command"; each item calls one
+// public operation of that window and does nothing else.
+
+#include <QWidget>
+
+class QAction;
+class QMenu;
+
+namespace kv {
+
+class ServiceManagerNow;
+
+class MenuServiceManagerNow final : public QWidget {
+    Q_OBJECT
+public:
+    explicit MenuServiceManagerNow(ServiceManagerNow* manager);
+
+    QMenu* MenuCommand = nullptr;
+    QAction* StartService = nullptr;
+    QAction* StopService = nullptr;
+    QAction* DisableService = nullptr;
+    QAction* AutoService = nullptr;
+    QAction* ManualService = nullptr;
+    QAction* ExportHTML = nullptr;
+    QAction* refresh = nullptr;
+    QAction* Restart = nullptr;
+    QAction* Shutdown = nullptr;
+    QAction* LogOff = nullptr;
+};
+
+} // namespace kv

@@ -1,0 +1,212 @@
+#include "platform/LocalManagement.h"
+
+#include "platform/SystemdServices.h"
+#include "platform/ToolRunner.h"
+
+#include <QFileInfo>
+#include <QSysInfo>
+#include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace kv::platform {
+
+namespace {
+
+ManagedObject object(const char* className, QVariantMap properties) {
+    return ManagedObject{QLatin1String(className), std::move(properties)};
+}
+
+QString readComm(const char* dir) {
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%s/comm", dir);
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    char buffer[64];
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    ::close(fd);
+    if (n <= 0)
+        return {};
+    QByteArray text(buffer, int(n));
+    if (text.endsWith('\n'))
+        text.chop(1);
+    return QString::fromUtf8(text);
+}
+
+QString readExe(const char* dir) {
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%s/exe", dir);
+    char target[4096];
+    const ssize_t n = ::readlink(path, target, sizeof target - 1);
+    if (n <= 0)
+        return {};
+    QString exe = QString::fromUtf8(target, int(n));
+    const QLatin1String deleted(" (deleted)");
+    if (exe.endsWith(deleted))
+        exe.chop(deleted.size());
+    return exe;
+}
+
+QStringList lines(const QByteArray& output) {
+    QStringList result;
+    for (const QByteArray& line : output.split('\n')) {
+        const QString text = QString::fromUtf8(line).trimmed();
+        if (!text.isEmpty())
+            result.append(text);
+    }
+    return result;
+}
+
+// A tool that is missing, or that answers with a failure (no printing system running, no user
+// shares allowed), has nothing to list; only a time-out is an error.
+bool runListing(const QString& program, const QStringList& arguments, QStringList* out, QString* error) {
+    const ToolResult result = ToolRunner::run(program, arguments, ToolRunner::kListingTimeoutMs);
+    if (result.outcome == ToolResult::TimedOut) {
+        if (error)
+            *error = result.error;
+        return false;
+    }
+    *out = result.succeeded() ? lines(result.output) : QStringList();
+    return true;
+}
+
+SystemdServices localSystemd() {
+    return SystemdServices(plainLocaleRunner(), QFileInfo::exists(QStringLiteral("/run/systemd/system")));
+}
+
+bool listPrinters(ObjectSet* set, QString* error) {
+    QStringList queues;
+    if (!runListing(QStringLiteral("lpstat"), {QStringLiteral("-e")}, &queues, error))
+        return false;
+    for (const QString& queue : queues)
+        set->items.append(
+            object("Win32_Printer", {{QStringLiteral("Caption"), queue}, {QStringLiteral("Name"), queue}}));
+    return true;
+}
+
+bool listShares(ObjectSet* set, QString* error) {
+    QStringList shares;
+    if (!runListing(QStringLiteral("net"), {QStringLiteral("usershare"), QStringLiteral("list")}, &shares,
+                    error))
+        return false;
+    for (const QString& share : shares)
+        set->items.append(object("Win32_Share", {{QStringLiteral("Name"), share},
+                                                 {QStringLiteral("Description"), QString()},
+                                                 {QStringLiteral("Path"), QString()},
+                                                 {QStringLiteral("Type"), 0}}));
+    return true;
+}
+
+class LocalServices final : public Services {
+public:
+    bool ExecQuery(const QString& query, ObjectSet* result, QString* error) override {
+        *result = ObjectSet();
+        if (requests::same(query, requests::kServices) || requests::same(query, requests::kAllServices))
+            return localSystemd().list(result, error);
+        if (requests::same(query, requests::kOperatingSystem)) {
+            result->items.append(SystemdServices::operatingSystem());
+            return true;
+        }
+        if (requests::same(query, requests::kShares))
+            return listShares(result, error);
+        *error = QLatin1String(errors::kInvalidQuery);
+        return false;
+    }
+
+    bool InstancesOf(const QString& className, ObjectSet* result, QString* error) override {
+        *result = ObjectSet();
+        if (requests::same(className, requests::kProcessClass)) {
+            *result = localProcesses();
+            return true;
+        }
+        if (requests::same(className, requests::kPrinterClass))
+            return listPrinters(result, error);
+        *error = QLatin1String(errors::kInvalidClass);
+        return false;
+    }
+
+    bool Get(const QString& objectPath, ManagedObject* result, QString* error) override {
+        QString className, key, value;
+        if (parseObjectPath(objectPath, &className, &key, &value) &&
+            requests::same(className, requests::kServiceClass) &&
+            key.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0)
+            return localSystemd().get(value, result, error);
+        *error = QLatin1String(errors::kNotFound);
+        return false;
+    }
+
+    bool ExecMethod(const ManagedObject& object, const QString& method, const QVariantList& arguments,
+                    int* result, QString* error) override {
+        if (requests::same(object.className, requests::kServiceClass))
+            return localSystemd().call(object, method, arguments, result, error);
+        if (requests::same(object.className, requests::kOperatingSystemClass) &&
+            method.compare(QLatin1String("Win32ShutDown"), Qt::CaseInsensitive) == 0) {
+            *result = localSystemd().shutdown(arguments.value(0).toInt());
+            return true;
+        }
+        *error = QLatin1String(errors::kNotSupported);
+        return false;
+    }
+};
+
+} // namespace
+
+ObjectSet localProcesses() {
+    ObjectSet set;
+    DIR* proc = ::opendir("/proc");
+    if (!proc)
+        return set;
+    std::vector<std::pair<long, QByteArray>> ids;
+    while (dirent* entry = ::readdir(proc)) {
+        char* end = nullptr;
+        const long id = std::strtol(entry->d_name, &end, 10);
+        if (end != entry->d_name && *end == '\0')
+            ids.emplace_back(id, QByteArray(entry->d_name));
+    }
+    ::closedir(proc);
+    std::sort(ids.begin(), ids.end());
+    set.items.reserve(qsizetype(ids.size()));
+    for (const auto& [id, dir] : ids) {
+        const QString exe = readExe(dir.constData());
+        QString name = exe.isEmpty() ? QString() : exe.section(QLatin1Char('/'), -1);
+        if (name.isEmpty())
+            name = readComm(dir.constData());
+        if (name.isEmpty())
+            continue; // gone meanwhile
+        set.items.append(object("Win32_Process", {{QStringLiteral("Name"), name},
+                                                  {QStringLiteral("ProcessId"), qlonglong(id)},
+                                                  {QStringLiteral("ExecutablePath"), exe}}));
+    }
+    return set;
+}
+
+bool LocalLocator::isLocalComputer(const QString& server) {
+    if (server.isEmpty() || server == QLatin1String("."))
+        return true;
+    const QString host = QSysInfo::machineHostName();
+    const QString shortHost = host.section(QLatin1Char('.'), 0, 0);
+    for (const QString& name : {QStringLiteral("localhost"), host, shortHost})
+        if (!name.isEmpty() && server.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+std::unique_ptr<Services> LocalLocator::ConnectServer(const ConnectRequest& request, QString* error) {
+    if (!isLocalComputer(request.server)) {
+        *error = QLatin1String(errors::kUnavailable);
+        return nullptr;
+    }
+    if (!request.user.isEmpty() || !request.password.isEmpty()) {
+        *error = QLatin1String(errors::kLocalCredentials);
+        return nullptr;
+    }
+    if (!requests::isDefaultNamespace(request.nameSpace)) {
+        *error = QLatin1String(errors::kInvalidNamespace);
+        return nullptr;
+    }
+    return std::make_unique<LocalServices>();
+}
+
+} // namespace kv::platform

@@ -1,0 +1,146 @@
+#pragma once
+
+// Remote management of a machine: a locator connects to a machine by name and hands back a
+// connection (`Services`) that answers requests with collections of objects of named properties.
+//
+//   QString error;
+//   std::unique_ptr<platform::Services> services =
+//       platform::locator().ConnectServer(platform::connectRequest(server, user, password), &error);
+//   services->setImpersonationLevel(3);
+//   platform::ObjectSet set;
+//   if (!services->InstancesOf("Win32_Process", &set, &error)) ...
+//   for (int i = 0;; ++i) { ObjectSet::Step step = set.at(i); ... until End or Failed }
+//
+// The local computer is served from this machine (LocalManagement.h); every other machine is
+// refused at once. Tests install a fake locator with setLocator(). New requests (Get, ExecMethod,
+// more classes) are new virtuals of Services, with a default answer that refuses them, so the
+// locator and its seam stay as they are.
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+#include <memory>
+#include <optional>
+
+namespace kv::platform {
+
+// One managed object: its class and its properties by name.
+struct ManagedObject {
+    QString className;
+    QVariantMap properties;
+
+    // Property names match without regard to case.
+    QVariant property(const QString& name) const;
+};
+
+// The answer of a listing request. Items are read in order; an item may hold no object, and the
+// enumeration may fail at some index (the platform reports errors while it enumerates).
+struct ObjectSet {
+    QList<std::optional<ManagedObject>> items;
+    int failAt = -1; // the index whose read fails; -1: none
+    QString failure; // the description of that failure
+
+    int Count() const { return int(items.size()); }
+
+    struct Step {
+        enum Kind { Object, Null, End, Failed } kind = End;
+        ManagedObject object;
+        QString error;
+    };
+    // The read of item `index`: an object, an empty item, the end, or the failure.
+    Step at(int index) const;
+};
+
+// The connection to one machine's namespace.
+class Services {
+public:
+    virtual ~Services() = default;
+
+    // Kept on the connection; they decide nothing here but are part of what a caller asked.
+    virtual void setImpersonationLevel(int level) { m_impersonation = level; }
+    virtual void setAuthenticationLevel(int level) { m_authentication = level; }
+    int impersonationLevel() const { return m_impersonation; }
+    int authenticationLevel() const { return m_authentication; }
+
+    // false with `error` set when the request fails or is not one this machine answers.
+    virtual bool ExecQuery(const QString& query, ObjectSet* result, QString* error) = 0;
+    virtual bool InstancesOf(const QString& className, ObjectSet* result, QString* error) = 0;
+
+    // The one object of `objectPath` (objectPath() below); "Not found" when there is none.
+    virtual bool Get(const QString& objectPath, ManagedObject* result, QString* error);
+    // Runs `method` of an object got from this connection; `result` takes its return value (0 done).
+    // false with `error` set when the call itself fails.
+    virtual bool ExecMethod(const ManagedObject& object, const QString& method, const QVariantList& arguments,
+                            int* result, QString* error);
+
+private:
+    int m_impersonation = 0;
+    int m_authentication = 0;
+};
+
+// The eight arguments of a connection. The password lives only in this request, for the call.
+struct ConnectRequest {
+    QString server;
+    QString nameSpace;
+    QString user;
+    QString password;
+    QString locale;
+    QString authority;
+    int securityFlags = 0;
+};
+
+// A request on "root\\cimv2" with empty locale and authority and no flags.
+ConnectRequest connectRequest(const QString& server, const QString& user = {}, const QString& password = {});
+
+class Locator {
+public:
+    virtual ~Locator() = default;
+    // nullptr with `error` set (the platform's description) when no connection is made.
+    virtual std::unique_ptr<Services> ConnectServer(const ConnectRequest& request, QString* error) = 0;
+};
+
+// nullptr restores the locator of this machine. Not owned.
+void setLocator(Locator* locator);
+Locator& locator();
+
+// The description of the four listing requests, shared by the local machine and the fakes.
+namespace requests {
+inline constexpr char kServices[] = "Select Name,DisplayName,State,StartMode From Win32_Service";
+inline constexpr char kShares[] = "Select Name,Description,Path,Type From Win32_Share";
+inline constexpr char kProcessClass[] = "Win32_Process";
+inline constexpr char kPrinterClass[] = "Win32_Printer";
+inline constexpr char kNamespace[] = "root\\cimv2";
+inline constexpr char kAllServices[] = "Select * From Win32_Service";
+inline constexpr char kOperatingSystem[] = "Select * From Win32_OperatingSystem";
+inline constexpr char kServiceClass[] = "Win32_Service";
+inline constexpr char kOperatingSystemClass[] = "Win32_OperatingSystem";
+// The namespace a connection asked for; the empty one is the default, "root\\cimv2".
+bool isDefaultNamespace(const QString& nameSpace);
+// The same request or class, whatever the case and the runs of blanks.
+bool same(const QString& asked, const char* known);
+} // namespace requests
+
+// `Class.Key="value"`, each backslash and double quote of the value preceded by a backslash.
+QString objectPath(const QString& className, const QString& key, const QString& value);
+// The parts of such a path; false for anything else.
+bool parseObjectPath(const QString& path, QString* className, QString* key, QString* value);
+
+// Descriptions in the platform's words.
+namespace errors {
+inline constexpr char kUnavailable[] = "The RPC server is unavailable.";
+inline constexpr char kLocalCredentials[] = "User credentials cannot be used for local connections";
+inline constexpr char kAccessDenied[] = "Access is denied.";
+inline constexpr char kInvalidNamespace[] = "Invalid namespace";
+inline constexpr char kInvalidQuery[] = "Invalid query";
+inline constexpr char kInvalidClass[] = "Invalid class";
+inline constexpr char kNoServiceManager[] = "Service manager not available";
+inline constexpr char kTimedOut[] = "Timed out";
+inline constexpr char kNotFound[] = "Not found";
+inline constexpr char kNotSupported[] = "Not supported";
+// The platform's number of a description: -2147023174 unavailable, -2147217308 local credentials,
+// -2147024891 access denied, -2147217406 not found, -2147217407 any other.
+int number(const QString& description);
+} // namespace errors
+
+} // namespace kv::platform

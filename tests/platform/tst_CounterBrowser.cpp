@@ -1,0 +1,68 @@
+#include "platform/CounterBrowser.h"
+#include "tests/support/ui/UiSupport.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QTest>
+
+using namespace kv;
+
+namespace {
+platform::CounterCatalogue smallCatalogue() {
+    return {QStringLiteral("SRV01"),
+            {{QStringLiteral("Processor"),
+              {QStringLiteral("% Processor Time")},
+              {QStringLiteral("_Total"), QStringLiteral("0"), QStringLiteral("1")}},
+             {QStringLiteral("Memory"),
+              {QStringLiteral("Available MBytes"), QStringLiteral("% Committed Bytes In Use")},
+              {}}}};
+}
+
+void select(QListWidget* list, const QStringList& texts) {
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setSelected(texts.contains(list->item(i)->text()));
+}
+} // namespace
+
+class tst_CounterBrowser final : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void chosenPathsAreEveryCounterOfEveryInstance() {
+        platform::CounterBrowser dialog(smallCatalogue());
+        auto* objects = test::child<QComboBox>(&dialog, "Objects");
+        auto* counters = test::child<QListWidget>(&dialog, "Counters");
+        auto* instances = test::child<QListWidget>(&dialog, "Instances");
+        // the first counter of the first instance is chosen from the start
+        QCOMPARE(dialog.chosenPaths(), QStringList{"\\\\SRV01\\Processor(_Total)\\% Processor Time"});
+        select(instances, {"0", "1"});
+        QCOMPARE(dialog.chosenPaths(), (QStringList{"\\\\SRV01\\Processor(0)\\% Processor Time",
+                                                    "\\\\SRV01\\Processor(1)\\% Processor Time"}));
+        select(instances, {});
+        QCOMPARE(dialog.chosenPaths(), QStringList());
+
+        objects->setCurrentIndex(1);
+        QVERIFY(!instances->isEnabled());
+        select(counters, {"Available MBytes", "% Committed Bytes In Use"});
+        QCOMPARE(dialog.chosenPaths(), (QStringList{"\\\\SRV01\\Memory\\Available MBytes",
+                                                    "\\\\SRV01\\Memory\\% Committed Bytes In Use"}));
+    }
+
+    // The browse goes through the seam with this machine's catalogue and gives back the script's answer.
+    void theBrowseIsAnsweredByTheRecorder() {
+        test::UiRecorder recorder;
+        test::CounterRecorder counters;
+        const QStringList picked{"\\\\SRV01\\Memory\\Available MBytes", "\\\\SRV01\\System\\Threads"};
+        recorder.answerCounters(picked);
+        QCOMPARE(ui::BrowseCounters(nullptr, 400), picked);
+        QCOMPARE(ui::BrowseCounters(nullptr, 0), QStringList()); // no answer left: cancelled
+        QCOMPARE(recorder.shown().size(), 2);
+        const test::UiRecorder::Shown& shown = recorder.shown().first();
+        QCOMPARE(shown.kind, QStringLiteral("counters"));
+        QCOMPARE(shown.detailLevel, 400);
+        QCOMPARE(shown.offered, counters.catalogue().paths());
+        QVERIFY(!shown.offered.isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_CounterBrowser)
+#include "tst_CounterBrowser.moc"
