@@ -48,9 +48,11 @@ public:
     QString openFile(const FileRequest& r) override {
         if (modalForbidden())
             refuseModal(r.caption);
-        const QString filter =
-            r.filterCase == Qt::CaseInsensitive ? caseInsensitiveFilter(r.filter) : r.filter;
-        return QFileDialog::getOpenFileName(r.parent, r.caption, r.directory, filter);
+        if (r.filterCase != Qt::CaseInsensitive)
+            return QFileDialog::getOpenFileName(r.parent, r.caption, r.directory, r.filter);
+        // the operator reads the filter's name, not its letter classes
+        return QFileDialog::getOpenFileName(r.parent, r.caption, r.directory, caseInsensitiveFilter(r.filter),
+                                            nullptr, QFileDialog::HideNameFilterDetails);
     }
     QString saveFile(const FileRequest& r) override {
         if (modalForbidden())

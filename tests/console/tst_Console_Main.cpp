@@ -190,6 +190,21 @@ private Q_SLOTS:
             QCOMPARE(m_w->records()->text(0, 1), servers.first());
     }
 
+    void closeEmptiesPanelsAndHeader() {
+        seedAlerts();
+        open();
+        click(1, 1);
+        QVERIFY(!panel(3).isEmpty());
+        QTest::mouseClick(m_w->CmdClose, Qt::LeftButton);
+        QVERIFY(m_w); // its deletion is posted
+        for (int n = 1; n <= 4; ++n)
+            QCOMPARE(panel(n), QString());
+        QVERIFY(!headerBackColour(m_w->ListView1).isValid());
+        QCOMPARE(m_w->records()->rowCount(), 0);
+        test::flushDeletes();
+        QVERIFY(!m_w);
+    }
+
     void sortOrderSurvivesViews() {
         seedAlerts();
         open();
