@@ -63,6 +63,11 @@ qint64 bootTime() {
     return boot;
 }
 
+qint64 pageSize() {
+    static const qint64 size = qMax<long>(1, sysconf(_SC_PAGESIZE));
+    return size;
+}
+
 qint64 ticksPerSecond() {
     static const qint64 ticks = qMax<long>(1, sysconf(_SC_CLK_TCK));
     return ticks;
@@ -165,10 +170,11 @@ bool addDetails(const char* dir, QVariantMap* p) {
     p->insert(QStringLiteral("CreationDate"), cimDateTime(QDateTime::fromMSecsSinceEpoch(startMs)));
     p->insert(QStringLiteral("KernelModeTime"), hundredNanoseconds(stat.stime));
     p->insert(QStringLiteral("UserModeTime"), hundredNanoseconds(stat.utime));
-    const QByteArray rss = statusField(readProc(procPath(dir, "status").constData()), "VmRSS");
+    // statm is far shorter to read and parse than status; its second field is the resident set
+    const QList<QByteArray> statm = readProc(procPath(dir, "statm").constData()).split(' ');
     bool ok = false;
-    const qlonglong kb = rss.split(' ').value(0).toLongLong(&ok);
-    p->insert(QStringLiteral("WorkingSetSize"), ok ? QVariant(kb * 1024) : QVariant());
+    const qlonglong pages = statm.value(1).toLongLong(&ok);
+    p->insert(QStringLiteral("WorkingSetSize"), ok ? QVariant(pages * pageSize()) : QVariant());
     p->insert(QStringLiteral("HandleCount"), handleCount(dir));
     if (p->value(QStringLiteral("ExecutablePath")).toString().isEmpty())
         p->insert(QStringLiteral("ExecutablePath"), QVariant());
