@@ -119,6 +119,8 @@ bool writePage(QIODevice* page, QIODevice* log, const InventoryKind& kind, const
                      QStringLiteral("<th> Time </th>"),
                      QStringLiteral("<th> Domain </th>"),
                      QStringLiteral("<th> Server </th>")};
+    if (kind.tableTwice)
+        head.insert(5, QStringLiteral("<table border=0 width = 100%>"));
     head << kind.columnCells << QStringLiteral("</tr>") << QStringLiteral("<tr>");
     for (const QString& line : std::as_const(head))
         if (!writePageLine(page, line))

@@ -23,6 +23,7 @@ struct InventoryKind {
     QString pattern;         // the dialog's mask, "*Services.log"
     QString headingCell;     // "<td align=center> Listing for services"
     QStringList columnCells; // after Date, Time, Domain, Server
+    bool tableTwice = false; // the page opens its borderless table once more before the banner
 };
 
 InventoryKind serviceInventory();

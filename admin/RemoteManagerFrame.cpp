@@ -245,7 +245,7 @@ void RemoteManagerFrame::FillDomainList() {
     ListNetServers(QString(), names, SV_TYPE_DOMAIN_ENUM);
     fillComboBox(ComboDomaine, names.value_or(QStringList()));
     if (!names)
-        SetStatusPanel(4, QStringLiteral("Domain unreachable!"));
+        SetStatusPanel(4, m_config.domainUnreachable);
 }
 
 void RemoteManagerFrame::FillServerList() {
@@ -253,7 +253,7 @@ void RemoteManagerFrame::FillServerList() {
     ListNetServers(ComboDomaine->currentText(), names, SV_TYPE_ALL);
     fillComboBox(ComboServer, names.value_or(QStringList()));
     if (!names)
-        SetStatusPanel(4, QStringLiteral("Domain unreachable! "));
+        SetStatusPanel(4, m_config.serversUnreachable);
 }
 
 void RemoteManagerFrame::Option1_Click() {
@@ -289,7 +289,7 @@ void RemoteManagerFrame::ConnectWmi() {
         return;
     const QString server = ComboServer->currentText();
     if (server.isEmpty()) {
-        SetStatusPanel(4, QStringLiteral("No server selected..."));
+        SetStatusPanel(4, m_config.noServer);
         return;
     }
     platform::ConnectRequest request;

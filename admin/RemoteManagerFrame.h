@@ -37,6 +37,10 @@ struct RemoteManagerConfig {
     QString nameSpace;          // passed to ConnectServer; empty: the machine's default
     bool eventLog = false;      // the "Listlog" list of every panel text
     bool displayButton = false; // "CmdDisplayName" "Display"
+    // panel 4 when the domain list, the server list or the server box fails (each window spells them)
+    QString domainUnreachable = QStringLiteral("Domain unreachable!");
+    QString serversUnreachable = QStringLiteral("Domain unreachable! ");
+    QString noServer = QStringLiteral("No server selected...");
 };
 
 class RemoteManagerFrame : public QWidget {

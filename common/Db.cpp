@@ -33,11 +33,15 @@ sqlite3* handleOf(const QSqlDatabase& db) {
 }
 
 // SQLite opens lazily: only a first read shows whether the file can be used at all.
-bool probe(const QSqlDatabase& db, QString* cause) {
+bool probe(const QSqlDatabase& db, QString* cause, bool* busy) {
     QSqlQuery q(db);
     if (q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && q.next())
         return true;
     *cause = Db::causeText(q.lastError());
+    bool ok = false;
+    const int code = q.lastError().nativeErrorCode().toInt(&ok);
+    if (ok && (code & 0xFF) == SQLITE_BUSY)
+        *busy = true;
     return false;
 }
 
@@ -109,7 +113,11 @@ bool Db::ensure(const schema::Database& database, QString* error) {
     return ok;
 }
 
-QSqlDatabase Db::openExisting(const QString& path, const QString& connectionName, QString* error) {
+QSqlDatabase Db::openExisting(const QString& path, const QString& connectionName, QString* error,
+                              bool* busy) {
+    bool held = false;
+    if (busy)
+        *busy = false;
     if (!QFileInfo(path).isFile()) {
         if (error)
             *error = QStringLiteral("Database not found: %1").arg(QDir::toNativeSeparators(path));
@@ -133,11 +141,13 @@ QSqlDatabase Db::openExisting(const QString& path, const QString& connectionName
             cause = causeText(db.lastError());
             return false;
         }
-        return probe(db, &cause);
+        return probe(db, &cause, &held);
     };
     if (attempt(false))
         return QSqlDatabase::database(connectionName, false);
     QSqlDatabase::removeDatabase(connectionName);
+    if (busy)
+        *busy = held;
     if (!mayWrite(path)) {
         const QString first = cause;
         if (attempt(true))
@@ -235,11 +245,11 @@ DbConnection::~DbConnection() {
     close();
 }
 
-bool DbConnection::open(const QString& path, QString* error) {
+bool DbConnection::open(const QString& path, QString* error, bool* busy) {
     close();
     if (m_name.isEmpty())
         m_name = Db::uniqueConnectionName(QStringLiteral("connection"));
-    return Db::openExisting(path, m_name, error).isOpen();
+    return Db::openExisting(path, m_name, error, busy).isOpen();
 }
 
 void DbConnection::close() {

@@ -23,7 +23,10 @@ public:
     // folder may not be written, it is opened read-only instead (as immutable when no -wal or -shm
     // lies beside it, since nothing could write one), so it can still be read. On failure the
     // connection is removed and `error` names the path and the cause.
-    static QSqlDatabase openExisting(const QString& path, const QString& connectionName, QString* error);
+    // `busy`, when given, tells whether the file was held by another connection (SQLITE_BUSY after
+    // the busy timeout) rather than missing or damaged.
+    static QSqlDatabase openExisting(const QString& path, const QString& connectionName, QString* error,
+                                     bool* busy = nullptr);
 
     // Closes and removes a connection made by openExisting (no-op when absent).
     static void close(const QString& connectionName);
@@ -67,7 +70,7 @@ public:
     DbConnection(const DbConnection&) = delete;
     DbConnection& operator=(const DbConnection&) = delete;
 
-    bool open(const QString& path, QString* error);
+    bool open(const QString& path, QString* error, bool* busy = nullptr);
     void close();
     bool isOpen() const;
     QSqlDatabase database() const;

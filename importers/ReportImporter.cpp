@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QVariant>
@@ -19,15 +20,31 @@ namespace kv {
 
 namespace {
 
-// Serving events while importing lets the console be asked for another import; one at a time.
-bool s_running = false;
+// Serving events while importing lets a window ask for another import: one at a time into each
+// database file, so imports of other files never refuse each other.
+QSet<QString>& runningInto() {
+    static QSet<QString> files;
+    return files;
+}
+
+QString fileKey(const QString& path) {
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
 
 class RunningGuard final {
 public:
-    RunningGuard() { s_running = true; }
-    ~RunningGuard() { s_running = false; }
+    explicit RunningGuard(const QString& key)
+        : m_key(key) {
+        runningInto().insert(m_key);
+    }
+    ~RunningGuard() { runningInto().remove(m_key); }
     RunningGuard(const RunningGuard&) = delete;
     RunningGuard& operator=(const RunningGuard&) = delete;
+
+private:
+    QString m_key;
 };
 
 QString native(const QString& path) {
@@ -78,8 +95,9 @@ QList<int> bindOrder(int fieldCount) {
     return order;
 }
 
-ImportResult failed(const ImportProgress& progress, const QString& error) {
+ImportResult failed(ImportFailure side, const ImportProgress& progress, const QString& error) {
     ImportResult r;
+    r.failure = side;
     r.linesRead = progress.linesRead;
     r.error = error;
     return r;
@@ -97,34 +115,38 @@ QString ReportImporter::databasePath() const {
 
 ImportResult ReportImporter::importFile(const QString& file) {
     if (file.isEmpty() || QFileInfo(file).isDir())
-        return failed({}, QStringLiteral("No file to import: \"%1\"").arg(native(file)));
+        return failed(ImportFailure::File, {}, QStringLiteral("No file to import: \"%1\"").arg(native(file)));
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
-        return failed({}, QStringLiteral("Cannot open the file %1: %2").arg(native(file), f.errorString()));
+        return failed(ImportFailure::File, {},
+                      QStringLiteral("Cannot open the file %1: %2").arg(native(file), f.errorString()));
     return importDevice(&f, file);
 }
 
 ImportResult ReportImporter::importDevice(QIODevice* device, const QString& name) {
     ImportProgress progress;
-    if (s_running)
-        return failed(progress, QStringLiteral("Another import is running"));
-    RunningGuard guard;
+    const QString path = databasePath();
+    const QString key = fileKey(path);
+    if (runningInto().contains(key))
+        return failed(ImportFailure::Running, progress,
+                      QStringLiteral("Another import into the database %1 is running").arg(native(path)));
+    RunningGuard guard(key);
     if (!device || !device->isReadable())
-        return failed(progress, QStringLiteral("Cannot read the file %1").arg(native(name)));
+        return failed(ImportFailure::File, progress,
+                      QStringLiteral("Cannot read the file %1").arg(native(name)));
     progress.bytesTotal = device->isSequential() ? -1 : device->size();
 
-    const QString path = databasePath();
     const schema::Table& table = schema::exportTable(m_kind);
     DbConnection connection(QStringLiteral("import"));
     QString error;
     if (!connection.open(path, &error))
-        return failed(progress, error);
+        return failed(ImportFailure::Database, progress, error);
     const QSqlDatabase db = connection.database();
     if (!Db::requireTable(db, table.name, path, &error))
-        return failed(progress, error);
+        return failed(ImportFailure::Database, progress, error);
     sqlite3* h = Db::sqliteHandle(db);
     if (!h)
-        return failed(progress,
+        return failed(ImportFailure::Database, progress,
                       QStringLiteral("The database %1 is not an SQLite database").arg(native(path)));
 
     const QList<int> order = bindOrder(schema::fieldCount(m_kind));
@@ -132,7 +154,7 @@ ImportResult ReportImporter::importDevice(QIODevice* device, const QString& name
     const QByteArray empty = QStringLiteral("DELETE FROM \"%1\"").arg(table.name).toUtf8();
     if (!tx.begin() || !tx.exec(empty.constData()) || !tx.prepare(table.insertStatement(order).toUtf8()))
         return failed(
-            progress,
+            ImportFailure::Database, progress,
             QStringLiteral("Cannot import into the database %1: %2").arg(native(path), sqliteError(h)));
     const qint64 removed = sqlite3_changes64(h);
     sqlite3_stmt* insert = tx.insert();
@@ -171,25 +193,29 @@ ImportResult ReportImporter::importDevice(QIODevice* device, const QString& name
                                              SQLITE_STATIC);
             }
             if (rc != SQLITE_OK || sqlite3_step(insert) != SQLITE_DONE)
-                return failed(progress, QStringLiteral("Line %1 of %2 was refused by the database %3: %4")
-                                            .arg(progress.linesRead)
-                                            .arg(native(name), native(path), sqliteError(h)));
+                return failed(ImportFailure::Database, progress,
+                              QStringLiteral("Line %1 of %2 was refused by the database %3: %4")
+                                  .arg(progress.linesRead)
+                                  .arg(native(name), native(path), sqliteError(h)));
             sqlite3_reset(insert);
             ++progress.rowsStored;
+            if (m_rowObserver)
+                m_rowObserver(parser);
         }
         if ((progress.linesRead & 63) == 0 && sinceEvents.elapsed() >= EventIntervalMs)
             serve();
     }
     if (reader.tooLong())
-        return failed(progress, QStringLiteral("Line %1 of %2 is too long (over 1 MiB); nothing was imported")
-                                    .arg(progress.linesRead + 1)
-                                    .arg(native(name)));
+        return failed(ImportFailure::File, progress,
+                      QStringLiteral("Line %1 of %2 is too long (over 1 MiB); nothing was imported")
+                          .arg(progress.linesRead + 1)
+                          .arg(native(name)));
     if (reader.failed())
-        return failed(progress,
+        return failed(ImportFailure::File, progress,
                       QStringLiteral("Cannot read the file %1: %2").arg(native(name), reader.errorString()));
     if (!tx.commit())
         return failed(
-            progress,
+            ImportFailure::Database, progress,
             QStringLiteral("Cannot import into the database %1: %2").arg(native(path), sqliteError(h)));
     serve();
 
@@ -199,6 +225,10 @@ ImportResult ReportImporter::importDevice(QIODevice* device, const QString& name
     result.linesRead = progress.linesRead;
     result.rowsRemoved = removed;
     return result;
+}
+
+bool importRunningInto(const QString& databasePath) {
+    return runningInto().contains(fileKey(databasePath));
 }
 
 } // namespace kv

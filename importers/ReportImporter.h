@@ -21,8 +21,17 @@ struct ImportProgress {
     qint64 bytesTotal = -1; // -1 when the device cannot tell
 };
 
+// Which side an import failed on.
+enum class ImportFailure {
+    None,
+    File,     // the file cannot be opened or read
+    Database, // the database cannot be opened, emptied or written
+    Running,  // another import into the same database file is under way
+};
+
 struct ImportResult {
     bool ok = false;
+    ImportFailure failure = ImportFailure::None;
     qint64 rowsStored = 0; // rows in `Export` after the import; 0 when it failed
     qint64 linesRead = 0;
     qint64 rowsRemoved = 0; // rows the emptying took out of `Export`; 0 when it failed (rolled back)
@@ -42,6 +51,11 @@ public:
     // Called about every EventIntervalMs, right after pending events were served, and once at the end.
     void setProgress(Progress progress) { m_progress = std::move(progress); }
 
+    // Called with the parser of each row once it is stored, so a caller can note what the rows hold
+    // without reading the table again. The rows count only when the import succeeds.
+    using RowObserver = std::function<void(const ReportParser&)>;
+    void setRowObserver(RowObserver observer) { m_rowObserver = std::move(observer); }
+
     ImportResult importFile(const QString& file);
     // `device` is open for reading; `name` names it in error texts.
     ImportResult importDevice(QIODevice* device, const QString& name);
@@ -53,6 +67,10 @@ private:
     ParserFlavour m_flavour;
     QString m_databasePath;
     Progress m_progress;
+    RowObserver m_rowObserver;
 };
+
+// True while an import into that database file runs.
+bool importRunningInto(const QString& databasePath);
 
 } // namespace kv

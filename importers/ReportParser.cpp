@@ -12,6 +12,8 @@ ReportParser::ReportParser(Kind kind, ParserFlavour flavour)
 QString ReportParser::className(Kind kind, ParserFlavour flavour) {
     // The share parsers are named after the database ("Share"), not the file word ("ShareMS").
     const QString word = kind == Kind::Share ? QStringLiteral("Share") : engineWord(kind);
+    if (flavour == ParserFlavour::Graph)
+        return kind == Kind::Action ? QString() : word + QStringLiteral("GraphA");
     return word + QStringLiteral("Parser") +
            (flavour == ParserFlavour::Log ? QStringLiteral("Log") : QString());
 }

@@ -3,7 +3,9 @@
 // The report parsers: one engine report line in, at most one row of the kind's `Export` out. The
 // fourteen parser classes of the engine files (ServiceParser ... ActionParser for alarm files,
 // ServiceParserLog ... ActionParserLog for log files) are this one class, told apart by kind and
-// flavour. A parser holds no connection: the import that drives it stores the row.
+// flavour. The graph line importers of the report windows (ServiceGraphA ... PrinterGraphA) cut the
+// same way and are the Graph flavour. A parser holds no connection: the import that drives it stores
+// the row.
 
 #include "common/Schema.h"
 #include "importers/LineCutter.h"
@@ -15,13 +17,14 @@
 
 namespace kv {
 
-enum class ParserFlavour { Alarm, Log };
+enum class ParserFlavour { Alarm, Log, Graph };
 
 class ReportParser final {
 public:
     ReportParser(Kind kind, ParserFlavour flavour);
 
-    // "ServiceParser", "ServiceParserLog", ..., "ShareParser", "ActionParserLog".
+    // "ServiceParser", "ServiceParserLog", ..., "ShareParser", "ActionParserLog"; "ServiceGraphA",
+    // "WinsockGraphA", ...; empty for a scheduled script's graph, which has none.
     static QString className(Kind kind, ParserFlavour flavour);
     QString className() const { return className(m_kind, m_flavour); }
     Kind kind() const { return m_kind; }

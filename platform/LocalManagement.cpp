@@ -1,5 +1,8 @@
 #include "platform/LocalManagement.h"
 
+#include "platform/CupsPrinters.h"
+#include "platform/LocalProcesses.h"
+#include "platform/SambaShares.h"
 #include "platform/SystemdServices.h"
 #include "platform/ToolRunner.h"
 
@@ -49,54 +52,8 @@ QString readExe(const char* dir) {
     return exe;
 }
 
-QStringList lines(const QByteArray& output) {
-    QStringList result;
-    for (const QByteArray& line : output.split('\n')) {
-        const QString text = QString::fromUtf8(line).trimmed();
-        if (!text.isEmpty())
-            result.append(text);
-    }
-    return result;
-}
-
-// A tool that is missing, or that answers with a failure (no printing system running, no user
-// shares allowed), has nothing to list; only a time-out is an error.
-bool runListing(const QString& program, const QStringList& arguments, QStringList* out, QString* error) {
-    const ToolResult result = ToolRunner::run(program, arguments, ToolRunner::kListingTimeoutMs);
-    if (result.outcome == ToolResult::TimedOut) {
-        if (error)
-            *error = result.error;
-        return false;
-    }
-    *out = result.succeeded() ? lines(result.output) : QStringList();
-    return true;
-}
-
 SystemdServices localSystemd() {
     return SystemdServices(plainLocaleRunner(), QFileInfo::exists(QStringLiteral("/run/systemd/system")));
-}
-
-bool listPrinters(ObjectSet* set, QString* error) {
-    QStringList queues;
-    if (!runListing(QStringLiteral("lpstat"), {QStringLiteral("-e")}, &queues, error))
-        return false;
-    for (const QString& queue : queues)
-        set->items.append(
-            object("Win32_Printer", {{QStringLiteral("Caption"), queue}, {QStringLiteral("Name"), queue}}));
-    return true;
-}
-
-bool listShares(ObjectSet* set, QString* error) {
-    QStringList shares;
-    if (!runListing(QStringLiteral("net"), {QStringLiteral("usershare"), QStringLiteral("list")}, &shares,
-                    error))
-        return false;
-    for (const QString& share : shares)
-        set->items.append(object("Win32_Share", {{QStringLiteral("Name"), share},
-                                                 {QStringLiteral("Description"), QString()},
-                                                 {QStringLiteral("Path"), QString()},
-                                                 {QStringLiteral("Type"), 0}}));
-    return true;
 }
 
 class LocalServices final : public Services {
@@ -110,7 +67,7 @@ public:
             return true;
         }
         if (requests::same(query, requests::kShares))
-            return listShares(result, error);
+            return SambaShares(plainLocaleRunner()).list(result, error);
         *error = QLatin1String(errors::kInvalidQuery);
         return false;
     }
@@ -122,25 +79,85 @@ public:
             return true;
         }
         if (requests::same(className, requests::kPrinterClass))
-            return listPrinters(result, error);
+            return CupsPrinters(plainLocaleRunner()).list(result, error);
         *error = QLatin1String(errors::kInvalidClass);
         return false;
     }
 
     bool Get(const QString& objectPath, ManagedObject* result, QString* error) override {
+        // a class alone: the class object, whose methods make new instances
+        for (const char* known : {requests::kProcessClass, requests::kShareClass})
+            if (requests::same(objectPath, known)) {
+                *result = ManagedObject{QLatin1String(known), {}};
+                return true;
+            }
         QString className, key, value;
-        if (parseObjectPath(objectPath, &className, &key, &value) &&
-            requests::same(className, requests::kServiceClass) &&
-            key.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0)
-            return localSystemd().get(value, result, error);
+        if (parseObjectPath(objectPath, &className, &key, &value)) {
+            if (requests::same(className, requests::kServiceClass) &&
+                key.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0)
+                return localSystemd().get(value, result, error);
+            if (requests::same(className, requests::kShareClass) &&
+                key.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0)
+                return SambaShares(plainLocaleRunner()).find(value, result, error);
+            bool digits = !value.isEmpty();
+            for (const QChar c : value)
+                digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+            if (requests::same(className, requests::kProcessClass) &&
+                key.compare(QLatin1String("Handle"), Qt::CaseInsensitive) == 0 && digits &&
+                processes::exists(value.toLongLong())) {
+                *result = ManagedObject{QLatin1String(requests::kProcessClass),
+                                        {{QStringLiteral("Handle"), value},
+                                         {QStringLiteral("ProcessId"), value.toLongLong()}}};
+                return true;
+            }
+        }
         *error = QLatin1String(errors::kNotFound);
         return false;
+    }
+
+    bool ExecMethodOut(const ManagedObject& object, const QString& method, const QVariantList& arguments,
+                       int* result, QVariantMap* out, QString* error) override {
+        out->clear();
+        const auto is = [&](const char* name) { return method.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+        if (requests::same(object.className, requests::kProcessClass)) {
+            const qint64 id = object.property(QStringLiteral("ProcessId")).toLongLong();
+            if (is("GetOwner")) {
+                QString user, domain;
+                *result = processes::getOwner(id, &user, &domain);
+                out->insert(QStringLiteral("User"), user);
+                out->insert(QStringLiteral("Domain"), domain);
+                return true;
+            }
+            if (is("Create")) {
+                qint64 created = 0;
+                *result = processes::create(arguments.value(0).toString(), &created);
+                out->insert(QStringLiteral("ProcessId"), created);
+                return true;
+            }
+        }
+        return ExecMethod(object, method, arguments, result, error);
     }
 
     bool ExecMethod(const ManagedObject& object, const QString& method, const QVariantList& arguments,
                     int* result, QString* error) override {
         if (requests::same(object.className, requests::kServiceClass))
             return localSystemd().call(object, method, arguments, result, error);
+        if (requests::same(object.className, requests::kProcessClass) &&
+            method.compare(QLatin1String("Terminate"), Qt::CaseInsensitive) == 0) {
+            *result = processes::terminate(object.property(QStringLiteral("ProcessId")).toLongLong());
+            return true;
+        }
+        if (requests::same(object.className, requests::kShareClass)) {
+            SambaShares shares(plainLocaleRunner());
+            if (method.compare(QLatin1String("Create"), Qt::CaseInsensitive) == 0) {
+                *result = shares.create(arguments);
+                return true;
+            }
+            if (method.compare(QLatin1String("Delete"), Qt::CaseInsensitive) == 0) {
+                *result = shares.remove(object.property(QStringLiteral("Name")).toString());
+                return true;
+            }
+        }
         if (requests::same(object.className, requests::kOperatingSystemClass) &&
             method.compare(QLatin1String("Win32ShutDown"), Qt::CaseInsensitive) == 0) {
             *result = localSystemd().shutdown(arguments.value(0).toInt());
@@ -175,9 +192,13 @@ ObjectSet localProcesses() {
             name = readComm(dir.constData());
         if (name.isEmpty())
             continue; // gone meanwhile
-        set.items.append(object("Win32_Process", {{QStringLiteral("Name"), name},
-                                                  {QStringLiteral("ProcessId"), qlonglong(id)},
-                                                  {QStringLiteral("ExecutablePath"), exe}}));
+        QVariantMap properties{{QStringLiteral("Name"), name},
+                               {QStringLiteral("ProcessId"), qlonglong(id)},
+                               {QStringLiteral("Handle"), QString::fromLatin1(dir)},
+                               {QStringLiteral("ExecutablePath"), exe}};
+        if (!processes::addDetails(dir.constData(), &properties))
+            continue; // ended meanwhile, or a zombie waiting for its parent
+        set.items.append(object("Win32_Process", std::move(properties)));
     }
     return set;
 }

@@ -2,12 +2,13 @@
 
 // The locator of this machine. The local computer (the empty name, ".", "localhost", the host name
 // whole or up to its first dot, in any case) is served from Linux:
-//   Win32_Process  from /proc (Name: the executable's base name, else the command name)
+//   Win32_Process  from /proc (Name: the executable's base name, else the command name; the
+//                  rest in LocalProcesses.h), GetOwner, Create, Terminate
 //   Win32_Service  from systemctl when systemd runs, else "Service manager not available"; its
 //                  methods and Get by name (SystemdServices.h)
 //   Win32_OperatingSystem  this system, with Win32ShutDown through the power switch (Power.h)
-//   Win32_Printer  from CUPS lpstat (Caption: the queue)
-//   Win32_Share    from Samba's net usershare list (Name)
+//   Win32_Printer  from CUPS lpstat (CupsPrinters.h)
+//   Win32_Share    from Samba's net usershare, with Create and Delete (SambaShares.h)
 // A tool that is not installed gives an empty collection. An account on the local computer is
 // refused as the platform does; any other machine is refused at once, with no network traffic.
 

@@ -41,6 +41,12 @@ bool Services::ExecMethod(const ManagedObject& /*object*/, const QString& /*meth
     return false;
 }
 
+bool Services::ExecMethodOut(const ManagedObject& object, const QString& method, const QVariantList& arguments,
+                             int* result, QVariantMap* out, QString* error) {
+    out->clear();
+    return ExecMethod(object, method, arguments, result, error);
+}
+
 namespace requests {
 bool same(const QString& asked, const char* known) {
     return asked.simplified().compare(QLatin1String(known), Qt::CaseInsensitive) == 0;

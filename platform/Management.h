@@ -79,6 +79,10 @@ public:
     // false with `error` set when the call itself fails.
     virtual bool ExecMethod(const ManagedObject& object, const QString& method, const QVariantList& arguments,
                             int* result, QString* error);
+    // The same for a method with out values (GetOwner's User and Domain, Create's ProcessId), which
+    // land in `out` by name. The default answers as ExecMethod with no out values.
+    virtual bool ExecMethodOut(const ManagedObject& object, const QString& method, const QVariantList& arguments,
+                               int* result, QVariantMap* out, QString* error);
 
 private:
     int m_impersonation = 0;
@@ -131,6 +135,7 @@ inline constexpr char kAllServices[] = "Select * From Win32_Service";
 inline constexpr char kOperatingSystem[] = "Select * From Win32_OperatingSystem";
 inline constexpr char kServiceClass[] = "Win32_Service";
 inline constexpr char kOperatingSystemClass[] = "Win32_OperatingSystem";
+inline constexpr char kShareClass[] = "Win32_Share";
 // The namespace a connection asked for; the empty one is the default, "root\\cimv2".
 bool isDefaultNamespace(const QString& nameSpace);
 // The same request or class, whatever the case and the runs of blanks.

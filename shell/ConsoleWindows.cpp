@@ -4,6 +4,7 @@
 #include "catalogue/CatalogueWindows.h"
 #include "console/ConsoleMainWindows.h"
 #include "editors/EditorWindows.h"
+#include "reports/ReportWindows.h"
 #include "wizard/WizardWindows.h"
 
 namespace kv {
@@ -14,6 +15,7 @@ void RegisterConsoleWindows() {
     RegisterEditorWindows();
     RegisterWizardWindows();
     RegisterConsoleMainWindows();
+    RegisterReportWindows();
     RegisterAdminWindows();
 }
 

@@ -42,4 +42,17 @@ bool OpenLocalFile(const QString& path) {
     return platform::urlOpener().open(QUrl::fromLocalFile(QFileInfo(path).canonicalFilePath()));
 }
 
+bool OpenPrintingPage(const QString& path) {
+    const QLatin1String printers("/printers/");
+    QString encoded;
+    if (path == QLatin1String("/admin"))
+        encoded = path;
+    else if (path.startsWith(printers) && path.size() > printers.size())
+        encoded = printers + QString::fromLatin1(QUrl::toPercentEncoding(path.mid(printers.size())));
+    else
+        return false;
+    const QUrl url(QStringLiteral("http://localhost:631") + encoded, QUrl::StrictMode);
+    return url.isValid() && platform::urlOpener().open(url);
+}
+
 } // namespace kv

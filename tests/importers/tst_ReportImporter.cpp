@@ -9,13 +9,16 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QtTest>
+#include <optional>
 
 using namespace kv;
 
 Q_DECLARE_METATYPE(kv::Kind)
+Q_DECLARE_METATYPE(kv::ImportFailure)
 using Rows = QList<QStringList>;
 
 namespace {
@@ -186,32 +189,36 @@ private Q_SLOTS:
     void failureLeavesEverythingUnchanged_data() {
         QTest::addColumn<QString>("what");
         QTest::addColumn<QString>("cause");
+        QTest::addColumn<ImportFailure>("side");
         QTest::newRow("missing database") << "missing database"
-                                          << "Database not found";
+                                          << "Database not found" << ImportFailure::Database;
         QTest::newRow("missing table") << "missing table"
-                                       << "table Export is missing";
+                                       << "table Export is missing" << ImportFailure::Database;
         QTest::newRow("missing column") << "missing column"
-                                        << "alarm";
+                                        << "alarm" << ImportFailure::Database;
         QTest::newRow("row refused on line 3") << "refused row"
-                                               << "Line 3";
+                                               << "Line 3" << ImportFailure::Database;
         QTest::newRow("missing file") << "missing file"
-                                      << "Cannot open the file";
+                                      << "Cannot open the file" << ImportFailure::File;
         QTest::newRow("folder for a file") << "folder"
-                                           << "No file to import";
+                                           << "No file to import" << ImportFailure::File;
         QTest::newRow("no file chosen") << "empty path"
-                                        << "No file to import";
+                                        << "No file to import" << ImportFailure::File;
         QTest::newRow("read error in the middle") << "read error"
-                                                  << "the disk went away";
-        QTest::newRow("line over 1 MiB") << "long line"
-                                         << "Line 3 of %1 is too long (over 1 MiB); nothing was imported";
+                                                  << "the disk went away" << ImportFailure::File;
+        QTest::newRow("line over 1 MiB")
+            << "long line"
+            << "Line 3 of %1 is too long (over 1 MiB); nothing was imported" << ImportFailure::File;
         // SQLite's own words, not the table reported missing
-        QTest::newRow("database is garbage") << "garbage database"
-                                             << "Cannot open the database %2: file is not a database";
+        QTest::newRow("database is garbage")
+            << "garbage database"
+            << "Cannot open the database %2: file is not a database" << ImportFailure::Database;
     }
 
     void failureLeavesEverythingUnchanged() {
         QFETCH(QString, what);
         QFETCH(QString, cause);
+        QFETCH(ImportFailure, side);
         test::TempAppFolder home;
         const Kind kind = Kind::Service;
         const QString db = dbPath(kind);
@@ -255,6 +262,7 @@ private Q_SLOTS:
         QVERIFY(!r.ok);
         cause.replace("%1", QDir::toNativeSeparators(file)).replace("%2", QDir::toNativeSeparators(db));
         QVERIFY2(r.error.contains(cause), qPrintable(r.error));
+        QCOMPARE(r.failure, side);
         QVERIFY2(!r.error.contains("Unable to"), qPrintable(r.error));
         QCOMPARE(r.rowsStored, qint64(0));
         QCOMPARE(databaseFolder(), filesBefore);
@@ -276,6 +284,10 @@ private Q_SLOTS:
         QList<ImportProgress> reports;
         bool firedBeforeTheEnd = false;
         ReportImporter importer(Kind::Service, ParserFlavour::Log);
+        int observed = 0;
+        importer.setRowObserver([&](const ReportParser& row) {
+            observed += row.Column(9) == QByteArrayView("j") ? 1 : 0; // the resource column
+        });
         importer.setProgress([&](const ImportProgress& p) {
             reports << p;
             if (p.linesRead < 2000 && timerFired)
@@ -288,28 +300,41 @@ private Q_SLOTS:
         QVERIFY(reports.size() >= 2);
         QCOMPARE(reports.last().linesRead, qint64(2000));
         QCOMPARE(reports.last().rowsStored, qint64(2000));
+        QCOMPARE(observed, 2000);
         QCOMPARE(reports.last().bytesRead, qint64(lines.size()));
         for (qsizetype i = 1; i < reports.size(); ++i)
             QVERIFY(reports.at(i).linesRead >= reports.at(i - 1).linesRead);
     }
 
-    void secondImportDuringAnImportIsRefused() {
+    // One import at a time into one database file; imports into other files go on meanwhile.
+    void secondImportIntoTheSameDatabaseIsRefused() {
         test::TempAppFolder home;
         QByteArray lines;
         for (int i = 0; i < 2000; ++i)
             lines += letters(13) + "\n";
         const QString other = writeFile("Process.log", letters(13) + "\n");
-        ImportResult nested;
+        std::optional<ImportResult> sameFile, otherFile;
+        bool runningSeen = false;
         ReportImporter importer(Kind::Service, ParserFlavour::Log);
         importer.setProgress([&](const ImportProgress&) {
-            if (nested.error.isEmpty())
-                nested = ReportImporter(Kind::Process, ParserFlavour::Log).importFile(other);
+            runningSeen = runningSeen || importRunningInto(dbPath(Kind::Service));
+            if (!sameFile) {
+                // the same file spelt another way
+                ReportImporter same(Kind::Service, ParserFlavour::Log);
+                same.setDatabasePath(AppFolder::path(Known::Databases) + "/../Databases/" +
+                                     QFileInfo(dbPath(Kind::Service)).fileName());
+                sameFile = same.importFile(other);
+                otherFile = ReportImporter(Kind::Process, ParserFlavour::Log).importFile(other);
+            }
         });
         test::ScriptedDevice device(lines, 2048, -1, 4);
         QVERIFY(importer.importDevice(&device, QStringLiteral("slow")).ok);
-        QVERIFY(!nested.ok);
-        QVERIFY(!nested.error.isEmpty());
-        QCOMPARE(rowsOf(Kind::Process), Rows{});
+        QVERIFY(runningSeen);
+        QVERIFY(!importRunningInto(dbPath(Kind::Service)));
+        QVERIFY(sameFile && !sameFile->ok);
+        QCOMPARE(sameFile->failure, ImportFailure::Running);
+        QVERIFY(otherFile && otherFile->ok);
+        QCOMPARE(rowsOf(Kind::Process).size(), 1);
         QCOMPARE(rowsOf(Kind::Service).size(), 2000);
     }
 };

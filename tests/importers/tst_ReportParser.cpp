@@ -51,6 +51,11 @@ private Q_SLOTS:
                                      "PrinterParser", "ProcessParser", "ActionParser", "ServiceParserLog",
                                      "PerfmonParserLog", "WinsockParserLog", "ShareParserLog",
                                      "PrinterParserLog", "ProcessParserLog", "ActionParserLog"}));
+        names.clear();
+        for (Kind k : allKinds())
+            names << ReportParser::className(k, ParserFlavour::Graph);
+        QCOMPARE(names, QStringList({"ServiceGraphA", "PerfmonGraphA", "WinsockGraphA", "ShareGraphA",
+                                     "PrinterGraphA", "ProcessGraphA", ""}));
     }
 
     // Rows are listed in the table's column order: Date Time Customer Site Manager Severity Dashboard

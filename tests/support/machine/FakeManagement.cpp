@@ -34,8 +34,11 @@ public:
                     item = service(item->property(QStringLiteral("Name")).toString());
             return ok;
         }
-        if (requests::same(query, requests::kShares))
-            return answer("Win32_Share", "Name", machine().shares, result);
+        if (requests::same(query, requests::kShares)) {
+            const bool ok = answer("Win32_Share", "Name", machine().shares, result);
+            withFacts(result, machine().shareFacts);
+            return ok;
+        }
         if (requests::same(query, requests::kOperatingSystem)) {
             *result = ObjectSet();
             if (!machine().noOperatingSystem)
@@ -49,10 +52,16 @@ public:
 
     bool InstancesOf(const QString& className, ObjectSet* result, QString* error) override {
         noteRequest(QStringLiteral("InstancesOf ") + className);
-        if (requests::same(className, requests::kProcessClass))
-            return answer("Win32_Process", "Name", machine().processes, result);
-        if (requests::same(className, requests::kPrinterClass))
-            return answer("Win32_Printer", "Caption", machine().printers, result);
+        if (requests::same(className, requests::kProcessClass)) {
+            const bool ok = answer("Win32_Process", "Name", machine().processes, result);
+            withFacts(result, machine().processFacts);
+            return ok;
+        }
+        if (requests::same(className, requests::kPrinterClass)) {
+            const bool ok = answer("Win32_Printer", "Caption", machine().printers, result);
+            withFacts(result, machine().printerFacts, "Caption");
+            return ok;
+        }
         *error = QLatin1String(errors::kInvalidClass);
         return false;
     }
@@ -67,6 +76,26 @@ public:
             *result = service(value);
             return true;
         }
+        for (const char* known : {requests::kProcessClass, requests::kShareClass})
+            if (requests::same(path, known)) {
+                *result = ManagedObject{QLatin1String(known), {}};
+                return true;
+            }
+        if (parseObjectPath(path, &className, &key, &value)) {
+            if (requests::same(className, requests::kProcessClass) &&
+                key.compare(QLatin1String("Handle"), Qt::CaseInsensitive) == 0) {
+                for (const QString& name : std::as_const(machine().processes))
+                    if (machine().processFacts.value(name).value(QStringLiteral("ProcessId")).toString() == value) {
+                        *result = process(name);
+                        return true;
+                    }
+            }
+            if (requests::same(className, requests::kShareClass) &&
+                key.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0 && machine().shares.contains(value)) {
+                *result = ManagedObject{QLatin1String(requests::kShareClass), {{QStringLiteral("Name"), value}}};
+                return true;
+            }
+        }
         *error = QLatin1String(errors::kNotFound);
         return false;
     }
@@ -75,7 +104,7 @@ public:
                     int* result, QString* error) override {
         QStringList words;
         for (const QVariant& a : arguments)
-            words << a.toString();
+            words << (a.isValid() ? a.toString() : QStringLiteral("Null"));
         noteRequest(QStringLiteral("ExecMethod %1.%2 %3 %4")
                         .arg(object.className, object.property(QStringLiteral("Name")).toString(), method,
                              words.join(QLatin1Char(' ')))
@@ -92,6 +121,31 @@ public:
         if (requests::same(object.className, requests::kOperatingSystemClass)) {
             *result = m.shutdownResult;
             return true;
+        }
+        if (requests::same(object.className, requests::kProcessClass) && method == QLatin1String("Terminate")) {
+            const QString name = object.property(QStringLiteral("Name")).toString();
+            m.processes.removeOne(name);
+            m.processFacts.remove(name);
+            *result = 0;
+            return true;
+        }
+        if (requests::same(object.className, requests::kShareClass)) {
+            if (method == QLatin1String("Create")) {
+                const QString name = words.value(1);
+                m.shares << name;
+                m.shareFacts.insert(name, {{QStringLiteral("Path"), words.value(0)},
+                                           {QStringLiteral("Description"), words.value(4)},
+                                           {QStringLiteral("Type"), arguments.value(2)}});
+                *result = 0;
+                return true;
+            }
+            if (method == QLatin1String("Delete")) {
+                const QString name = object.property(QStringLiteral("Name")).toString();
+                m.shares.removeOne(name);
+                m.shareFacts.remove(name);
+                *result = 0;
+                return true;
+            }
         }
         const QString name = object.property(QStringLiteral("Name")).toString();
         Machine::Service facts = m.serviceFacts.value(name);
@@ -124,8 +178,62 @@ public:
         return true;
     }
 
+    bool ExecMethodOut(const ManagedObject& object, const QString& method, const QVariantList& arguments,
+                       int* result, QVariantMap* out, QString* error) override {
+        out->clear();
+        const bool process = requests::same(object.className, requests::kProcessClass);
+        if (!process || (method != QLatin1String("GetOwner") && method != QLatin1String("Create")))
+            return ExecMethod(object, method, arguments, result, error);
+        QStringList words;
+        for (const QVariant& a : arguments)
+            words << (a.isValid() ? a.toString() : QStringLiteral("Null"));
+        noteRequest(QStringLiteral("ExecMethod %1.%2 %3 %4")
+                        .arg(object.className, object.property(QStringLiteral("Name")).toString(), method,
+                             words.join(QLatin1Char(' ')))
+                        .trimmed());
+        Machine& m = machine();
+        if (m.raisingMethods.contains(method)) {
+            *error = QStringLiteral("Generic failure ");
+            return false;
+        }
+        if (method == QLatin1String("GetOwner")) {
+            const QString name = object.property(QStringLiteral("Name")).toString();
+            const QStringList owner = m.owners.value(name);
+            *result = m.methodResults.value(method, owner.size() == 2 ? 0 : 8);
+            out->insert(QStringLiteral("User"), owner.value(0));
+            out->insert(QStringLiteral("Domain"), owner.value(1));
+            return true;
+        }
+        *result = m.methodResults.value(method, 0);
+        if (*result == 0) {
+            const QString name = arguments.value(0).toString().section(QLatin1Char(' '), 0, 0);
+            const qlonglong id = m.nextProcessId++;
+            m.processes << name;
+            m.processFacts.insert(name, {{QStringLiteral("ProcessId"), id}});
+            out->insert(QStringLiteral("ProcessId"), id);
+        }
+        return true;
+    }
+
 private:
     Machine& machine() { return m_state->machines[m_name]; }
+
+    ManagedObject process(const QString& name) {
+        QVariantMap properties = machine().processFacts.value(name);
+        properties.insert(QStringLiteral("Name"), name);
+        properties.insert(QStringLiteral("Handle"), properties.value(QStringLiteral("ProcessId")).toString());
+        return ManagedObject{QLatin1String(requests::kProcessClass), properties};
+    }
+
+    static void withFacts(ObjectSet* set, const QHash<QString, QVariantMap>& facts, const char* key = "Name") {
+        for (auto& item : set->items) {
+            if (!item)
+                continue;
+            const QVariantMap extra = facts.value(item->property(QLatin1String(key)).toString());
+            for (auto it = extra.constBegin(); it != extra.constEnd(); ++it)
+                item->properties.insert(it.key(), it.value());
+        }
+    }
 
     ManagedObject service(const QString& name) {
         const Machine::Service facts = machine().serviceFacts.value(name);

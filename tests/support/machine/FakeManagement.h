@@ -48,6 +48,17 @@ public:
         bool noOperatingSystem = false; // the Win32_OperatingSystem query returns nothing
         int shutdownResult = 0;
 
+        // More properties of a listed process, printer or share, by its name (ProcessId,
+        // WorkingSetSize, PortName, Type...). A process's GetOwner answers from `owners`
+        // (user, domain); without an entry it answers 8 with both empty.
+        QHash<QString, QVariantMap> processFacts;
+        QHash<QString, QVariantMap> printerFacts;
+        QHash<QString, QVariantMap> shareFacts;
+        QHash<QString, QStringList> owners;
+        // Win32_Process Create adds a process named after the line's first word with this id;
+        // Terminate removes the process; the share Create and Delete add and remove the share.
+        qlonglong nextProcessId = 4242;
+
         // The service control manager: refused at its opening, or its enumeration failing with
         // that last error at the size probe or at the read. A state word of no status ("Unknown")
         // cannot be queried.
@@ -70,7 +81,7 @@ public:
     };
     const QList<Connect>& connects() const { return m_state->connects; }
     // The requests the connections were asked: "ExecQuery <text>", "InstancesOf <class>",
-    // "Get <path>" or "ExecMethod <Class>.<Name> <method> <arguments>".
+    // "Get <path>" or "ExecMethod <Class>.<Name> <method> <arguments>" (a Null argument as "Null").
     const QStringList& requests() const { return m_state->requests; }
     void clear();
 

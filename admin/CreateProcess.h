@@ -1,0 +1,28 @@
+#pragma once
+
+// "Create a Process": the modeless dialog where the operator types the line the process manager
+// starts. "Create" hands it to the open process manager (none open: the dialog closes and nothing
+// starts), then hides; "Cancel" closes.
+
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+
+namespace kv {
+
+class CreateProcess final : public QWidget {
+    Q_OBJECT
+public:
+    explicit CreateProcess(QWidget* parent = nullptr);
+
+    QLineEdit* TextBox1 = nullptr;
+    QPushButton* ZemCommand1 = nullptr; // "Create"
+    QPushButton* ZemCommand2 = nullptr; // "Cancel"
+
+public Q_SLOTS:
+    void ZemCommand1_Click();
+    void ZemCommand2_Click();
+};
+
+} // namespace kv

@@ -1,0 +1,29 @@
+#pragma once
+
+// The hidden window that holds the printer manager's popup menu "Command".
+
+#include <QWidget>
+
+class QAction;
+class QMenu;
+
+namespace kv {
+
+class PrinterManagerNow;
+
+class MenuPrinterManagerNow final : public QWidget {
+    Q_OBJECT
+public:
+    explicit MenuPrinterManagerNow(PrinterManagerNow* manager);
+
+    QMenu* MenuCommand = nullptr;
+    QAction* PrinterProperties = nullptr;
+    QAction* ServerProperties = nullptr;
+    QAction* PrinterSetting = nullptr;
+    QAction* PausePrinterSetting = nullptr;
+    QAction* StartPrinterSetting = nullptr;
+    QAction* Refresh = nullptr;
+    QAction* ExportToHtm = nullptr;
+};
+
+} // namespace kv

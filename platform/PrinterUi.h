@@ -1,0 +1,38 @@
+#pragma once
+
+// The printer user interface of a machine: the five printer commands of the printer manager, each
+// given a target ("\\server\queue", or "\\server" for the server's properties) and a state word
+// ("Pause", "pause", "Resume" for the status commands). For this machine pause and resume run
+// cupsdisable and cupsenable; the property pages are the printing system's own pages, which the
+// caller opens. Tests install a recorder with setPrinterUi().
+
+#include <QString>
+
+namespace kv::platform {
+
+enum class PrinterOperation { PrinterProperties, ServerProperties, PrinterSetting, Pause, Resume };
+
+struct PrinterUiResult {
+    int code = 0; // 0 done; else the number the window shows
+    QString page; // "/admin" or "/printers/<queue>" to open, else empty
+};
+
+class PrinterUi {
+public:
+    virtual ~PrinterUi() = default;
+    virtual PrinterUiResult run(PrinterOperation operation, const QString& target,
+                                const QString& stateWord) = 0;
+};
+
+// The printer interface of this machine: a target on another server fails with -2147023174 (that
+// server is not reached), a queue beginning with "-" or a tool that cannot start gives 2.
+class LocalPrinterUi final : public PrinterUi {
+public:
+    PrinterUiResult run(PrinterOperation operation, const QString& target, const QString& stateWord) override;
+};
+
+// nullptr restores this machine's. Not owned.
+void setPrinterUi(PrinterUi* ui);
+PrinterUi& printerUi();
+
+} // namespace kv::platform
