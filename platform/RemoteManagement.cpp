@@ -248,14 +248,19 @@ private:
         qint64 boot = 0;
         QHash<QString, processes::Stat> stats;
         QHash<QString, qlonglong> rss;
+        QHash<QString, QString> names;
         QString statusOf;
+        QString statusName;
         for (const QByteArray& line : proc.split('\n')) {
             if (line.startsWith("btime ")) {
                 boot = line.mid(6).trimmed().toLongLong();
             } else if (line.startsWith("Name:")) {
                 statusOf.clear();
+                statusName = QString::fromUtf8(line.mid(5)).trimmed();
             } else if (line.startsWith("Pid:")) {
                 statusOf = QString::fromLatin1(line.mid(4).trimmed());
+                if (!statusName.isEmpty())
+                    names.insert(statusOf, statusName);
             } else if (line.startsWith("VmRSS:") && !statusOf.isEmpty()) {
                 rss.insert(statusOf, line.mid(6).simplified().split(' ').value(0).toLongLong() * 1024);
             } else if (!line.isEmpty() && line.at(0) >= '0' && line.at(0) <= '9' && line.contains('(')) {
@@ -291,6 +296,16 @@ private:
                      rss.contains(id) ? QVariant(rss.value(id)) : QVariant());
             p.insert(QStringLiteral("HandleCount"),
                      handles.contains(id) ? QVariant(handles.value(id)) : QVariant());
+            // ps cuts its columns at blanks, so a command name holding one spilled into the command
+            // line: the status file has it whole
+            const QString name = names.value(id);
+            const QStringList nameWords = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (nameWords.size() > 1 && p.value(QStringLiteral("Name")).toString() == nameWords.first()) {
+                p.insert(QStringLiteral("Name"), name);
+                const QStringList words =
+                    p.value(QStringLiteral("CommandLine")).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                p.insert(QStringLiteral("CommandLine"), words.mid(nameWords.size() - 1).join(QLatin1Char(' ')));
+            }
             QString exe = exes.value(id);
             const QLatin1String deleted(" (deleted)");
             if (exe.endsWith(deleted))

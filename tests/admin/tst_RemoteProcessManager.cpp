@@ -98,6 +98,18 @@ private Q_SLOTS:
         QCOMPARE(m_ssh->directRequests(), 0);
     }
 
+    void aCommandNameWithABlankStaysWhole() {
+        // another user's process: no executable to read, so the name comes from ps and its status file
+        m_ssh->answer("ps", "  812     1 www      tmux: server    tmux new -d\n");
+        m_ssh->answer("cat", "cpu  1 2 3\nbtime 1798675200\n"
+                             "812 (tmux: server) S 1 812 812 0 -1 4194560 0 0 0 0 7 3 0 0 20 0 1 0 500 1000 10 0 0\n"
+                             "Name:\ttmux: server\nPid:\t812\nVmRSS:\t    1024 kB\n");
+        m_ssh->answer("find", "");
+        ProcessManagerNow* w = connected();
+        QTRY_COMPARE(column(w, 0), (QStringList{"tmux: server"}));
+        QCOMPARE(column(w, 1), (QStringList{"812"}));
+    }
+
     void startsADetachedProcessThere() {
         m_ssh->answer("setsid", "4242\n");
         ProcessManagerNow* w = connected();
