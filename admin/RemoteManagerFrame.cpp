@@ -6,6 +6,7 @@
 #include "common/NetServerEnum.h"
 #include "platform/Colours.h"
 #include "widgets/ComboBoxes.h"
+#include "widgets/ComboEntry.h"
 #include "widgets/HeaderColours.h"
 #include "widgets/NamedControls.h"
 #include "widgets/StatusPanels.h"
@@ -40,16 +41,6 @@ QFrame* makeLamp(QWidget* parent, const QString& name, const QColor& colour, con
     lamp->setPalette(palette);
     lamp->setAccessibleName(state);
     return lamp;
-}
-
-// An entry by the operator (mouse, Tab, Backtab, shortcut), not a window coming back to the front or
-// a list closing.
-bool isRealEntry(const QEvent* event) {
-    if (event->type() != QEvent::FocusIn)
-        return false;
-    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
-           reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
 }
 
 } // namespace
@@ -230,7 +221,7 @@ void RemoteManagerFrame::ListView_AutoSize(QTreeView* iListView) {
 }
 
 bool RemoteManagerFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (isRealEntry(event)) {
+    if (isComboEntry(event)) {
         // the edit line of a combo takes the focus in its place
         if (watched == ComboDomaine || watched == ComboDomaine->lineEdit())
             FillDomainList();

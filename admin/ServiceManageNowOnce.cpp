@@ -9,7 +9,7 @@
 #include "widgets/NamedControls.h"
 #include "widgets/StatusPanels.h"
 #include "widgets/WindowRegistry.h"
-#include "wizard/ComboEntry.h"
+#include "widgets/ComboEntry.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -10,7 +10,7 @@
 #include "widgets/NamedControls.h"
 #include "widgets/StatusPanels.h"
 #include "widgets/WindowRegistry.h"
-#include "wizard/ComboEntry.h"
+#include "widgets/ComboEntry.h"
 #include "wizard/PortText.h"
 
 #include <QCloseEvent>

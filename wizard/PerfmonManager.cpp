@@ -6,7 +6,7 @@
 #include "widgets/NamedControls.h"
 #include "widgets/WindowRegistry.h"
 #include "wizard/AlarmModeChooser.h"
-#include "wizard/ComboEntry.h"
+#include "widgets/ComboEntry.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -4,6 +4,7 @@
 #include "platform/Management.h"
 #include "platform/Ui.h"
 #include "widgets/ComboBoxes.h"
+#include "widgets/ComboEntry.h"
 #include "widgets/NamedControls.h"
 #include "widgets/StatusPanels.h"
 #include "widgets/WindowRegistry.h"
@@ -153,20 +154,9 @@ void ResourcePicker::Option3_Click() {
 }
 
 bool ResourcePicker::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        // Only the operator's own entries refill; a window coming back to the front or a closing
-        // message box or popup does not, or a warning box would call itself again and again.
-        switch (static_cast<QFocusEvent*>(event)->reason()) {
-        case Qt::MouseFocusReason:
-        case Qt::TabFocusReason:
-        case Qt::BacktabFocusReason:
-        case Qt::ShortcutFocusReason:
-            comboEntered(static_cast<QComboBox*>(watched));
-            break;
-        default:
-            break;
-        }
-    }
+    // only the operator's own entries refill (see ComboEntry.h)
+    if (isComboEntry(event))
+        comboEntered(static_cast<QComboBox*>(watched));
     return QWidget::eventFilter(watched, event);
 }
 

@@ -7,8 +7,12 @@
 #include <functional>
 
 class QComboBox;
+class QEvent;
 
 namespace kv {
+
+// True for a focus-in that is such an entry.
+bool isComboEntry(const QEvent* event);
 
 void onComboEntry(QComboBox* combo, std::function<void()> entered);
 

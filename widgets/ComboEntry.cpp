@@ -1,4 +1,4 @@
-#include "wizard/ComboEntry.h"
+#include "widgets/ComboEntry.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -15,18 +15,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) {
-            switch (static_cast<QFocusEvent*>(event)->reason()) {
-            case Qt::MouseFocusReason:
-            case Qt::TabFocusReason:
-            case Qt::BacktabFocusReason:
-            case Qt::ShortcutFocusReason:
-                m_entered();
-                break;
-            default:
-                break;
-            }
-        }
+        if (isComboEntry(event))
+            m_entered();
         return QObject::eventFilter(watched, event);
     }
 
@@ -34,6 +24,20 @@ private:
     std::function<void()> m_entered;
 };
 } // namespace
+
+bool isComboEntry(const QEvent* event) {
+    if (event->type() != QEvent::FocusIn)
+        return false;
+    switch (static_cast<const QFocusEvent*>(event)->reason()) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        return true;
+    default:
+        return false;
+    }
+}
 
 void onComboEntry(QComboBox* combo, std::function<void()> entered) {
     combo->installEventFilter(new EntryFilter(combo, std::move(entered)));
