@@ -7,11 +7,12 @@
 #include "platform/TcpClient.h"
 #include "platform/Ui.h"
 #include "widgets/ComboBoxes.h"
+#include "widgets/ComboEntry.h"
 #include "widgets/NamedControls.h"
 #include "widgets/StatusPanels.h"
 #include "widgets/WindowRegistry.h"
-#include "widgets/ComboEntry.h"
 #include "wizard/PortText.h"
+#include "wizard/SocketLights.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -31,20 +32,6 @@ namespace kv {
 namespace {
 
 using platform::TcpClient;
-
-const char* const kLabels[10] = {"Close ",         "Open ",         "Listening  ", "ConnetionPending ",
-                                 "ResolvingHost ", "HostResolved ", "Connecting ", "Connected ",
-                                 "Closing ",       "Error "};
-
-// A round light of one colour; shown or hidden, never recoloured.
-QWidget* light(QWidget* parent, const QString& name, const char* colour, const QString& what) {
-    auto* l = makeNamed<QLabel>(name, parent);
-    l->setFixedSize(14, 14);
-    l->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid #404040; border-radius: 7px;")
-                         .arg(QLatin1String(colour)));
-    l->setAccessibleName(what);
-    return l;
-}
 
 } // namespace
 
@@ -68,7 +55,7 @@ WinsockManagerNow::WinsockManagerNow(QWidget* parent)
 WinsockManagerNow::~WinsockManagerNow() = default;
 
 QString WinsockManagerNow::stateLabel(int state) {
-    return state >= 0 && state < 10 ? QLatin1String(kLabels[state]) : QString();
+    return socketStateText(state);
 }
 
 QString WinsockManagerNow::stateEvent(int state) {
@@ -102,56 +89,16 @@ void WinsockManagerNow::buildWindow() {
 
     root->addWidget(makeLabel(this, QStringLiteral("Label14"), QStringLiteral("Output")));
     QGroupBox* output = makeFrame(this, QStringLiteral("xpFrame2"), QString());
-    auto* rows = new QGridLayout(output);
-    struct Row {
-        const char* caption;
-        const char* captionName;
-        const char* textName;
-        const char* lights[3];
-        QLabel** text;
-        QWidget** shapes[3];
-    };
-    QWidget* sendGreen = nullptr; // the sending row's lights never change
-    QWidget* sendYellow = nullptr;
-    QWidget* sendRed = nullptr;
-    const Row table[] = {
-        {"Receiving Data",
-         "Label8",
-         "Label5",
-         {"Shape1", "Shape3", "Shape2"},
-         &Label5,
-         {&Shape1, &Shape3, &Shape2}},
-        {"Sending Data",
-         "Label9",
-         "Label3",
-         {"Shape6", "Shape4", "Shape5"},
-         &Label3,
-         {&sendGreen, &sendYellow, &sendRed}},
-        {"Connection Status",
-         "Label6",
-         "Label4",
-         {"shpGo", "ShpWait", "ShpError"},
-         &Label4,
-         {&shpGo, &ShpWait, &ShpError}},
-    };
-    const char* const colours[3] = {"#00ff00", "#ffff00", "#ff0000"};
-    const char* const colourNames[3] = {"green light", "yellow light", "red light"};
-    int r = 0;
-    for (const Row& row : table) {
-        const QString caption = QLatin1String(row.caption);
-        auto* text = makeNamed<QLabel>(QLatin1String(row.textName), output);
-        text->setTextFormat(Qt::PlainText);
-        text->setMinimumWidth(220);
-        *row.text = text;
-        rows->addWidget(makeLabel(output, QLatin1String(row.captionName), caption, text), r, 0);
-        rows->addWidget(text, r, 1);
-        for (int i = 0; i < 3; ++i) {
-            *row.shapes[i] = light(output, QLatin1String(row.lights[i]), colours[i],
-                                   caption + QLatin1Char(' ') + QLatin1String(colourNames[i]));
-            rows->addWidget(*row.shapes[i], r, 2 + i);
-        }
-        ++r;
-    }
+    const SocketLights lights = addSocketLights(output, new QGridLayout(output));
+    Label5 = lights.receiving;
+    Label3 = lights.sending;
+    Label4 = lights.connection;
+    Shape1 = lights.receivingLights[0];
+    Shape3 = lights.receivingLights[1];
+    Shape2 = lights.receivingLights[2];
+    shpGo = lights.connectionLights[0];
+    ShpWait = lights.connectionLights[1];
+    ShpError = lights.connectionLights[2];
     root->addWidget(output);
 
     m_log.setColumns({QString(76, QLatin1Char('_'))});

@@ -4,11 +4,12 @@
 #include "platform/TcpClient.h"
 #include "platform/Ui.h"
 #include "widgets/ComboBoxes.h"
+#include "widgets/ComboEntry.h"
 #include "widgets/NamedControls.h"
 #include "widgets/WindowRegistry.h"
 #include "wizard/AlarmModeChooser.h"
-#include "widgets/ComboEntry.h"
 #include "wizard/PortText.h"
+#include "wizard/SocketLights.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -25,20 +26,6 @@ namespace kv {
 namespace {
 
 using platform::TcpClient;
-
-const char* const kStateTexts[10] = {"Close ",         "Open ",         "Listening  ", "ConnetionPending ",
-                                     "ResolvingHost ", "HostResolved ", "Connecting ", "Connected ",
-                                     "Closing ",       "Error "};
-
-// A round light of one colour; shown or hidden, never recoloured.
-QWidget* light(QWidget* parent, const char* name, const char* colour, const QString& row, const char* what) {
-    auto* l = makeNamed<QLabel>(QLatin1String(name), parent);
-    l->setFixedSize(14, 14);
-    l->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid #404040; border-radius: 7px;")
-                         .arg(QLatin1String(colour)));
-    l->setAccessibleName(row + QLatin1Char(' ') + QLatin1String(what));
-    return l;
-}
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption) {
     QPushButton* b = makeButton(parent, QLatin1String(name), QLatin1String(caption));
@@ -67,7 +54,7 @@ WMISelectSocket::WMISelectSocket(QWidget* parent)
 WMISelectSocket::~WMISelectSocket() = default;
 
 QString WMISelectSocket::stateText(int state) {
-    return state >= 0 && state < 10 ? QLatin1String(kStateTexts[state]) : QString();
+    return socketStateText(state);
 }
 
 void WMISelectSocket::buildWindow() {
@@ -98,54 +85,16 @@ void WMISelectSocket::buildWindow() {
 
     root->addWidget(makeLabel(this, QStringLiteral("Label14"), QStringLiteral("Output")));
     auto* output = new QGridLayout;
-    struct Row {
-        const char* caption;
-        const char* captionName;
-        const char* textName;
-        const char* lights[3];
-        QLabel** text;
-        QWidget** shapes[3];
-    };
-    QWidget* unusedGreen = nullptr;
-    QWidget* unusedYellow = nullptr;
-    QWidget* unusedRed = nullptr;
-    const Row rows[] = {
-        {"Receiving Data",
-         "Label8",
-         "Label5",
-         {"Shape1", "Shape3", "Shape2"},
-         &m_receiving,
-         {&m_shape1, &m_shape3, &m_shape2}},
-        {"Sending Data",
-         "Label9",
-         "Label3",
-         {"Shape6", "Shape4", "Shape5"},
-         &m_sending,
-         {&unusedGreen, &unusedYellow, &unusedRed}},
-        {"Connection Status",
-         "Label6",
-         "Label4",
-         {"shpGo", "ShpWait", "ShpError"},
-         &m_connection,
-         {&m_shpGo, &m_shpWait, &m_shpError}},
-    };
-    const char* const colours[3] = {"#00ff00", "#ffff00", "#ff0000"};
-    const char* const colourNames[3] = {"green light", "yellow light", "red light"};
-    int r = 0;
-    for (const Row& row : rows) {
-        const QString caption = QLatin1String(row.caption);
-        auto* text = makeNamed<QLabel>(QLatin1String(row.textName), this);
-        text->setTextFormat(Qt::PlainText);
-        text->setMinimumWidth(220);
-        *row.text = text;
-        output->addWidget(makeLabel(this, QLatin1String(row.captionName), caption, text), r, 0);
-        output->addWidget(text, r, 1);
-        for (int i = 0; i < 3; ++i) {
-            *row.shapes[i] = light(this, row.lights[i], colours[i], caption, colourNames[i]);
-            output->addWidget(*row.shapes[i], r, 2 + i);
-        }
-        ++r;
-    }
+    const SocketLights lights = addSocketLights(this, output);
+    m_receiving = lights.receiving;
+    m_sending = lights.sending;
+    m_connection = lights.connection;
+    m_shape1 = lights.receivingLights[0];
+    m_shape3 = lights.receivingLights[1];
+    m_shape2 = lights.receivingLights[2];
+    m_shpGo = lights.connectionLights[0];
+    m_shpWait = lights.connectionLights[1];
+    m_shpError = lights.connectionLights[2];
     root->addLayout(output);
 
     const XpBottom bottom = makeXpBottom(this);
