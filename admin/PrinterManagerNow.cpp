@@ -103,15 +103,8 @@ void PrinterManagerNow::ListPrinter(platform::Services* objSWbemServices) {
     const bool queried =
         objSWbemServices &&
         objSWbemServices->InstancesOf(QLatin1String(platform::requests::kPrinterClass), &set, &error);
-    int total = 0;
-    bool broken = !queried;
-    for (; queried; ++total) {
-        const auto step = set.at(total).kind;
-        if (step == platform::ObjectSet::Step::Failed)
-            broken = total == 0;
-        if (step == platform::ObjectSet::Step::End || step == platform::ObjectSet::Step::Failed)
-            break;
-    }
+    const int total = queried ? set.readable() : 0;
+    const bool broken = !queried || set.failAt == 0; // nothing at all could be read
     if (broken || total == 0) {
         SetStatusPanel(2, QString());
         SetStatusPanel(3, QStringLiteral(" Empty or Missing Class"));

@@ -107,13 +107,8 @@ void ProcessManagerNow::ListProcess(platform::Services* objSWbemServices) {
     bool listed = objSWbemServices && objSWbemServices->InstancesOf(
                                           QLatin1String(platform::requests::kProcessClass), &set, &error);
     if (listed) {
-        int count = 0;
-        for (;; ++count) {
-            const auto step = set.at(count).kind;
-            if (step == platform::ObjectSet::Step::End || step == platform::ObjectSet::Step::Failed)
-                break;
-            xpProgress1->setMaximum(count + 1);
-        }
+        if (set.readable() > 0)
+            xpProgress1->setMaximum(set.readable());
         for (int n = 0;; ++n) {
             const platform::ObjectSet::Step step = set.at(n);
             if (step.kind == platform::ObjectSet::Step::End)

@@ -102,13 +102,8 @@ void ServiceManagerNow::ListService(platform::Services* objSWbemServices) {
         return;
     }
 
-    int count = 0;
-    for (;; ++count) {
-        const auto kind = set.at(count).kind;
-        if (kind == platform::ObjectSet::Step::End || kind == platform::ObjectSet::Step::Failed)
-            break;
-        xpProgress1->setMaximum(count + 1);
-    }
+    if (set.readable() > 0)
+        xpProgress1->setMaximum(set.readable());
 
     QList<QStringList> services;
     for (int n = 0;; ++n) {

@@ -119,13 +119,9 @@ void ShareManagerNow::ListShare(platform::Services* objSWbemServices) {
         !objSWbemServices->ExecQuery(QLatin1String(platform::requests::kShares), &set, &error))
         return; // the day's earlier log stays
 
-    int count = 0;
-    for (;; ++count) {
-        const auto step = set.at(count).kind;
-        if (step == platform::ObjectSet::Step::End || step == platform::ObjectSet::Step::Failed)
-            break;
-        xpProgress1->setMaximum(count + 1);
-    }
+    const int count = set.readable();
+    if (count > 0)
+        xpProgress1->setMaximum(count);
     QList<QStringList> shares;
     for (int n = 0; n < count; ++n) {
         const platform::ObjectSet::Step step = set.at(n);

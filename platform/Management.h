@@ -48,6 +48,8 @@ struct ObjectSet {
     QString failure; // the description of that failure
 
     int Count() const { return int(items.size()); }
+    // How many items read before the end or the failure, whichever comes first.
+    int readable() const { return failAt >= 0 ? qMin(failAt, Count()) : Count(); }
 
     struct Step {
         enum Kind { Object, Null, End, Failed } kind = End;
