@@ -2,21 +2,17 @@
 
 // The hidden window that holds the printer manager's popup menu "Command".
 
-#include <QWidget>
-
-class QAction;
-class QMenu;
+#include "admin/ManagerMenu.h"
 
 namespace kv {
 
 class PrinterManagerNow;
 
-class MenuPrinterManagerNow final : public QWidget {
+class MenuPrinterManagerNow final : public ManagerMenu {
     Q_OBJECT
 public:
     explicit MenuPrinterManagerNow(PrinterManagerNow* manager);
 
-    QMenu* MenuCommand = nullptr;
     QAction* PrinterProperties = nullptr;
     QAction* ServerProperties = nullptr;
     QAction* PrinterSetting = nullptr;

@@ -2,21 +2,17 @@
 
 // The hidden window that holds the process manager's popup menu "Command".
 
-#include <QWidget>
-
-class QAction;
-class QMenu;
+#include "admin/ManagerMenu.h"
 
 namespace kv {
 
 class ProcessManagerNow;
 
-class MenuProcessManagerNow final : public QWidget {
+class MenuProcessManagerNow final : public ManagerMenu {
     Q_OBJECT
 public:
     explicit MenuProcessManagerNow(ProcessManagerNow* manager);
 
-    QMenu* MenuCommand = nullptr;
     QAction* CreateProcess = nullptr;
     QAction* KillProcess = nullptr;
     QAction* refresh = nullptr;

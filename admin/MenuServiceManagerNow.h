@@ -3,21 +3,17 @@
 // The hidden window that holds the service manager's popup menu "Command"; each item calls one
 // public operation of that window and does nothing else.
 
-#include <QWidget>
-
-class QAction;
-class QMenu;
+#include "admin/ManagerMenu.h"
 
 namespace kv {
 
 class ServiceManagerNow;
 
-class MenuServiceManagerNow final : public QWidget {
+class MenuServiceManagerNow final : public ManagerMenu {
     Q_OBJECT
 public:
     explicit MenuServiceManagerNow(ServiceManagerNow* manager);
 
-    QMenu* MenuCommand = nullptr;
     QAction* StartService = nullptr;
     QAction* StopService = nullptr;
     QAction* DisableService = nullptr;

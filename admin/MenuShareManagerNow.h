@@ -2,21 +2,17 @@
 
 // The hidden window that holds the share manager's popup menu "Command".
 
-#include <QWidget>
-
-class QAction;
-class QMenu;
+#include "admin/ManagerMenu.h"
 
 namespace kv {
 
 class ShareManagerNow;
 
-class MenuShareManagerNow final : public QWidget {
+class MenuShareManagerNow final : public ManagerMenu {
     Q_OBJECT
 public:
     explicit MenuShareManagerNow(ShareManagerNow* manager);
 
-    QMenu* MenuCommand = nullptr;
     QAction* Createshare = nullptr;
     QAction* Deleteshare = nullptr;
     QAction* ExportHTML = nullptr;
