@@ -1,5 +1,8 @@
 #include "admin/ManagerInventories.h"
 
+#include "platform/Ui.h"
+#include "widgets/Opener.h"
+
 namespace kv {
 
 namespace {
@@ -34,13 +37,6 @@ InventoryKind shareInventory() {
             QStringLiteral("<td align=center> Listing for shares"),
             cells({"Share_Name", "Share_Type", "Description", "Share_Path"})};
 }
-
-} // namespace kv
-
-#include "platform/Ui.h"
-#include "widgets/Opener.h"
-
-namespace kv {
 
 void viewInventoryPage(QWidget* parent, const InventoryKind& kind, const QDateTime& now) {
     ui::FileRequest request;

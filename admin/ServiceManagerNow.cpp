@@ -1,11 +1,11 @@
 #include "admin/ServiceManagerNow.h"
 
 #include "admin/Inventory.h"
+#include "admin/ManagerInventories.h"
 #include "admin/MenuServiceManagerNow.h"
 #include "admin/ReportView.h"
 #include "platform/Colours.h"
 #include "platform/Ui.h"
-#include "widgets/Opener.h"
 #include "widgets/StatusPanels.h"
 #include "widgets/WindowRegistry.h"
 
@@ -336,19 +336,7 @@ void ServiceManagerNow::RemoteShutdown(const QString& word) {
 void ServiceManagerNow::ExportIE_Load() {
     if (isListing())
         return;
-    const InventoryKind kind = serviceInventory();
-    ui::FileRequest request;
-    request.parent = this;
-    request.caption = QStringLiteral("View in internet browser");
-    request.directory = AppFolder::path(kind.folder);
-    request.filter = kind.pattern;
-    request.filterCase = Qt::CaseInsensitive; // a log copied in may spell its suffix otherwise
-    const QString chosen = ui::GetOpenFileName(request);
-    if (chosen.isEmpty())
-        return;
-    const QString page = inventory::exportPage(chosen, kind, now());
-    if (!page.isEmpty())
-        OpenLocalFile(page);
+    viewInventoryPage(this, serviceInventory(), now());
 }
 
 } // namespace kv
