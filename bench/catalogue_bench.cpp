@@ -4,6 +4,7 @@
 // made with 100,000 alerts of 100,000 distinct servers, in a process of its own so that making it
 // leaves no mark on the figures.
 
+#include "bench/PeakMemory.h"
 #include "catalogue/ViewAlerts.h"
 #include "common/AppFolder.h"
 #include "common/AppSetup.h"
@@ -24,20 +25,11 @@
 #include <unistd.h>
 
 using namespace kv;
+using kv::bench::peakRssKb;
 
 namespace {
 
 constexpr int GeneratedAlerts = 100000;
-
-long peakRssKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
 
 bool generate(const QString& path, QString* error) {
     const QString name = QStringLiteral("bench-generate");

@@ -3,6 +3,7 @@
 // sorted by `Time` descending. Each prints the rows, the seconds until the count, the column widths
 // and the first 50 rows are ready, and the peak resident memory.
 
+#include "bench/PeakMemory.h"
 #include "common/Db.h"
 #include "console/RecordQuery.h"
 #include "console/RecordSnapshot.h"
@@ -13,17 +14,11 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <cstdio>
-#include <sys/resource.h>
 
 using namespace kv;
+using kv::bench::peakRssKb;
 
 namespace {
-
-long peakRssKb() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
 
 // What a view does once its table is filled: its own connection, the columns, the snapshot, the
 // widths, and the rows the list shows first.

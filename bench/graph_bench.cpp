@@ -5,6 +5,7 @@
 // five redraws of it (a resize, another chart kind) and the peak resident memory. Without FILE it first
 // writes a log of 500,000 lines, 43,200 of them for the service Spooler on SRV01, into HOME/log.
 
+#include "bench/PeakMemory.h"
 #include "common/AppFolder.h"
 #include "common/AppSetup.h"
 #include "reports/GraphProfiles.h"
@@ -21,6 +22,7 @@
 #include <vector>
 
 using namespace kv;
+using kv::bench::peakRssKb;
 
 namespace {
 
@@ -60,16 +62,6 @@ bool generate(const QString& path) {
         }
     }
     return f.write(chunk) == chunk.size() && f.flush();
-}
-
-long peakRssKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the console's own import and prints the lines, the seconds and the lines per second. Without FILE a
 // file of 1,000,000 lines of the kind is generated next to the database first.
 
+#include "bench/PeakMemory.h"
 #include "common/Schema.h"
 #include "importers/ReportImporter.h"
 
@@ -17,6 +18,7 @@
 #include <cstdio>
 
 using namespace kv;
+using kv::bench::peakRssKb;
 
 namespace {
 
@@ -75,16 +77,6 @@ bool generate(const QString& path, Kind kind, int lines) {
         }
     }
     return f.write(chunk) == chunk.size() && f.flush();
-}
-
-long peakRssKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
 }
 
 } // namespace
