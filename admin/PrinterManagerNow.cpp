@@ -88,10 +88,8 @@ void PrinterManagerNow::ListPrinter(platform::Services* objSWbemServices) {
         return;
     Listing listing(this);
     ProgressLabel1->setText(QStringLiteral("Start enumerating..."));
-    if (!isConnected) {
-        SetStatusPanel(1, QStringLiteral("Disconnected"));
+    if (!requireConnected())
         return;
-    }
     InventoryLog log;
     const InventoryKind kind = printerInventory();
     log.begin(AppFolder::path(kind.folder), connectedServer(), now().date(), kind.suffix);
@@ -156,10 +154,8 @@ void PrinterManagerNow::printerCommand(int operation, Target target, const QStri
                                        const QString& stateWord, const QString& ownStateWord) {
     if (isListing())
         return;
-    if (!isConnected) {
-        SetStatusPanel(1, QStringLiteral("Disconnected"));
+    if (!requireConnected())
         return;
-    }
     const QString server = connectedServer();
     QString name;
     QString word = stateWord;

@@ -92,10 +92,8 @@ void ProcessManagerNow::ListProcess(platform::Services* objSWbemServices) {
     Listing listing(this);
     ProgressLabel1->clear();
     ProgressLabel1->setText(QStringLiteral("Start enumerating..."));
-    if (!isConnected) {
-        SetStatusPanel(1, QStringLiteral("Disconnected"));
+    if (!requireConnected())
         return;
-    }
     InventoryLog log;
     const InventoryKind kind = processInventory();
     log.begin(AppFolder::path(kind.folder), connectedServer(), now().date(), kind.suffix);
@@ -152,10 +150,8 @@ void ProcessManagerNow::ListProcess(platform::Services* objSWbemServices) {
 }
 
 void ProcessManagerNow::CmdNewProcess_Load() {
-    if (!isConnected) {
-        SetStatusPanel(1, QStringLiteral("Disconnected"));
+    if (!requireConnected())
         return;
-    }
     // the menu only brings the dialog up; its "Create" starts what was typed
     WindowRegistry::instance().open(QStringLiteral("CreateProcess"));
 }
@@ -199,10 +195,8 @@ void ProcessManagerNow::NewProcess() {
 void ProcessManagerNow::CmdKill_Load() {
     if (isListing())
         return;
-    if (!isConnected) {
-        SetStatusPanel(1, QStringLiteral("Disconnected"));
+    if (!requireConnected())
         return;
-    }
     const int row = selectedRow(objectList);
     if (row < 0)
         return; // nothing chosen, nothing ended

@@ -199,6 +199,12 @@ QString RemoteManagerFrame::panelText(int panel) const {
     return BarStatus->text(panel);
 }
 
+bool RemoteManagerFrame::requireConnected() {
+    if (!isConnected)
+        SetStatusPanel(1, QStringLiteral("Disconnected"));
+    return isConnected;
+}
+
 void RemoteManagerFrame::SetStatusPanel(int panel, const QString& text) {
     BarStatus->setText(panel, text);
     if (!m_log)

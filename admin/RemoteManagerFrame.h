@@ -106,6 +106,9 @@ public Q_SLOTS:
 protected:
     explicit RemoteManagerFrame(const RemoteManagerConfig& config, QWidget* parent = nullptr);
 
+    // An action needs a connection: without one, panel 1 says "Disconnected" and it does nothing.
+    bool requireConnected();
+
     // The window's listing, with the connection just made or kept.
     virtual void listObjects(platform::Services* services) = 0;
     // Brings the popup items up to date for the selected row, then gives the popup.

@@ -197,10 +197,8 @@ std::optional<int> ServiceManagerNow::callService(const QString& serviceName, co
 void ServiceManagerNow::startOrStop(bool start) {
     if (isListing())
         return;
-    if (!isConnected) {
-        SetStatusPanel(1, QStringLiteral("Disconnected"));
+    if (!requireConnected())
         return;
-    }
     const auto row = selected();
     if (!row)
         return;
@@ -229,10 +227,8 @@ void ServiceManagerNow::StopSvc_Load() {
 void ServiceManagerNow::changeStartMode(const QString& word) {
     if (isListing())
         return;
-    if (!isConnected) {
-        SetStatusPanel(1, QStringLiteral("Disconnected"));
+    if (!requireConnected())
         return;
-    }
     const auto row = selected();
     if (!row)
         return;
@@ -261,10 +257,8 @@ void ServiceManagerNow::DesactSvc_Load() {
 void ServiceManagerNow::RefreshSvc_Load() {
     if (isListing())
         return;
-    if (!isConnected) {
-        SetStatusPanel(1, QStringLiteral("Disconnected"));
+    if (!requireConnected())
         return;
-    }
     for (int p = 2; p <= 4; ++p)
         SetStatusPanel(p, QString());
     objectRows().clear();
@@ -274,10 +268,8 @@ void ServiceManagerNow::RefreshSvc_Load() {
 void ServiceManagerNow::powerRequest(const QString& text, const QString& word, const QString& progress) {
     if (isListing())
         return;
-    if (!isConnected) {
-        SetStatusPanel(1, QStringLiteral("Disconnected"));
+    if (!requireConnected())
         return;
-    }
     const auto answer = ui::MsgBox(this, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                                    QMessageBox::Warning, {}, QMessageBox::No);
     if (answer == QMessageBox::Yes) {

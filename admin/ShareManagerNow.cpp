@@ -102,10 +102,8 @@ void ShareManagerNow::ListShare(platform::Services* objSWbemServices) {
     QPointer<ShareManagerNow> self(this);
     ProgressLabel1->clear();
     ProgressLabel1->setText(QStringLiteral("Start enumerating..."));
-    if (!isConnected) {
-        SetStatusPanel(1, QStringLiteral("Disconnected"));
+    if (!requireConnected())
         return;
-    }
     InventoryLog log;
     const InventoryKind kind = shareInventory();
     log.begin(AppFolder::path(kind.folder), connectedServer(), now().date(), kind.suffix);
@@ -155,20 +153,16 @@ void ShareManagerNow::RefreshShare_Load() {
 }
 
 void ShareManagerNow::CmdCreateShare_Load() {
-    if (!isConnected) {
-        SetStatusPanel(1, QStringLiteral("Disconnected"));
+    if (!requireConnected())
         return;
-    }
     WindowRegistry::instance().open(QStringLiteral("Createshare"));
 }
 
 void ShareManagerNow::CmdDeleteShare_Load() {
     if (isListing())
         return;
-    if (!isConnected) {
-        SetStatusPanel(1, QStringLiteral("Disconnected"));
+    if (!requireConnected())
         return;
-    }
     DeleteSelectedShare();
 }
 
