@@ -3,6 +3,7 @@
 #include "admin/PrinterManagerNow.h"
 #include "admin/ReportView.h"
 #include "common/AppFolder.h"
+#include "tests/admin/ManagerTesting.h"
 #include "tests/support/machine/FakeManagement.h"
 #include "tests/support/machine/FakePrinterUi.h"
 #include "tests/support/ui/UiSupport.h"
@@ -40,23 +41,10 @@ class tst_PrinterManagerNow final : public QObject {
     test::FakeManagement::Machine& srv01() { return m_net->machine(QStringLiteral("SRV01")); }
 
     PrinterManagerNow* open() {
-        auto* w = WindowRegistry::instance().open<PrinterManagerNow>(QStringLiteral("PrinterManagerNow"));
-        w->now = [] { return kWhen; };
-        return w;
+        return test::openManager<PrinterManagerNow>(QStringLiteral("PrinterManagerNow"), kWhen);
     }
-    PrinterManagerNow* connected() {
-        PrinterManagerNow* w = open();
-        w->ComboDomaine->setEditText(QStringLiteral("CORP"));
-        w->ComboServer->setEditText(QStringLiteral("SRV01"));
-        QTest::mouseClick(w->butConnect, Qt::LeftButton);
-        return w;
-    }
-    static QStringList row(PrinterManagerNow* w, int r) {
-        QStringList out;
-        for (int c = 0; c < 6; ++c)
-            out << w->objectRows().cell(r, c);
-        return out;
-    }
+    PrinterManagerNow* connected() { return test::connectToSrv01(open()); }
+    static QStringList row(PrinterManagerNow* w, int r) { return test::managerRow(w, r, 6); }
     QString inventory() const {
         QFile file(QDir(AppFolder::path(Known::InventoryPrinter)).filePath(kLogName));
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll())

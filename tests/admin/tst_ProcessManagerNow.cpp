@@ -4,6 +4,7 @@
 #include "admin/ProcessManagerNow.h"
 #include "admin/ReportView.h"
 #include "common/AppFolder.h"
+#include "tests/admin/ManagerTesting.h"
 #include "tests/support/machine/FakeManagement.h"
 #include "tests/support/ui/UiSupport.h"
 #include "widgets/WindowRegistry.h"
@@ -41,23 +42,10 @@ class tst_ProcessManagerNow final : public QObject {
     test::FakeManagement::Machine& srv01() { return m_net->machine(QStringLiteral("SRV01")); }
 
     ProcessManagerNow* open() {
-        auto* w = WindowRegistry::instance().open<ProcessManagerNow>(QStringLiteral("ProcessManagerNow"));
-        w->now = [] { return kWhen; };
-        return w;
+        return test::openManager<ProcessManagerNow>(QStringLiteral("ProcessManagerNow"), kWhen);
     }
-    ProcessManagerNow* connected() {
-        ProcessManagerNow* w = open();
-        w->ComboDomaine->setEditText(QStringLiteral("CORP"));
-        w->ComboServer->setEditText(QStringLiteral("SRV01"));
-        QTest::mouseClick(w->CmdConnect, Qt::LeftButton);
-        return w;
-    }
-    static QStringList row(ProcessManagerNow* w, int r) {
-        QStringList out;
-        for (int c = 0; c < 8; ++c)
-            out << w->objectRows().cell(r, c);
-        return out;
-    }
+    ProcessManagerNow* connected() { return test::connectToSrv01(open()); }
+    static QStringList row(ProcessManagerNow* w, int r) { return test::managerRow(w, r, 8); }
     static QStringList names(ProcessManagerNow* w) {
         QStringList out;
         for (int r = 0; r < w->objectRows().rowCount(); ++r)

@@ -4,6 +4,7 @@
 #include "admin/ServiceManagerNow.h"
 #include "common/AppFolder.h"
 #include "shell/MDIConsole.h"
+#include "tests/admin/ManagerTesting.h"
 #include "tests/support/machine/FakeManagement.h"
 #include "tests/support/machine/FakePower.h"
 #include "tests/support/ui/UiSupport.h"
@@ -54,9 +55,7 @@ class tst_ServiceManagerNow final : public QObject {
     test::FakeManagement::Machine& srv01() { return m_net->machine(QStringLiteral("SRV01")); }
 
     ServiceManagerNow* open() {
-        auto* w = WindowRegistry::instance().open<ServiceManagerNow>(QStringLiteral("ServiceManagerNow"));
-        w->now = [] { return kWhen; };
-        return w;
+        return test::openManager<ServiceManagerNow>(QStringLiteral("ServiceManagerNow"), kWhen);
     }
     // Connects with the current logon to `server` of CORP.
     ServiceManagerNow* connected(const QString& server = QStringLiteral("SRV01")) {

@@ -4,6 +4,7 @@
 #include "admin/ReportView.h"
 #include "admin/ShareManagerNow.h"
 #include "common/AppFolder.h"
+#include "tests/admin/ManagerTesting.h"
 #include "tests/support/machine/FakeManagement.h"
 #include "tests/support/ui/UiSupport.h"
 #include "widgets/WindowRegistry.h"
@@ -41,15 +42,10 @@ class tst_ShareManagerNow final : public QObject {
     test::FakeManagement::Machine& srv01() { return m_net->machine(QStringLiteral("SRV01")); }
 
     ShareManagerNow* open() {
-        auto* w = WindowRegistry::instance().open<ShareManagerNow>(QStringLiteral("ShareManagerNow"));
-        w->now = [] { return kWhen; };
-        return w;
+        return test::openManager<ShareManagerNow>(QStringLiteral("ShareManagerNow"), kWhen);
     }
     ShareManagerNow* connected() {
-        ShareManagerNow* w = open();
-        w->ComboDomaine->setEditText(QStringLiteral("CORP"));
-        w->ComboServer->setEditText(QStringLiteral("SRV01"));
-        QTest::mouseClick(w->CmdConnect, Qt::LeftButton);
+        ShareManagerNow* w = test::connectToSrv01(open());
         QPointer<ShareManagerNow> window(w);
         m_net->setOnRequest([this, window](const QString& request) {
             if (window && request.startsWith(QLatin1String("ExecQuery")))
