@@ -1,7 +1,7 @@
-// catalogue_bench SCHEDULE_DB: opens "View / Delete alerts" offscreen through the catalogue's own code
+// catalogue_bench SCHEDULE_DB [ALERTS]: opens "View / Delete alerts" offscreen through the catalogue's own code
 // on SCHEDULE_DB and prints the seconds until it shows " Record 1 of N" with the server combo filled,
 // and its peak memory over that of the same window on an empty table. A missing SCHEDULE_DB is first
-// made with 100,000 alerts of 100,000 distinct servers, in a process of its own so that making it
+// made with ALERTS alerts (100,000 by default) of as many distinct servers, in a process of its own so that making it
 // leaves no mark on the figures.
 
 #include "bench/PeakMemory.h"
@@ -22,6 +22,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 using namespace kv;
@@ -29,9 +30,7 @@ using kv::bench::peakRssKb;
 
 namespace {
 
-constexpr int GeneratedAlerts = 100000;
-
-bool generate(const QString& path, QString* error) {
+bool generate(const QString& path, int alerts, QString* error) {
     const QString name = QStringLiteral("bench-generate");
     bool ok = false;
     {
@@ -47,7 +46,7 @@ bool generate(const QString& path, QString* error) {
             const Kind kinds[] = {Kind::Service, Kind::Process, Kind::Share,
                                   Kind::Printer, Kind::Socket,  Kind::Perfmon};
             const QStringList columns = table.columnNames();
-            for (int i = 0; ok && i < GeneratedAlerts; ++i) {
+            for (int i = 0; ok && i < alerts; ++i) {
                 const Kind kind = kinds[i % 6];
                 const QString server = QStringLiteral("SRV%1").arg(i, 6, 10, QLatin1Char('0'));
                 for (const QString& c : columns) {
@@ -129,15 +128,16 @@ int countAlerts(const QString& path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: catalogue_bench SCHEDULE_DB\n");
+    const int generated = argc == 3 ? std::atoi(argv[2]) : 100000;
+    if ((argc != 2 && argc != 3) || generated <= 0) {
+        std::fprintf(stderr, "usage: catalogue_bench SCHEDULE_DB [ALERTS]\n");
         return 2;
     }
     const QString database = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     if (!QFileInfo::exists(database)) {
         QCoreApplication generator(argc, argv);
         QString error;
-        if (!generate(database, &error)) {
+        if (!generate(database, generated, &error)) {
             std::fprintf(stderr, "cannot make %s: %s\n", qPrintable(database), qPrintable(error));
             return 1;
         }

@@ -6,6 +6,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <sqlite3.h>
 
 namespace kv {
 
@@ -58,29 +59,29 @@ bool AlertCursor::select(const QSqlDatabase& db, const Filter& filter, QString* 
     }
     sql += QStringLiteral(" ORDER BY rowid");
 
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
+    // straight from SQLite: a million rowids, no QVariant each
+    sqlite3* h = Db::sqliteHandle(db);
+    if (!h) {
         if (error)
-            *error = failure(q);
+            *error = QStringLiteral("The alert database is not open.");
         return false;
     }
-    if (!filter.column.isEmpty())
-        q.addBindValue(filter.value);
-    if (!q.exec()) {
-        if (error)
-            *error = failure(q);
-        return false;
-    }
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    bool ok = sqlite3_prepare_v2(h, utf8.constData(), int(utf8.size()), &stmt, nullptr) == SQLITE_OK;
+    const QByteArray value = filter.value.toUtf8();
+    if (ok && !filter.column.isEmpty())
+        ok = sqlite3_bind_text(stmt, 1, value.constData(), int(value.size()), SQLITE_STATIC) == SQLITE_OK;
     QList<qint64> ids;
-    while (q.next())
-        ids << q.value(0).toLongLong();
-    if (q.lastError().isValid()) {
-        if (error)
-            *error = failure(q);
+    int rc = SQLITE_DONE;
+    while (ok && (rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        ids << sqlite3_column_int64(stmt, 0);
+    ok = ok && rc == SQLITE_DONE;
+    if (!ok && error)
+        *error = QString::fromUtf8(sqlite3_errmsg(h));
+    sqlite3_finalize(stmt);
+    if (!ok)
         return false;
-    }
-    q.finish();
     m_ids = std::move(ids);
     m_index = m_ids.isEmpty() ? -1 : 0;
     readCurrent();

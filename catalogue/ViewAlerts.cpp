@@ -7,6 +7,7 @@
 #include "platform/Ui.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/NamedControls.h"
+#include "widgets/PackedTextModel.h"
 #include "widgets/SideMenu.h"
 #include "widgets/StatusPanels.h"
 #include "widgets/WindowRegistry.h"
@@ -23,6 +24,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVBoxLayout>
+#include <sqlite3.h>
 
 namespace kv {
 
@@ -30,10 +32,18 @@ namespace {
 
 const QString kAllServers = QStringLiteral("all Servers");
 
-// The servers of the combo: each once, whatever its case, none empty.
+// The servers of the combo, none empty, in the order of the index below: the spellings of one server
+// (whatever its case) side by side, the first stored first. The combo keeps that first one only.
 const QString kServersQuery =
-    QStringLiteral("SELECT MIN(server) AS server FROM Alert WHERE server IS NOT NULL AND server <> '' "
-                   "GROUP BY server COLLATE NOCASE ORDER BY 1 COLLATE NOCASE");
+    QStringLiteral("SELECT server FROM Alert WHERE server IS NOT NULL AND server <> '' "
+                   "ORDER BY server COLLATE NOCASE, rowid");
+// Lets the servers come in that order without a sort of the table (a million rows).
+const char kServersIndex[] = "CREATE INDEX IF NOT EXISTS AlertServer ON Alert(server COLLATE NOCASE)";
+
+// The same server as SQLite's NOCASE sees it: letters of ASCII folded, nothing else.
+bool sameWhateverCase(const char* a, int aSize, const char* b, int bSize) {
+    return aSize == bSize && sqlite3_strnicmp(a, b, aSize) == 0;
+}
 
 struct KindFilter {
     const char* caption;
@@ -264,34 +274,58 @@ bool ViewAlerts::requery(const AlertCursor::Filter& filter) {
 }
 
 void ViewAlerts::refillServers() {
-    fillCombo(kServersQuery, Cbo, QStringLiteral("server"));
+    if (sqlite3* h = m_dbOpen ? Db::sqliteHandle(m_db.database()) : nullptr;
+        h && Db::readOnlyReason(m_db.database()).isEmpty()) {
+        // made once; without it (a lock held elsewhere, a full disk) the list is only slower
+        sqlite3_busy_timeout(h, 0);
+        sqlite3_exec(h, kServersIndex, nullptr, nullptr, nullptr);
+        sqlite3_busy_timeout(h, Db::busyTimeoutMs());
+    }
+    fillRows(kServersQuery, Cbo, QStringLiteral("server"), true);
 }
 
 bool ViewAlerts::fillCombo(const QString& sqlString, QComboBox* combo, const QString& strField) {
-    QStringList items;
-    bool ok = m_dbOpen;
+    return fillRows(sqlString, combo, strField, false);
+}
+
+bool ViewAlerts::fillRows(const QString& sqlString, QComboBox* combo, const QString& strField,
+                          bool onceWhateverCase) {
+    // read straight from SQLite into one packed list: a million servers cost no QString each
+    PackedTexts items;
     QString error = QStringLiteral("The alert database is not open.");
+    sqlite3* h = m_dbOpen ? Db::sqliteHandle(m_db.database()) : nullptr;
+    bool ok = h != nullptr;
     if (ok) {
-        QSqlQuery q(m_db.database());
-        q.setForwardOnly(true);
-        ok = q.exec(sqlString);
-        while (ok && q.next()) {
-            const QVariant v = q.value(strField);
-            if (v.isNull()) {
-                ok = false;
-                error = QStringLiteral("Invalid use of Null");
-            } else {
-                items << v.toString();
-            }
+        sqlite3_stmt* stmt = nullptr;
+        const QByteArray sql = sqlString.toUtf8();
+        ok = sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &stmt, nullptr) == SQLITE_OK;
+        int column = -1; // a column not in the result reads as Null
+        for (int i = 0; ok && i < sqlite3_column_count(stmt); ++i)
+            if (column < 0 && strField.compare(QString::fromUtf8(sqlite3_column_name(stmt, i)),
+                                               Qt::CaseInsensitive) == 0)
+                column = i;
+        int rc = SQLITE_DONE;
+        bool null = false;
+        while (ok && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            null = column < 0 || sqlite3_column_type(stmt, column) == SQLITE_NULL;
+            if (null)
+                break;
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+            const int size = sqlite3_column_bytes(stmt, column);
+            if (onceWhateverCase && items.size() > 0 && sameWhateverCase(items.lastData(), items.lastSize(), text, size))
+                continue;
+            items.append(text, size);
         }
-        if (ok && q.lastError().isValid())
-            ok = false;
-        if (!ok && q.lastError().isValid())
-            error = q.lastError().text();
+        if (null)
+            error = QStringLiteral("Invalid use of Null");
+        else if (!ok || rc != SQLITE_DONE)
+            error = QString::fromUtf8(sqlite3_errmsg(h));
+        ok = ok && !null && rc == SQLITE_DONE;
+        sqlite3_finalize(stmt);
     }
     // the choice in force stays in the box
     const QString shown = combo->currentText();
-    fillComboBox(combo, items);
+    fillLongComboBox(combo, std::move(items));
     if (combo->isEditable()) {
         const bool blocked = combo->blockSignals(true);
         combo->setEditText(shown);

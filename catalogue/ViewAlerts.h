@@ -94,6 +94,8 @@ private:
     void step(void (AlertCursor::*move)(), const QString& noRecord);
     bool requery(const AlertCursor::Filter& filter);
     void refillServers();
+    // fillCombo; with onceWhateverCase a row the same as the one before but for case is left out
+    bool fillRows(const QString& sqlString, QComboBox* combo, const QString& strField, bool onceWhateverCase);
 
     DbConnection m_db;
     bool m_dbOpen = false;

@@ -6,6 +6,8 @@ class QComboBox;
 
 namespace kv {
 
+class PackedTexts;
+
 // Combo boxes start with nothing chosen, add no item on Enter and do not complete what is typed.
 void prepareComboBox(QComboBox* combo);
 
@@ -13,7 +15,10 @@ void prepareComboBox(QComboBox* combo);
 void fillComboBox(QComboBox* combo, const QStringList& items);
 
 // For a box that may hold a great many items (a hundred thousand servers): its items are a plain
-// list of texts, filled at once, and its width does not come from measuring every item.
+// list of texts kept packed (PackedTextModel), filled at once, and its width does not come from
+// measuring every item.
 void prepareLongComboBox(QComboBox* combo);
+// fillComboBox for a box made by prepareLongComboBox, from texts already packed.
+void fillLongComboBox(QComboBox* combo, PackedTexts items);
 
 } // namespace kv

@@ -363,14 +363,17 @@ private Q_SLOTS:
 
     void serverCombo() {
         Fixture f;
-        for (const QVariant& server : {QVariant("beta"), QVariant("alpha"), QVariant("Alpha"), QVariant(""),
-                                       QVariant(), QVariant("o'brien"), QVariant("beta")})
+        // each once whatever its ASCII case, as first stored, in that case-blind order; other letters
+        // keep their case
+        for (const QVariant& server :
+             {QVariant("beta"), QVariant("alpha"), QVariant("Alpha"), QVariant(""), QVariant(), QVariant("o'brien"),
+              QVariant("beta"), QVariant("Zulu"), QVariant("\u00e4rger"), QVariant("\u00c4rger"), QVariant("BETA")})
             f.add({{"SystemControl", "SystemService"}, {"server", server}});
         ViewAlerts* w = f.open();
         QStringList servers;
         for (int i = 0; i < w->Cbo->count(); ++i)
-            servers << w->Cbo->itemText(i).toLower();
-        QCOMPARE(servers, (QStringList{"alpha", "beta", "o'brien"}));
+            servers << w->Cbo->itemText(i);
+        QCOMPARE(servers, (QStringList{"alpha", "beta", "o'brien", "Zulu", "\u00c4rger", "\u00e4rger"}));
         QCOMPARE(w->Cbo->currentText(), QString());
         QVERIFY(f.ui.messages().isEmpty());
     }
