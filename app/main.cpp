@@ -1,25 +1,9 @@
-#include "common/AppFolder.h"
-#include "common/AppSetup.h"
-#include "platform/Ui.h"
-#include "shell/ConsoleWindows.h"
-#include "shell/MDIConsole.h"
+#include "shell/StartConsole.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("kestrova"));
-    QApplication::setApplicationVersion(QStringLiteral("5.4.1"));
-
-    kv::AppFolder::setRoot(kv::AppFolder::resolve(QApplication::arguments()));
-    // A folder or database that cannot be made is reported; the console starts all the same.
-    const QStringList errors = kv::PrepareApplicationFolder();
-    if (!errors.isEmpty())
-        kv::ui::MsgBox(nullptr, errors.join(QLatin1Char('\n')), QMessageBox::Ok, QMessageBox::Warning);
-
-    kv::RegisterConsoleWindows();
-    auto* console = new kv::MDIConsole; // deletes itself when closed
-    console->show();
-    console->MDIForm_Load();
+    kv::StartConsole();
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include <QAtomicInt>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -59,6 +60,38 @@ bool exec(QSqlDatabase& db, const QString& sql, QString* error) {
     return false;
 }
 
+// True when the file is already a database in WAL with every table of `database`: then a start has
+// nothing to prepare there. Read without a lock and without the -wal and -shm files a connection makes;
+// what that cannot tell (a table only in a log not yet written back, a damaged file) counts as
+// missing, and the full preparation looks again.
+bool alreadyPrepared(const QString& path, const schema::Database& database) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(100);
+    file.close();
+    // "SQLite format 3", then the write and read versions at 18 and 19: 2 for WAL
+    if (header.size() < 100 || !header.startsWith("SQLite format 3") || header.at(18) != 2 || header.at(19) != 2)
+        return false;
+    const QByteArray uri = QUrl::fromLocalFile(path).toEncoded() + "?immutable=1";
+    sqlite3* h = nullptr;
+    bool ok = sqlite3_open_v2(uri.constData(), &h, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK;
+    sqlite3_stmt* stmt = nullptr;
+    ok = ok && sqlite3_prepare_v2(h, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
+                                  -1, &stmt, nullptr) == SQLITE_OK;
+    for (const schema::Table& table : database.tables) {
+        if (!ok)
+            break;
+        const QByteArray name = table.name.toUtf8();
+        ok = sqlite3_bind_text(stmt, 1, name.constData(), int(name.size()), SQLITE_STATIC) == SQLITE_OK &&
+             sqlite3_step(stmt) == SQLITE_ROW;
+        sqlite3_reset(stmt);
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(h);
+    return ok;
+}
+
 } // namespace
 
 int Db::busyTimeoutMs() {
@@ -71,6 +104,8 @@ void Db::setBusyTimeoutMs(int ms) {
 
 bool Db::ensure(const schema::Database& database, QString* error) {
     const QString path = AppFolder::path(database.file);
+    if (alreadyPrepared(path, database))
+        return true;
     const QString name = uniqueConnectionName(QStringLiteral("ensure"));
     bool ok = true;
     QString cause;

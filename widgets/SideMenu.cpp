@@ -269,12 +269,23 @@ void SideMenu::styleGroup(Group& g) {
     const QString from = g.special ? QStringLiteral("#1c3f9c") : QStringLiteral("#2d5fd8");
     const QString to = g.special ? QStringLiteral("#2d5fd8") : QStringLiteral("#7fa0ea");
     g.header->setFont(g.captionFont);
-    g.header->setIcon(foldArrow(g.expanded, g.colour));
-    g.header->setStyleSheet(
-        QStringLiteral("QPushButton { color: %1; text-align: left; padding: 5px 8px; border: none;"
-                       " border-top-left-radius: 5px; border-top-right-radius: 5px;"
-                       " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %2, stop:1 %3); }")
-            .arg(g.colour.name(), from, to));
+    const QString arrow = (g.expanded ? QLatin1Char('+') : QLatin1Char('-')) + g.colour.name(QColor::HexArgb);
+    if (arrow != g.arrowDrawn) {
+        g.header->setIcon(foldArrow(g.expanded, g.colour));
+        g.arrowDrawn = arrow;
+    }
+    setSheet(g.header, g.sheet,
+             QStringLiteral("QPushButton { color: %1; text-align: left; padding: 5px 8px; border: none;"
+                            " border-top-left-radius: 5px; border-top-right-radius: 5px;"
+                            " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %2, stop:1 %3); }")
+                 .arg(g.colour.name(), from, to));
+}
+
+void SideMenu::setSheet(QWidget* widget, QString& last, const QString& sheet) {
+    if (sheet == last)
+        return;
+    widget->setStyleSheet(sheet);
+    last = sheet;
 }
 
 int SideMenu::addItem(int group, const QString& caption) {
@@ -391,9 +402,10 @@ void SideMenu::styleItem(Item& it, bool hot) {
     it.button->setFont(hot && it.hotTracking ? it.hotFont : it.font);
     // a visited link is drawn a shade darker
     const QColor colour = it.visited ? it.colour.darker(160) : it.colour;
-    it.button->setStyleSheet(QStringLiteral("QPushButton { color: %1; text-align: left; border: none;"
-                                            " background: transparent; padding: 3px 8px 3px 18px; }")
-                                 .arg(colour.name()));
+    setSheet(it.button, it.sheet,
+             QStringLiteral("QPushButton { color: %1; text-align: left; border: none;"
+                            " background: transparent; padding: 3px 8px 3px 18px; }")
+                 .arg(colour.name()));
 }
 
 bool SideMenu::eventFilter(QObject* watched, QEvent* event) {

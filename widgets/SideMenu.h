@@ -78,6 +78,7 @@ private:
         bool hotTracking = false;
         bool visited = false;
         QPushButton* button = nullptr;
+        QString sheet; // as last set: setting the same sheet again would polish the button again
     };
     struct Group {
         QString caption;
@@ -89,6 +90,8 @@ private:
         QWidget* box = nullptr;
         QVBoxLayout* boxLayout = nullptr;
         QList<Item> items;
+        QString sheet;     // as last set, as for an item
+        QString arrowDrawn; // the state and colour of the arrow on show
     };
 
     Group* groupAt(int group);
@@ -96,6 +99,7 @@ private:
     Item* itemAt(int group, int item);
     const Item* itemAt(int group, int item) const;
     void styleGroup(Group& g);
+    static void setSheet(QWidget* widget, QString& last, const QString& sheet);
     void styleItem(Item& it, bool hot);
     void applyFont();
 

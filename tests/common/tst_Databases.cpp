@@ -77,6 +77,24 @@ private Q_SLOTS:
         QCOMPARE(q.value(0).toString(), QStringLiteral("kept"));
     }
 
+    // A start that finds a database prepared leaves it alone; one taken out of WAL is prepared again.
+    void aDatabaseOutOfWalIsPreparedAgain() {
+        test::TempAppFolder home;
+        const QString path = AppFolder::path(Known::ReportServiceDb);
+        {
+            DbConnection c(QStringLiteral("t"));
+            QVERIFY(c.open(path, nullptr));
+            QSqlQuery q(c.database());
+            QVERIFY(q.exec("PRAGMA journal_mode=DELETE") && q.next());
+        }
+        QVERIFY(PrepareApplicationFolder().isEmpty());
+        DbConnection c(QStringLiteral("t"));
+        QVERIFY(c.open(path, nullptr));
+        QSqlQuery q(c.database());
+        QVERIFY(q.exec("PRAGMA journal_mode") && q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("wal"));
+    }
+
     void openExistingNeverCreates() {
         test::TempAppFolder home(false);
         const QString path = home.path("Databases/Nothing.mdb");
