@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <thread>
+#include <vector>
 
 namespace kv {
 
@@ -38,11 +40,24 @@ QStringList PrepareApplicationFolder() {
     writeStyleSheet(AppFolder::path(Known::StyleSheet), errors);
     for (Known folder : {Known::DatabasesAlert, Known::DatabasesExport})
         writeStyleSheet(AppFolder::path(folder) + QStringLiteral("/regular.css"), errors);
-    for (const schema::Database& db : schema::allDatabases()) {
-        QString error;
-        if (!Db::ensure(db, &error))
-            errors << error;
-    }
+    // Each file is made apart (a connection of its own on a thread of its own): a fresh folder waits
+    // for one file's writes to reach the disk, not for fourteen in a row. Already prepared, a file is
+    // only read, and quickly.
+    const QList<schema::Database> databases = schema::allDatabases();
+    QStringList failures(databases.size());
+    std::vector<std::thread> workers;
+    workers.reserve(databases.size());
+    for (qsizetype i = 0; i < databases.size(); ++i)
+        workers.emplace_back([&databases, &failures, i] {
+            QString error;
+            if (!Db::ensure(databases.at(i), &error))
+                failures[i] = error;
+        });
+    for (std::thread& worker : workers)
+        worker.join();
+    for (const QString& failure : failures)
+        if (!failure.isEmpty())
+            errors << failure; // in the order of the databases, as made one after the other
     return errors;
 }
 
