@@ -2,6 +2,7 @@
 
 #include <QIODevice>
 #include <QStringDecoder>
+#include <cstring>
 
 namespace kv {
 
@@ -83,7 +84,7 @@ LineReader::LineReader(QIODevice* device, qsizetype maxLine)
 bool LineReader::fill() {
     if (m_eof || m_failed)
         return false;
-    constexpr qint64 chunk = 1 << 16;
+    constexpr qint64 chunk = 1 << 20; // as the line cap: few reads, and the buffer stays near 2 MiB
     if (m_pos > 0) {
         m_buffer.remove(0, m_pos);
         m_pos = 0;
@@ -102,16 +103,18 @@ bool LineReader::fill() {
     return got > 0;
 }
 
-bool LineReader::next(QByteArray& line) {
+bool LineReader::next(QByteArrayView& line) {
     if (m_tooLong)
         return false;
     qsizetype scanned = m_pos; // bytes before this hold no line end
     for (;;) {
         const qsizetype size = m_buffer.size();
         const char* data = m_buffer.constData();
-        qsizetype i = scanned;
-        while (i < size && data[i] != '\n' && data[i] != '\r')
-            ++i;
+        // the first CR or LF: two vector scans rather than a test a byte
+        const char* lf = static_cast<const char*>(std::memchr(data + scanned, '\n', size_t(size - scanned)));
+        const qsizetype upto = lf ? lf - data : size;
+        const char* cr = static_cast<const char*>(std::memchr(data + scanned, '\r', size_t(upto - scanned)));
+        const qsizetype i = cr ? cr - data : upto;
         // a CR at the end of the buffer may be the first half of a CR LF
         const bool needMore = i == size || (data[i] == '\r' && i + 1 == size && !m_eof);
         if (!needMore || m_eof || m_failed) {
@@ -127,7 +130,7 @@ bool LineReader::next(QByteArray& line) {
                 if (data[i] == '\r' && end < size && data[end] == '\n')
                     ++end;
             }
-            line = QByteArray(data + m_pos, i - m_pos);
+            line = QByteArrayView(data + m_pos, i - m_pos);
             m_consumed += end - m_pos;
             m_pos = end;
             ++m_lines;
@@ -143,6 +146,14 @@ bool LineReader::next(QByteArray& line) {
             return false;
         scanned = m_pos + offset;
     }
+}
+
+bool LineReader::next(QByteArray& line) {
+    QByteArrayView view;
+    if (!next(view))
+        return false;
+    line = view.toByteArray();
+    return true;
 }
 
 bool LineReader::next(QString& line) {

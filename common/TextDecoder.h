@@ -28,6 +28,8 @@ public:
     // false at the end of the data, on a read error (failed()) or at a line over the cap (tooLong()).
     bool next(QByteArray& line);
     bool next(QString& line);
+    // The same without a copy: the view holds until the next call.
+    bool next(QByteArrayView& line);
 
     bool failed() const { return m_failed; }
     // The line after the last one returned holds more than maxLine bytes; nothing of it was returned.

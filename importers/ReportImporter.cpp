@@ -162,7 +162,7 @@ ImportResult ReportImporter::importDevice(QIODevice* device, const QString& name
     ReportParser parser(m_kind, m_flavour);
     parser.Parse(QStringLiteral(" "));
     LineReader reader(device);
-    QByteArray bytes;
+    QByteArrayView bytes;
     QElapsedTimer sinceEvents;
     sinceEvents.start();
 

@@ -78,9 +78,10 @@ private Q_SLOTS:
         }
     }
 
-    // The reader's own buffer is 64 KiB: a CR LF split by its edge is still one line end.
+    // The reader reads 1 MiB at a time: a CR LF split by that edge is still one line end.
     void crlfSplitAtTheReadersBuffer() {
-        for (qsizetype crAt : {qsizetype(65535), qsizetype(65536), qsizetype(65534)}) {
+        constexpr qsizetype read = qsizetype(1) << 20;
+        for (qsizetype crAt : {read - 1, read, read - 2}) {
             QByteArray data(crAt, 'x');
             data += "\r\nnext\r\n";
             QBuffer buffer(&data);
