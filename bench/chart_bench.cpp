@@ -1,9 +1,11 @@
 // chart_bench [POINTS] [RUNS]: draws each of the nine chart kinds with POINTS points (100,000 by
-// default; three series for the bar kinds, one for the others) on a 1600 x 900 surface through the
-// chart library, saves it as a bitmap, and draws the same values with bare QPainter on the same
-// image (one polyline for the line kinds, one fillRect a value for the bars, one drawPie a value for
-// the sectors). Prints the median milliseconds of RUNS runs per kind, the resident memory once the
-// values and labels are built, and the peak resident memory.
+// default; three series for the bar kinds, one for the others, or CHART_BENCH_SERIES for the bar
+// kinds) on a 1600 x 900 surface through the chart library and saves it as a bitmap, and in the same
+// run draws the same values with bare QPainter on an image of the same size (every value: one
+// polyline for the line kinds, one fillRect a value for the bars, one drawPie a value for the
+// sectors) and saves that image as a bitmap the same way. Prints per kind the median milliseconds of
+// RUNS runs, the ratio of each run's draw and save to the peer's (min, median, max), the resident
+// memory once the values and labels are built, and the peak resident memory.
 
 #include "reports/libgraph/DrawGraph.h"
 #include "reports/libgraph/ImageSurface.h"
@@ -115,8 +117,8 @@ int main(int argc, char** argv) {
     const double before = peakMiB();
     std::printf("chart_bench: %d points, %dx%d, median of %d runs\n", points, WidthPx, HeightPx, runs);
     std::printf("peak RSS before the values: %.1f MiB\n", before);
-    std::printf("%-26s %10s %10s %10s %12s %10s\n", "kind", "draw ms", "save ms", "peer ms", "arrays MiB",
-                "peak MiB");
+    std::printf("%-26s %10s %10s %10s %10s %22s %12s %10s\n", "kind", "draw ms", "save ms", "peer ms",
+                "peer save", "(draw+save)/peer's", "arrays MiB", "peak MiB");
     static const char* names[] = {"2D Bar Vertical",
                                   "3D Bar Vertical",
                                   "2D Bar Vertical piled up",
@@ -130,7 +132,10 @@ int main(int argc, char** argv) {
     for (int kind = 1; kind <= 9; ++kind) {
         if (onlyKind && kind != onlyKind)
             continue;
-        const int series = kind <= 4 ? 3 : 1;
+        const int barSeries = qEnvironmentVariableIsSet("CHART_BENCH_SERIES")
+                                  ? std::max(1, qEnvironmentVariableIntValue("CHART_BENCH_SERIES"))
+                                  : 3;
+        const int series = kind <= 4 ? barSeries : 1;
         ChartValues values(points, series);
         QStringList labels, seriesNames;
         labels.reserve(points);
@@ -145,7 +150,7 @@ int main(int argc, char** argv) {
         const QList<WinColour> colours{0x0000FF, 0x00C000, 0xFF0000};
         const GraphParam p = request(kind, series, points);
         const double withArrays = residentMiB();
-        std::vector<double> draw, save, bare;
+        std::vector<double> draw, save, bare, bareSave, ratio;
         ImageSurface surface(WidthPx, HeightPx);
         for (int r = 0; r < runs; ++r) {
             QElapsedTimer t;
@@ -165,9 +170,19 @@ int main(int argc, char** argv) {
             t.restart();
             peer(image, kind, values);
             bare.push_back(t.nsecsElapsed() / 1e6);
+            t.restart();
+            if (!image.save(dir.filePath(QStringLiteral("peer%1.bmp").arg(kind)), "BMP"))
+                std::fprintf(stderr, "peer not saved\n");
+            bareSave.push_back(t.nsecsElapsed() / 1e6);
+            ratio.push_back((draw.back() + save.back()) / (bare.back() + bareSave.back()));
         }
-        std::printf("%-26s %10.1f %10.1f %10.1f %12.1f %10.1f\n", names[kind - 1], median(draw), median(save),
-                    median(bare), withArrays, peakMiB());
+        const auto [low, high] = std::minmax_element(ratio.begin(), ratio.end());
+        const QString ratios = QStringLiteral("%1 / %2 / %3")
+                                   .arg(*low, 0, 'f', 2)
+                                   .arg(median(ratio), 0, 'f', 2)
+                                   .arg(*high, 0, 'f', 2);
+        std::printf("%-26s %10.1f %10.1f %10.1f %10.1f %22s %12.1f %10.1f\n", names[kind - 1], median(draw),
+                    median(save), median(bare), median(bareSave), qPrintable(ratios), withArrays, peakMiB());
     }
     return 0;
 }

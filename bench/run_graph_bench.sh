@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Loads the same 500,000-line service log with graph_bench (the service report window's own load and
 # redraw) and with import_bench (the bare import, into a copy of DatabaseService.mdb), and draws the
-# same 43,200 points with chart_bench's bare-QPainter peer, all in one run; prints the figures and
-# the bars: load at most 1.2 times the import, redraw under 0.5 s and at most twice the peer.
-# Each is run three times in turn and the run of median seconds shown.
-# Usage: run_graph_bench.sh [BUILD_DIR]   (BUILD_DIR: build-rel/, a Release build)
+# same 43,200 points of the one series the window draws with chart_bench's bare-QPainter peer, all
+# in one run; prints the figures and the bars: load at most 1.1 times the import in every round,
+# redraw under 0.5 s and at most twice the peer.
+# The load and the import run in turn for ROUNDS rounds; the run of median seconds of each is shown,
+# and the ratio of each round's pair (min, median, max).
+# Usage: run_graph_bench.sh [BUILD_DIR] [ROUNDS]   (BUILD_DIR: build-rel/, a Release build; ROUNDS: 7)
 set -euo pipefail
 build=${1:-"$(cd "$(dirname "$0")/.." && pwd)/build-rel"}
+rounds=${2:-7}
 for b in graph_bench import_bench chart_bench; do
   [ -x "$build/bench/$b" ] || { echo "no $build/bench/$b: build with -DCMAKE_BUILD_TYPE=Release first" >&2; exit 2; }
 done
@@ -20,19 +23,21 @@ out=$("$build/bench/graph_bench" "$work/home")
 file=$(echo "$out" | field file)
 cp "$(echo "$out" | field database)" "$work/DatabaseService.mdb"
 
-# Three runs of each, in turn, on the warm file; the run of median load seconds of each is shown.
-median_run() { sort -t' ' -k1,1g | sed -n 2p | cut -d' ' -f2-; }
-imps=() outs=()
-for i in 1 2 3; do
+# ROUNDS runs of each, in turn, on the warm file; the run of median load seconds of each is shown.
+median_run() { sort -t' ' -k1,1g | sed -n "$(((rounds + 1) / 2))p" | cut -d' ' -f2-; }
+imps=() outs=() ratios=()
+for ((i = 1; i <= rounds; i++)); do
   imps+=("$("$build/bench/import_bench" Service "$work/DatabaseService.mdb" "$file" | tr '\n' ';')")
   outs+=("$("$build/bench/graph_bench" "$work/home" "$file" | tr '\n' ';')")
+  ratios+=("$(awk -v l="$(echo "${outs[-1]}" | tr ';' '\n' | field load_seconds)" \
+      -v s="$(echo "${imps[-1]}" | tr ';' '\n' | field seconds)" 'BEGIN { print l / s }')")
 done
 pick() { for r in "$@"; do echo "$(echo "$r" | tr ';' '\n' | awk '$1 == "seconds" || $1 == "load_seconds" { print $2 }') $r"; done | median_run | tr ';' '\n'; }
 imp=$(pick "${imps[@]}")
 out=$(pick "${outs[@]}")
 kind=$(echo "$out" | field chart_kind)
 rows=$(echo "$out" | field rows_charted)
-peer=$(CHART_BENCH_KIND=$kind "$build/bench/chart_bench" "$rows" 5 | awk -F'  +' 'NR > 3 { print $4 }' | tr -d ' ')
+peer=$(CHART_BENCH_KIND=$kind CHART_BENCH_SERIES=1 "$build/bench/chart_bench" "$rows" 5 | awk -F'  +' 'NR > 3 { print $4 }' | tr -d ' ')
 
 load_s=$(echo "$out" | field load_seconds)
 import_s=$(echo "$imp" | field seconds)
@@ -46,5 +51,7 @@ printf '%-32s %10s ms (%s points, chart kind %s)\n' "graph_bench choosing the pa
     "$rows" "$kind"
 printf '%-32s %10s ms\n' "graph_bench redraw" "$redraw"
 printf '%-32s %10s ms\n' "chart_bench bare-QPainter peer" "$peer"
-awk -v l="$load_s" -v i="$import_s" -v r="$redraw" -v p="$peer" 'BEGIN {
-  printf "load / import %.2f (bar 1.20), redraw %.0f ms (bar 500), redraw / peer %.2f (bar 2.00)\n", l / i, r, r / p }'
+printf '%s\n' "${ratios[@]}" | sort -g | awk -v n="$rounds" '{ v[NR] = $1 } END {
+  printf "load / import, %d rounds: min %.2f, median %.2f, max %.2f (bar 1.10 in every round)\n", n, v[1], v[int((n + 1) / 2)], v[n] }'
+awk -v r="$redraw" -v p="$peer" 'BEGIN {
+  printf "redraw %.1f ms (bar 500), redraw / peer %.2f (bar 2.00; the peer draws the one series, every value)\n", r, r / p }'
