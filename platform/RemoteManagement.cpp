@@ -49,6 +49,13 @@ ToolRun runnerOf(const SshTransport* transport) {
     };
 }
 
+// Several tools in one remote command: one session channel, where each costs the sshd its own.
+ToolRuns batchOf(const SshTransport* transport) {
+    return [transport](const QList<ToolCall>& calls, int timeoutMs) {
+        return transport->runAll(calls, timeoutMs, {QStringLiteral("LC_ALL=C")});
+    };
+}
+
 class RemoteServices final : public Services {
 public:
     explicit RemoteServices(std::unique_ptr<SshTransport> transport)
@@ -176,10 +183,22 @@ private:
         const ToolRun plain = runnerOf(m_transport.get());
         return [this, plain](const QString& program, const QStringList& arguments, int timeoutMs) {
             ToolResult done = plain(program, arguments, timeoutMs);
-            if (done.outcome == ToolResult::FailedToStart || done.outcome == ToolResult::TimedOut)
-                m_lost = done.error;
+            noteLost(done);
             return done;
         };
+    }
+    ToolRuns batch() const {
+        const ToolRuns plain = batchOf(m_transport.get());
+        return [this, plain](const QList<ToolCall>& calls, int timeoutMs) {
+            QList<ToolResult> done = plain(calls, timeoutMs);
+            for (const ToolResult& one : std::as_const(done))
+                noteLost(one);
+            return done;
+        };
+    }
+    void noteLost(const ToolResult& done) const {
+        if (done.outcome == ToolResult::FailedToStart || done.outcome == ToolResult::TimedOut)
+            m_lost = done.error;
     }
     template <class Call> bool guarded(Call call, QString* error) {
         m_lost.clear();
@@ -195,7 +214,7 @@ private:
         return m_transport->run(program, arguments, timeoutMs, {QStringLiteral("LC_ALL=C")});
     }
     // The power actions go to that machine too, never to this one's switch.
-    SystemdServices systemd() const { return SystemdServices(runner(), true, runner()); }
+    SystemdServices systemd() const { return SystemdServices(runner(), true, runner(), batch()); }
     SambaShares shares() const {
         return SambaShares(runner(), [this](const QString& path) {
             return run(QStringLiteral("test"), {QStringLiteral("-d"), path}).succeeded();
@@ -211,8 +230,8 @@ private:
     }
 
     // ps for the processes; then one cat of their stat and status files and one find of their
-    // executables and open files, so a listing is four runs whatever the count. Null where a file
-    // cannot be read (another user's process).
+    // executables and open files, the two in one remote command, so a listing is two session
+    // channels whatever the count. Null where a file cannot be read (another user's process).
     bool listProcesses(ObjectSet* set, QString* error) {
         const ToolResult ps = run(QStringLiteral("ps"), {QStringLiteral("-e"), QStringLiteral("-o"),
                                                          QStringLiteral("pid=,ppid=,user=,comm=,args=")});
@@ -230,16 +249,19 @@ private:
             files << QStringLiteral("/proc/%1/stat").arg(id) << QStringLiteral("/proc/%1/status").arg(id);
             dirs << QStringLiteral("/proc/%1/exe").arg(id) << QStringLiteral("/proc/%1/fd").arg(id);
         }
-        const ToolResult proc = run(QStringLiteral("cat"), files);
-        // one line a readable entry: "E /proc/ID/exe TARGET" for an executable, "F /proc/ID/fd" an open file
-        const ToolResult found =
-            run(QStringLiteral("find"),
-                dirs +
-                    QStringList{QStringLiteral("-maxdepth"), QStringLiteral("1"), QStringLiteral("("),
-                                QStringLiteral("-name"), QStringLiteral("exe"), QStringLiteral("-printf"),
-                                QStringLiteral("E %p %l\\n"), QStringLiteral(")"), QStringLiteral("-o"),
-                                QStringLiteral("("), QStringLiteral("-path"), QStringLiteral("/proc/*/fd/*"),
-                                QStringLiteral("-printf"), QStringLiteral("F %h\\n"), QStringLiteral(")")});
+        // one line a readable entry: "E /proc/ID/exe TARGET" for an executable, "F /proc/ID/fd" an open file;
+        // the cat and the find go as one remote command
+        const QList<ToolResult> details = batchOf(m_transport.get())(
+            {{QStringLiteral("cat"), files},
+             {QStringLiteral("find"),
+              dirs + QStringList{QStringLiteral("-maxdepth"), QStringLiteral("1"), QStringLiteral("("),
+                                 QStringLiteral("-name"), QStringLiteral("exe"), QStringLiteral("-printf"),
+                                 QStringLiteral("E %p %l\\n"), QStringLiteral(")"), QStringLiteral("-o"),
+                                 QStringLiteral("("), QStringLiteral("-path"), QStringLiteral("/proc/*/fd/*"),
+                                 QStringLiteral("-printf"), QStringLiteral("F %h\\n"), QStringLiteral(")")}}},
+            ToolRunner::kListingTimeoutMs);
+        const ToolResult& proc = details.at(0);
+        const ToolResult& found = details.at(1);
         addDetails(set, proc.output, found.outcome == ToolResult::Finished ? found.output : QByteArray());
         return true;
     }
@@ -448,7 +470,7 @@ class RemoteServiceManager final : public ServiceManagerHandle {
 public:
     explicit RemoteServiceManager(std::shared_ptr<SshTransport> transport)
         : m_transport(std::move(transport))
-        , m_manager(SystemdServices(runnerOf(m_transport.get()), true)) {}
+        , m_manager(SystemdServices(runnerOf(m_transport.get()), true, {}, batchOf(m_transport.get()))) {}
 
     ServiceEnumeration EnumServicesStatus(quint32 serviceType, quint32 serviceState,
                                           quint32 bufferBytes) override {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -263,6 +264,56 @@ ToolResult SshTransport::run(const QString& program, const QStringList& argument
                              const QStringList& environment) const {
     return mapped(ToolRunner::run(kSsh, runArguments(program, arguments, environment), timeoutMs), program,
                   m_server);
+}
+
+QString SshTransport::batchCommand(const QList<ToolCall>& calls, const QString& mark,
+                                  const QStringList& environment) {
+    // after each tool: its exit status on a line of the mark on standard output, and the mark alone
+    // on standard error; the line end before a mark is ours, so each tool's output comes back whole
+    QStringList steps;
+    for (const ToolCall& call : calls)
+        steps << remoteCommand(call.program, call.arguments, environment) +
+                     QStringLiteral("; s=$?; printf '\\n%s %d\\n' %1 \"$s\"; printf '\\n%s\\n' %1 >&2")
+                         .arg(quoted(mark));
+    return steps.join(QStringLiteral("; "));
+}
+
+QList<ToolResult> SshTransport::splitBatch(const ToolResult& all, const QList<ToolCall>& calls, const QString& mark,
+                                           const QString& server) {
+    QList<ToolResult> results;
+    const QByteArray outMark = '\n' + mark.toUtf8() + ' ';
+    const QByteArray errMark = '\n' + mark.toUtf8() + '\n';
+    qsizetype out = 0, err = 0;
+    for (const ToolCall& call : calls) {
+        ToolResult one = all; // ssh failed, timed out or was cut short: so is every tool not reported
+        const qsizetype outEnd = all.output.indexOf(outMark, out);
+        const qsizetype codeEnd = outEnd < 0 ? -1 : all.output.indexOf('\n', outEnd + outMark.size());
+        if (codeEnd >= 0) {
+            one.outcome = ToolResult::Finished;
+            one.error.clear();
+            const qsizetype errEnd = all.errors.indexOf(errMark, err);
+            one.output = all.output.mid(out, outEnd - out);
+            one.errors = errEnd < 0 ? all.errors.mid(err) : all.errors.mid(err, errEnd - err);
+            one.exitCode = all.output.mid(outEnd + outMark.size(), codeEnd - outEnd - outMark.size()).toInt();
+            out = codeEnd + 1;
+            err = errEnd < 0 ? all.errors.size() : errEnd + errMark.size();
+        } else if (all.outcome == ToolResult::Finished && all.exitCode != 255) {
+            one.outcome = ToolResult::FailedToStart;
+            one.error = describeFailure(all.errors, server);
+        }
+        results << mapped(one, call.program, server);
+    }
+    return results;
+}
+
+QList<ToolResult> SshTransport::runAll(const QList<ToolCall>& calls, int timeoutMs,
+                                       const QStringList& environment) const {
+    if (calls.isEmpty())
+        return {};
+    const QString mark = QStringLiteral("kv-end-") + QUuid::createUuid().toString(QUuid::Id128);
+    QStringList sshArguments = options(false);
+    sshArguments << QStringLiteral("--") << m_server << batchCommand(calls, mark, environment);
+    return splitBatch(ToolRunner::run(kSsh, sshArguments, timeoutMs * int(calls.size())), calls, mark, m_server);
 }
 
 void SshTransport::start(const QString& program, const QStringList& arguments, int timeoutMs,

@@ -43,7 +43,16 @@ public:
     ToolResult run(const QString& program, const QStringList& arguments, int timeoutMs,
                    const QStringList& environment = {}) const;
 
-    // The same, without waiting: `finished` runs once from the event loop unless `context` is gone.
+    // Runs the tools there one after the other in one remote command: one session channel over the
+    // master, however many tools. Each result is what run() would give that tool alone; its output
+    // and errors are told apart by a line no tool can foresee. The time-out is timeoutMs a tool.
+    QList<ToolResult> runAll(const QList<ToolCall>& calls, int timeoutMs, const QStringList& environment = {}) const;
+    // The remote command of runAll, and the reading of its output and errors, with that line's `mark`.
+    static QString batchCommand(const QList<ToolCall>& calls, const QString& mark, const QStringList& environment);
+    static QList<ToolResult> splitBatch(const ToolResult& all, const QList<ToolCall>& calls, const QString& mark,
+                                        const QString& server);
+
+    // The same as run(), without waiting: `finished` runs once from the event loop unless `context` is gone.
     void start(const QString& program, const QStringList& arguments, int timeoutMs, QObject* context,
                std::function<void(const ToolResult&)> finished, const QStringList& environment = {}) const;
 

@@ -49,10 +49,23 @@ ToolRun plainLocaleRunner() {
     };
 }
 
-SystemdServices::SystemdServices(ToolRun run, bool available, ToolRun power)
+ToolRuns inTurn(ToolRun run) {
+    return [run = std::move(run)](const QList<ToolCall>& calls, int timeoutMs) {
+        QList<ToolResult> results;
+        for (const ToolCall& call : calls) {
+            results << run(call.program, call.arguments, timeoutMs);
+            if (!results.last().succeeded())
+                break;
+        }
+        return results;
+    };
+}
+
+SystemdServices::SystemdServices(ToolRun run, bool available, ToolRun power, ToolRuns runs)
     : m_run(std::move(run))
     , m_available(available)
-    , m_power(std::move(power)) {}
+    , m_power(std::move(power))
+    , m_runs(runs ? std::move(runs) : inTurn(m_run)) {}
 
 ToolResult SystemdServices::power(const QString& program, const QStringList& arguments) {
     return m_power ? m_power(program, arguments, ToolRunner::kMethodTimeoutMs)
@@ -117,25 +130,23 @@ bool SystemdServices::list(ObjectSet* set, QString* error) {
     }
     const QStringList tail{QStringLiteral("--type=service"), QStringLiteral("--no-legend"),
                            QStringLiteral("--no-pager")};
-    const ToolResult units = m_run(kSystemctl,
-                                   QStringList{kNoAsk, QStringLiteral("list-units"), QStringLiteral("--all"),
-                                               QStringLiteral("--plain")} +
-                                       tail,
-                                   ToolRunner::kListingTimeoutMs);
-    if (!units.succeeded()) {
-        *error = units.outcome == ToolResult::Finished || units.outcome == ToolResult::NotInstalled
+    const QList<ToolCall> calls{
+        {kSystemctl,
+         QStringList{kNoAsk, QStringLiteral("list-units"), QStringLiteral("--all"), QStringLiteral("--plain")} +
+             tail},
+        {kSystemctl, QStringList{kNoAsk, QStringLiteral("list-unit-files")} + tail}};
+    const QList<ToolResult> done = m_runs(calls, ToolRunner::kListingTimeoutMs);
+    for (qsizetype i = 0; i < calls.size(); ++i) {
+        const ToolResult one = i < done.size() ? done.at(i) : ToolResult{};
+        if (one.succeeded())
+            continue;
+        *error = one.outcome == ToolResult::Finished || one.outcome == ToolResult::NotInstalled
                      ? QLatin1String(errors::kNoServiceManager)
-                     : units.error;
+                     : one.error;
         return false;
     }
-    const ToolResult files = m_run(kSystemctl, QStringList{kNoAsk, QStringLiteral("list-unit-files")} + tail,
-                                   ToolRunner::kListingTimeoutMs);
-    if (!files.succeeded()) {
-        *error = files.outcome == ToolResult::Finished || files.outcome == ToolResult::NotInstalled
-                     ? QLatin1String(errors::kNoServiceManager)
-                     : files.error;
-        return false;
-    }
+    const ToolResult& units = done.at(0);
+    const ToolResult& files = done.at(1);
     for (const ManagedObject& service : parse(units.output, files.output))
         set->items << service;
     return true;

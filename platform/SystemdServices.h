@@ -14,14 +14,21 @@ namespace kv::platform {
 using ToolRun =
     std::function<ToolResult(const QString& program, const QStringList& arguments, int timeoutMs)>;
 
+// Several tools at once, a result each; a runner may stop after one that did not succeed.
+using ToolRuns = std::function<QList<ToolResult>(const QList<ToolCall>& calls, int timeoutMs)>;
+
 // The tool runner with LC_ALL=C.
 ToolRun plainLocaleRunner();
+// The tools one after the other through `run`, up to the first that does not succeed.
+ToolRuns inTurn(ToolRun run);
 
 class SystemdServices final {
 public:
     // `available`: systemd runs here (/run/systemd/system exists). `power` runs the power actions;
-    // without one they go through powerSwitch() (this machine).
-    SystemdServices(ToolRun run, bool available, ToolRun power = {});
+    // without one they go through powerSwitch() (this machine). `runs` takes the two listings of a
+    // listing at once (another machine's runner sends them as one command); without it they go
+    // through `run` in turn.
+    SystemdServices(ToolRun run, bool available, ToolRun power = {}, ToolRuns runs = {});
 
     // The service units and unit files, templates left out.
     bool list(ObjectSet* set, QString* error);
@@ -48,6 +55,7 @@ private:
     ToolRun m_run;
     bool m_available;
     ToolRun m_power;
+    ToolRuns m_runs;
 };
 
 } // namespace kv::platform

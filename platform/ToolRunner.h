@@ -24,6 +24,12 @@ struct ToolResult {
     bool succeeded() const { return outcome == Finished && exitCode == 0; }
 };
 
+// One tool and its argument list, for the runners that take several at once.
+struct ToolCall {
+    QString program;
+    QStringList arguments;
+};
+
 class ToolRunner final {
 public:
     static constexpr int kListingTimeoutMs = 10'000;

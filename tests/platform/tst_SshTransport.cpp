@@ -54,6 +54,7 @@ private Q_SLOTS:
     void refusedServerNamesRunNoSsh_data();
     void refusedServerNamesRunNoSsh();
     void remoteToolOutcomes();
+    void toolsInOneCommandComeBackApart();
     void remoteServiceStartAndPower();
     void sharesAndPrinterStatesThere();
     void realServerOnThisMachine();
@@ -101,6 +102,7 @@ void tst_SshTransport::listingsRunTheSameToolsThere_data() {
     QTest::addColumn<QString>("request");
     QTest::addColumn<QList<QStringList>>("runs");
     QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<int>>("channels"); // the runs of each remote command in turn
     const QStringList tail{"--type=service", "--no-legend", "--no-pager"};
     QTest::newRow("services")
         << QString::fromLatin1(requests::kServices)
@@ -108,7 +110,7 @@ void tst_SshTransport::listingsRunTheSameToolsThere_data() {
                                           "--plain"} +
                                   tail,
                               QStringList{"systemctl", "--no-ask-password", "list-unit-files"} + tail}
-        << QStringList{"cron", "ssh"};
+        << QStringList{"cron", "ssh"} << QList<int>{2};
     QTest::newRow("processes") << QString::fromLatin1(requests::kProcessClass)
                                << QList<QStringList>{{"ps", "-e", "-o", "pid=,ppid=,user=,comm=,args="},
                                                      {"cat", "/proc/stat", "/proc/1/stat", "/proc/1/status",
@@ -133,19 +135,20 @@ void tst_SshTransport::listingsRunTheSameToolsThere_data() {
                                                       "-printf",
                                                       "F %h\\n",
                                                       ")"}}
-                               << QStringList{"systemd", "sleep"};
+                               << QStringList{"systemd", "sleep"} << QList<int>{1, 2};
     QTest::newRow("printers") << QString::fromLatin1(requests::kPrinterClass)
                               << QList<QStringList>{{"lpstat", "-p"}, {"lpstat", "-v"}}
-                              << QStringList{"Office_2F", "pdf"};
+                              << QStringList{"Office_2F", "pdf"} << QList<int>{1, 1};
     QTest::newRow("shares") << QString::fromLatin1(requests::kShares)
                             << QList<QStringList>{{"net", "usershare", "info"}}
-                            << QStringList{"public", "scans"};
+                            << QStringList{"public", "scans"} << QList<int>{1};
 }
 
 void tst_SshTransport::listingsRunTheSameToolsThere() {
     QFETCH(QString, request);
     QFETCH(QList<QStringList>, runs);
     QFETCH(QStringList, names);
+    QFETCH(QList<int>, channels);
     test::FakeSsh ssh;
     ssh.answer("systemctl_list-units",
                "cron.service loaded active running Regular jobs\n"
@@ -179,7 +182,7 @@ void tst_SshTransport::listingsRunTheSameToolsThere() {
     QCOMPARE(seen, expected);
 
     const QList<test::FakeSsh::Call> calls = ssh.calls();
-    QCOMPARE(calls.size(), 1 + runs.size());
+    QCOMPARE(calls.size(), 1 + channels.size());
     for (const test::FakeSsh::Call& call : calls) {
         QCOMPARE(call.arguments.mid(0, kBatchOptions.size()), kBatchOptions);
         QCOMPARE(option(call.arguments, "ControlPersist"), QStringLiteral("60"));
@@ -189,12 +192,28 @@ void tst_SshTransport::listingsRunTheSameToolsThere() {
     }
     QCOMPARE(remoteTail(calls.first().arguments), QStringList{"srv1"});
     QVERIFY(calls.first().arguments.contains("-N"));
-    for (int i = 0; i < runs.size(); ++i) {
-        QStringList command{"'env'", "'LC_ALL=C'"};
-        for (const QString& word : runs.at(i))
-            command << QLatin1Char('\'') + word + QLatin1Char('\'');
-        QCOMPARE(remoteTail(calls.at(i + 1).arguments), (QStringList{"srv1", command.join(' ')}));
+    // a listing of two tools sends them as one remote command, each as it would go alone
+    int run = 0;
+    for (int c = 0; c < channels.size(); ++c) {
+        const QStringList tail = remoteTail(calls.at(c + 1).arguments);
+        QCOMPARE(tail.size(), 2);
+        QCOMPARE(tail.first(), QStringLiteral("srv1"));
+        qsizetype from = 0;
+        for (int k = 0; k < channels.at(c); ++k, ++run) {
+            QStringList command{"'env'", "'LC_ALL=C'"};
+            for (const QString& word : runs.at(run))
+                command << QLatin1Char('\'') + word + QLatin1Char('\'');
+            const QString one = command.join(' ');
+            if (channels.at(c) == 1) {
+                QCOMPARE(tail.last(), one);
+                continue;
+            }
+            const qsizetype at = tail.last().indexOf(one, from);
+            QVERIFY2(at >= from && (k > 0 || at == 0), qPrintable(tail.last()));
+            from = at + one.size();
+        }
     }
+    QCOMPARE(run, runs.size());
 }
 
 void tst_SshTransport::oddArgumentsReachTheToolWhole_data() {
@@ -402,6 +421,48 @@ void tst_SshTransport::remoteToolOutcomes() {
     QCOMPARE(set.Count(), 0);
     QVERIFY(!services->ExecQuery(QLatin1String(requests::kServices), &set, &error));
     QCOMPARE(error, QLatin1String(errors::kNoServiceManager));
+}
+
+// Several tools in one remote command: each result as the tool's own run would give it, its output
+// and errors whole (a last line with or without its end, a blank line), whatever the tools print.
+void tst_SshTransport::toolsInOneCommandComeBackApart() {
+    test::FakeSsh ssh;
+    SshTransport transport(QStringLiteral("srv1"), {}, false);
+    QString error;
+    QVERIFY(transport.open({}, &error));
+    ssh.answer("cat", "first\n\n", 0);
+    ssh.answer("ps", "no line end", 1, "ps: half\n");
+    ssh.answerWith("find", "printf 'kv-end- 3\\n\\nkv-end-\\n'; printf 'odd\\n' >&2; exit 0\n");
+    ssh.removeTool(QStringLiteral("lpstat"));
+    const QList<ToolCall> calls{{QStringLiteral("cat"), {QStringLiteral("/proc/stat")}},
+                                {QStringLiteral("ps"), {QStringLiteral("-e")}},
+                                {QStringLiteral("find"), {QStringLiteral("/proc")}},
+                                {QStringLiteral("lpstat"), {QStringLiteral("-p")}}};
+    const int before = int(ssh.calls().size());
+    const QList<ToolResult> done = transport.runAll(calls, 5000, {QStringLiteral("LC_ALL=C")});
+    QCOMPARE(int(ssh.calls().size()), before + 1);
+    QCOMPARE(done.size(), 4);
+    QCOMPARE(done.at(0).outcome, ToolResult::Finished);
+    QCOMPARE(done.at(0).exitCode, 0);
+    QCOMPARE(done.at(0).output, QByteArray("first\n\n"));
+    QCOMPARE(done.at(0).errors, QByteArray());
+    QCOMPARE(done.at(1).exitCode, 1);
+    QCOMPARE(done.at(1).output, QByteArray("no line end"));
+    QCOMPARE(done.at(1).errors, QByteArray("ps: half\n"));
+    QCOMPARE(done.at(2).exitCode, 0);
+    QCOMPARE(done.at(2).output, QByteArray("kv-end- 3\n\nkv-end-\n"));
+    QCOMPARE(done.at(2).errors, QByteArray("odd\n"));
+    QCOMPARE(done.at(3).outcome, ToolResult::NotInstalled);
+    const QList<QStringList> runs = ssh.runs();
+    QCOMPARE(runs.size(), 3);
+    QCOMPARE(runs.at(1), (QStringList{"ps", "-e"}));
+
+    // the connection failing fails every tool in the connection's words
+    ssh.failEveryCall(255, "ssh: connect to host srv1 port 22: Connection refused\n");
+    for (const ToolResult& one : transport.runAll(calls, 5000)) {
+        QCOMPARE(one.outcome, ToolResult::FailedToStart);
+        QCOMPARE(one.error, QLatin1String(errors::kUnavailable));
+    }
 }
 
 void tst_SshTransport::remoteServiceStartAndPower() {
