@@ -71,11 +71,4 @@ QStringView LineCutter::column(QStringView line, int k) const {
     return line.sliced(s.start, s.length);
 }
 
-QByteArrayView LineCutter::column(QByteArrayView line, int k) const {
-    if (!fillsColumn(k))
-        return {};
-    const Span s = m_spans[k - 1];
-    return line.sliced(s.start, s.length);
-}
-
 } // namespace kv

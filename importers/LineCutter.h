@@ -35,7 +35,13 @@ public:
 
     // The row's value at field position k (1 to N) of the line last cut; empty where nothing was cut.
     QStringView column(QStringView line, int k) const;
-    QByteArrayView column(QByteArrayView line, int k) const;
+    // inline: an import asks for every column of a million lines
+    QByteArrayView column(QByteArrayView line, int k) const {
+        if (!fillsColumn(k))
+            return {};
+        const Span s = m_spans[k - 1];
+        return line.sliced(s.start, s.length);
+    }
 
 private:
     template <typename View> void cutView(View line, View separator);
