@@ -2,7 +2,6 @@
 
 #include <QCommandLineParser>
 #include <QList>
-
 #include <cstdio>
 
 namespace kv {
@@ -59,8 +58,11 @@ bool hasDisplay(const QString& platforms, const QString& displayOption) {
         return x11 || wayland;
     for (const QString& entry : platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString name = entry.section(QLatin1Char(':'), 0, 0);
-        if (name == QLatin1String("xcb") ? x11 : name.startsWith(QLatin1String("wayland")) ? wayland : true)
-            return true; // offscreen, vnc, eglfs and the like need no display variable
+        const bool needsX11 = name == QLatin1String("xcb");
+        const bool needsWayland = name.startsWith(QLatin1String("wayland"));
+        // offscreen, vnc, eglfs and the like need no display variable
+        if ((!needsX11 && !needsWayland) || (needsX11 && x11) || (needsWayland && wayland))
+            return true;
     }
     return false;
 }
@@ -95,19 +97,21 @@ StartOptions readCommandLine(int argc, char* argv[]) {
 
     StartOptions start;
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-        const QString error = parser.errorText().isEmpty()
-                                  ? QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first())
-                                  : parser.errorText();
+        const QString error =
+            parser.errorText().isEmpty()
+                ? QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first())
+                : parser.errorText();
         print(stderr, QStringLiteral("kestrova: ") + error + QStringLiteral("\n") + usage(options));
         start.exitCode = 2;
     } else if (parser.isSet(QStringLiteral("help"))) {
         print(stdout, usage(options));
         start.exitCode = 0;
     } else if (parser.isSet(QStringLiteral("version"))) {
-        print(stdout, QStringLiteral("Kestrova Vuduzur ") + QLatin1String(kConsoleVersion) + QLatin1Char('\n'));
+        print(stdout,
+              QStringLiteral("Kestrova Vuduzur ") + QLatin1String(kConsoleVersion) + QLatin1Char('\n'));
         start.exitCode = 0;
     } else if (!hasDisplay(parser.isSet(QStringLiteral("platform")) ? parser.value(QStringLiteral("platform"))
-                                                                      : qEnvironmentVariable("QT_QPA_PLATFORM"),
+                                                                    : qEnvironmentVariable("QT_QPA_PLATFORM"),
                            parser.value(QStringLiteral("display")))) {
         print(stderr, QStringLiteral("kestrova: no display: set DISPLAY or WAYLAND_DISPLAY\n"));
         start.exitCode = 1;

@@ -4,7 +4,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <algorithm>
 
 using namespace kv;
@@ -30,11 +29,13 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("out"); // lines standard output holds
         QTest::addColumn<QStringList>("err"); // lines standard error holds
 
-        const QStringList usage{"Usage: kestrova [options]", "  --home <DIR>", "  -h, --help", "  --version",
-                                "  -style <STYLE>", "  -platform <NAME>"};
+        const QStringList usage{
+            "Usage: kestrova [options]", "  --home <DIR>",    "  -h, --help", "  --version",
+            "  -style <STYLE>",          "  -platform <NAME>"};
         const QString noDisplay = "kestrova: no display: set DISPLAY or WAYLAND_DISPLAY";
         QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << QStringList{};
-        QTest::newRow("-h, with a folder") << QStringList{"-h", "--home", "@/kv"} << 0 << usage << QStringList{};
+        QTest::newRow("-h, with a folder")
+            << QStringList{"-h", "--home", "@/kv"} << 0 << usage << QStringList{};
         QTest::newRow("--version") << QStringList{"--version"} << 0 << QStringList{"Kestrova Vuduzur 5.4.1"}
                                    << QStringList{};
         QTest::newRow("--bogus") << QStringList{"--bogus"} << 2 << QStringList{}
@@ -45,13 +46,14 @@ private Q_SLOTS:
         QTest::newRow("a stray argument") << QStringList{"--home", "@/kv", "extra"} << 2 << QStringList{}
                                           << (QStringList{"kestrova: Unexpected argument 'extra'."} + usage);
         QTest::newRow("nothing") << QStringList{} << 1 << QStringList{} << QStringList{noDisplay};
-        QTest::newRow("a folder") << QStringList{"--home", "@/kv"} << 1 << QStringList{} << QStringList{noDisplay};
+        QTest::newRow("a folder") << QStringList{"--home", "@/kv"} << 1 << QStringList{}
+                                  << QStringList{noDisplay};
         QTest::newRow("Qt's style") << QStringList{"-style", "fusion"} << 1 << QStringList{}
                                     << QStringList{noDisplay};
-        QTest::newRow("-platform xcb") << QStringList{"-platform", "xcb"} << 1 << QStringList{}
-                                       << QStringList{noDisplay};
-        QTest::newRow("-platform wayland") << QStringList{"-platform", "wayland"} << 1 << QStringList{}
-                                           << QStringList{noDisplay};
+        QTest::newRow("-platform xcb")
+            << QStringList{"-platform", "xcb"} << 1 << QStringList{} << QStringList{noDisplay};
+        QTest::newRow("-platform wayland")
+            << QStringList{"-platform", "wayland"} << 1 << QStringList{} << QStringList{noDisplay};
     }
     void answersWithoutDisplay() {
         QFETCH(QStringList, arguments);
@@ -88,10 +90,12 @@ private Q_SLOTS:
         if (err.size() == 1)
             QCOMPARE(errLines, err);
         for (const QString& line : out)
-            QVERIFY2(std::any_of(outLines.cbegin(), outLines.cend(), [&](const QString& l) { return l.startsWith(line); }),
+            QVERIFY2(std::any_of(outLines.cbegin(), outLines.cend(),
+                                 [&](const QString& l) { return l.startsWith(line); }),
                      qPrintable(line + QStringLiteral(" not in:\n") + stdOut));
         for (const QString& line : err)
-            QVERIFY2(std::any_of(errLines.cbegin(), errLines.cend(), [&](const QString& l) { return l.startsWith(line); }),
+            QVERIFY2(std::any_of(errLines.cbegin(), errLines.cend(),
+                                 [&](const QString& l) { return l.startsWith(line); }),
                      qPrintable(line + QStringLiteral(" not in:\n") + stdErr));
         QCOMPARE(QDir(m_home->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList());

@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTimer>
-
 #include <cstdio>
 
 namespace {
@@ -26,9 +25,12 @@ bool addSampleAlerts(QString* error) {
         int status; // index into the kind's status words, -1 for none
     };
     const Sample samples[] = {
-        {kv::Kind::Service, "srv01", "cups.service", 0},   {kv::Kind::Service, "web1", "nginx.service", 0},
-        {kv::Kind::Socket, "web1", "443", 0},              {kv::Kind::Process, "db1", "postgres", 0},
-        {kv::Kind::Share, "files1", "projects", 0},        {kv::Kind::Printer, "srv01", "office-laser", 0},
+        {kv::Kind::Service, "srv01", "cups.service", 0},
+        {kv::Kind::Service, "web1", "nginx.service", 0},
+        {kv::Kind::Socket, "web1", "443", 0},
+        {kv::Kind::Process, "db1", "postgres", 0},
+        {kv::Kind::Share, "files1", "projects", 0},
+        {kv::Kind::Printer, "srv01", "office-laser", 0},
         {kv::Kind::Perfmon, "srv01", "\\\\srv01\\Memory\\Available MBytes", -1},
     };
     kv::DbConnection connection;
