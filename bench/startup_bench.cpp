@@ -1,5 +1,5 @@
-// startup_bench console|bare [ARGS]: starts the console as its executable does (ARGS as its
-// arguments, e.g. --home DIR), or a bare QMainWindow of the same size (its peer), and ends the process
+// startup_bench console|bare [--home DIR]: starts the console as its executable does, in DIR, or a
+// bare QMainWindow of the same size (its peer), and ends the process
 // at the window's first paint once its start-up is done. Timed from outside, start to exit: the
 // process start, the application, the start-up steps and the window on the screen, no tear-down.
 // run_startup_bench.sh pairs the two.
@@ -31,13 +31,16 @@ public:
 int main(int argc, char** argv) {
     const bool console = argc >= 2 && std::strcmp(argv[1], "console") == 0;
     if (argc < 2 || (!console && std::strcmp(argv[1], "bare") != 0)) {
-        std::fprintf(stderr, "usage: startup_bench console|bare [ARGS]\n");
+        std::fprintf(stderr, "usage: startup_bench console|bare [--home DIR]\n");
         return 2;
     }
+    const QString home = argc >= 4 && std::strcmp(argv[2], "--home") == 0 ? QString::fromLocal8Bit(argv[3]) : QString();
     QApplication app(argc, argv);
     QWidget* window = nullptr;
     if (console) {
-        window = kv::StartConsole();
+        QApplication::setApplicationName(QStringLiteral("kestrova"));
+        QGuiApplication::setDesktopFileName(QStringLiteral("kestrova"));
+        window = kv::StartConsole(home);
     } else {
         auto* bare = new QMainWindow;
         bare->setWindowTitle(QStringLiteral("bare"));

@@ -6,15 +6,10 @@
 #include "shell/ConsoleWindows.h"
 #include "shell/MDIConsole.h"
 
-#include <QApplication>
-
 namespace kv {
 
-MDIConsole* StartConsole() {
-    QApplication::setApplicationName(QStringLiteral("kestrova"));
-    QApplication::setApplicationVersion(QStringLiteral("5.4.1"));
-
-    AppFolder::setRoot(AppFolder::resolve(QApplication::arguments()));
+MDIConsole* StartConsole(const QString& home) {
+    AppFolder::setRoot(AppFolder::resolve(home));
     // A folder or database that cannot be made is reported; the console starts all the same.
     const QStringList errors = PrepareApplicationFolder();
     if (!errors.isEmpty())

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QString>
+
 namespace kv {
 
 class MDIConsole;
 
-// What the executable does between making the application and running its event loop: names the
-// application, prepares the application folder (a failure is shown, the start goes on), registers the
-// windows and shows the main window with its start-up steps. The window deletes itself when closed.
-MDIConsole* StartConsole();
+// What the executable does once the application is made and named, before its event loop: prepares
+// the application folder (`home`, else the usual place; a failure is shown, the start goes on),
+// registers the windows and shows the main window with its start-up steps. The window deletes itself
+// when closed.
+MDIConsole* StartConsole(const QString& home);
 
 } // namespace kv
