@@ -108,6 +108,10 @@ bool Daemon::waitUntil(const std::function<bool()>& ready) {
     return false;
 }
 
+bool Daemon::waitForEnd() {
+    return !running() || m_process->waitForFinished(kStepMs * kReadySteps);
+}
+
 bool Daemon::running() const {
     return m_process && m_process->state() == QProcess::Running;
 }

@@ -31,6 +31,8 @@ public:
     // Waits until `ready` holds, checking every 50 ms for at most 30 s; false when the process
     // ended first or the time ran out.
     bool waitUntil(const std::function<bool()>& ready);
+    // Waits as long for the process to end by itself.
+    bool waitForEnd();
     bool running() const;
     qint64 pid() const;
     // The daemon's children first (SIGTERM), then the daemon; SIGKILL for what is left after 5 s.
