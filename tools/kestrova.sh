@@ -12,8 +12,9 @@ case "$mode" in
   *) echo "usage: $0 run|test|sanitize [arguments]" >&2; exit 2 ;;
 esac
 
+# openssh-server and cups: the tests start a private sshd and cupsd of their own
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-qpa-plugins
-          libgl-dev libsqlite3-dev sqlite3)
+          libgl-dev libsqlite3-dev sqlite3 openssh-client openssh-server cups cups-client cups-bsd)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -21,8 +22,27 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo=sudo
+  # the system's sshd and cupsd are neither started nor left enabled by installing them
+  policy=/usr/sbin/policy-rc.d
+  if [ ! -e "$policy" ]; then
+    printf '#!/bin/sh\nexit 101\n' | $sudo tee "$policy" >/dev/null
+    $sudo chmod 755 "$policy"
+    trap '$sudo rm -f "$policy"' EXIT
+  fi
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  for p in "${missing[@]}"; do
+    case "$p" in
+      openssh-server) units=(ssh.service ssh.socket); script=ssh ;;
+      cups) units=(cups.service cups.socket cups.path); script=cups ;;
+      *) continue ;;
+    esac
+    if [ -d /run/systemd/system ]; then
+      $sudo systemctl disable --quiet "${units[@]}" 2>/dev/null || true
+    elif command -v update-rc.d >/dev/null && [ -e "/etc/init.d/$script" ]; then
+      $sudo update-rc.d "$script" disable >/dev/null 2>&1 || true
+    fi
+  done
 fi
 
 jobs=$(nproc)
