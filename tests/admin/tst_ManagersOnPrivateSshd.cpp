@@ -77,21 +77,22 @@ private Q_SLOTS:
         QCOMPARE(folders.size(), 1);
         QTest::mouseClick(w->Disconnect, Qt::LeftButton);
         QCOMPARE(w->panelText(1), QStringLiteral("Disconnected"));
-        QVERIFY(!QFileInfo::exists(folders.first())); // the socket and its folder
+        QVERIFY(!QFileInfo::exists(folders.first()));    // the socket and its folder
         QTRY_VERIFY(m_sshd->controlFolders().isEmpty()); // the master is gone
     }
 
     void counterViewerReadsTheMemoryThere() {
         auto* w = WindowRegistry::instance().open<PerfCounter>(QStringLiteral("PerfCounter"));
-        m_ui->answerCounters({QStringLiteral("\\\\%1\\Memory\\Available MBytes").arg(test::PrivateSshd::kHost)});
+        m_ui->answerCounters(
+            {QStringLiteral("\\\\%1\\Memory\\Available MBytes").arg(test::PrivateSshd::kHost)});
         QTest::mouseClick(test::child<QPushButton>(w, "cmdAddCounter"), Qt::LeftButton);
         w->Timer1_Timer();
         w->Timer1_Timer();
         QCOMPARE(w->rows().rowCount(), 1);
         // "there" is this machine: between nothing and all of its memory
         const QByteArray meminfo = test::readTestFile(QStringLiteral("/proc/meminfo"));
-        const double totalMb = meminfo.mid(meminfo.indexOf("MemTotal:") + 9).split('k').value(0).trimmed().toDouble() /
-                               1024.0;
+        const double totalMb =
+            meminfo.mid(meminfo.indexOf("MemTotal:") + 9).split('k').value(0).trimmed().toDouble() / 1024.0;
         bool number = false;
         const double shown = w->rows().cell(0, 1).toDouble(&number);
         QVERIFY2(number && shown > 0 && shown <= totalMb,

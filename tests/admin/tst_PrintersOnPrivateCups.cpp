@@ -65,7 +65,8 @@ private Q_SLOTS:
         selectRow(w->lstPrinter(), 0);
         w->menuWindow()->PausePrinterSetting->trigger();
         QCOMPARE(w->lastCommandLine,
-                 QStringLiteral("rundll32 printui.dll,PrintUIEntry /Xs /n\"\\\\localhost\\KV_TEST\" status Pause"));
+                 QStringLiteral(
+                     "rundll32 printui.dll,PrintUIEntry /Xs /n\"\\\\localhost\\KV_TEST\" status Pause"));
         QVERIFY2(printerLine().contains(" disabled since "), printerLine().constData());
 
         selectRow(w->lstPrinter(), 0);

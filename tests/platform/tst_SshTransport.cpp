@@ -454,7 +454,8 @@ void tst_SshTransport::realServerListsAndCallsOverOneMaster() {
     QVERIFY2(services->Get(objectPath("Win32_Service", "Name", "kvdemo"), &demo, &error), qPrintable(error));
     QCOMPARE(demo.property(QStringLiteral("State")).toString(), QStringLiteral("Stopped"));
     int result = -1;
-    QVERIFY2(services->ExecMethod(demo, QStringLiteral("StartService"), {}, &result, &error), qPrintable(error));
+    QVERIFY2(services->ExecMethod(demo, QStringLiteral("StartService"), {}, &result, &error),
+             qPrintable(error));
     QCOMPARE(result, 0);
     QVERIFY(sshd.systemctlCalls().contains(QStringLiteral("--no-ask-password start -- kvdemo.service")));
     QVERIFY2(services->Get(objectPath("Win32_Service", "Name", "kvdemo"), &demo, &error), qPrintable(error));
@@ -479,7 +480,8 @@ void tst_SshTransport::realServerRefusesAnUnknownHostKey() {
     knownHosts.close();
     QString error;
     QVERIFY(!connectTo(QLatin1String(test::PrivateSshd::kStranger), &error));
-    QCOMPARE(error, QStringLiteral("The host key of kvstranger is not known: connect once with ssh to accept it"));
+    QCOMPARE(error,
+             QStringLiteral("The host key of kvstranger is not known: connect once with ssh to accept it"));
     QVERIFY(knownHosts.open(QIODevice::ReadOnly));
     QCOMPARE(knownHosts.readAll(), before);
     QCOMPARE(sshd.log().count("Accepted "), 0);
@@ -506,7 +508,8 @@ public:
             m_thread.join();
     }
     void scan() {
-        const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        const QStringList entries =
+            QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         for (const QString& entry : entries) {
             if (!entry.front().isDigit())
                 continue;
@@ -586,11 +589,18 @@ void tst_SshTransport::realServerAsksAWrongPasswordOnce() {
         QSKIP(qPrintable(sshd.whyNot()));
     if (!sshd.whyNoAccount().isEmpty())
         QSKIP(qPrintable(sshd.whyNoAccount()));
+    const QFileInfo failedLogins(QStringLiteral("/var/log/btmp"));
+    const qint64 before = failedLogins.size();
     QString error;
     QVERIFY(!connectTo(QLatin1String(test::PrivateSshd::kHost), &error,
-                       QStringLiteral("LAB\\") + sshd.accountLogin(), sshd.accountPassword() + QLatin1Char('x')));
+                       QStringLiteral("LAB\\") + sshd.accountLogin(),
+                       sshd.accountPassword() + QLatin1Char('x')));
     QCOMPARE(error, QLatin1String(errors::kAccessDenied));
     QTRY_COMPARE(sshd.log().count("Failed password for kvpass"), 1);
+    if (failedLogins.exists()) { // the refusal is recorded in the server's own folder only
+        QTRY_VERIFY(QFileInfo(sshd.folder() + QStringLiteral("/logins")).size() > 0);
+        QCOMPARE(QFileInfo(failedLogins.filePath()).size(), before);
+    }
     QCOMPARE(sshd.log().count("Accepted "), 0);
     QVERIFY(sshd.controlFolders().isEmpty());
 }

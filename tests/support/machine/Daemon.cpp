@@ -66,7 +66,8 @@ bool writeTestFile(const QString& path, const QByteArray& data, bool executable)
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
         return false;
     file.close();
-    QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    QFile::Permissions permissions =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
     if (executable)
         permissions |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
     return file.setPermissions(permissions);

@@ -71,7 +71,8 @@ QByteArray PrivateCups::lpstat(const QStringList& arguments) const {
 
 bool PrivateCups::start(QString* error) {
     const QString cupsd = QStandardPaths::findExecutable(
-        QStringLiteral("cupsd"), {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/sbin")});
+        QStringLiteral("cupsd"),
+        {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/sbin")});
     if (cupsd.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("lpstat")).isEmpty()) {
         *error = QStringLiteral("no CUPS scheduler or client here (cups, cups-client)");
         return false;
@@ -109,10 +110,10 @@ bool PrivateCups::start(QString* error) {
             return false;
         }
         m_daemon = std::make_unique<Daemon>();
-        const bool started =
-            m_daemon->start(cupsd, {"-f", "-c", dir.filePath(QStringLiteral("cupsd.conf")), "-s",
-                                    dir.filePath(QStringLiteral("cups-files.conf"))},
-                            dir.filePath(QStringLiteral("cupsd.log")));
+        const bool started = m_daemon->start(cupsd,
+                                             {"-f", "-c", dir.filePath(QStringLiteral("cupsd.conf")), "-s",
+                                              dir.filePath(QStringLiteral("cups-files.conf"))},
+                                             dir.filePath(QStringLiteral("cupsd.log")));
         // ready once it answers on its port with its printer, and only if that port is its own
         const QByteArray listed = QByteArray("printer ") + kPrinter + ' ';
         const auto ready = [&]() -> bool {
@@ -125,7 +126,8 @@ bool PrivateCups::start(QString* error) {
         m_daemon.reset();
         if (!readTestFile(errorLog).contains("Unable to bind")) {
             *error = QStringLiteral("cupsd did not start: ") +
-                     QString::fromUtf8(readTestFile(dir.filePath(QStringLiteral("cupsd.log"))) + readTestFile(errorLog))
+                     QString::fromUtf8(readTestFile(dir.filePath(QStringLiteral("cupsd.log"))) +
+                                       readTestFile(errorLog))
                          .trimmed();
             return false;
         }

@@ -36,18 +36,22 @@ done
 exit 0
 )SH";
 
-// Run as root: the server sees copies of the account files, and a /run of its own when the system
-// has no privilege separation folder.
+// Run as root: the server sees copies of the account files, a /run of its own when the system has
+// no privilege separation folder, and records logins (a refused password too) into a file of ours.
 const char kNamespaced[] = R"SH(set -e
 mount --bind "$1" /etc/passwd
 mount --bind "$2" /etc/shadow
 [ -d /run/sshd ] || { mount -t tmpfs -o mode=0755 kvtest /run; mkdir -m 0755 /run/sshd; }
+for f in /var/log/btmp /var/log/wtmp /var/log/lastlog /run/utmp /var/run/utmp; do
+  if [ -f "$f" ] && [ ! -L "$f" ]; then mount --bind "$5" "$f"; fi
+done
 exec "$3" -D -e -f "$4"
 )SH";
 
 QString findTool(const char* name) {
-    return QStandardPaths::findExecutable(QLatin1String(name), {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"),
-                                                                QStringLiteral("/sbin"), QStringLiteral("/bin")});
+    return QStandardPaths::findExecutable(QLatin1String(name),
+                                          {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"),
+                                           QStringLiteral("/sbin"), QStringLiteral("/bin")});
 }
 
 bool runTool(const QString& program, const QStringList& arguments, QString* error) {
@@ -98,7 +102,8 @@ QList<QStringList> PrivateSshd::clients() const {
     const QString config = m_dir.filePath(QStringLiteral("ssh_config"));
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString& entry : entries) {
-        const QByteArray cmdline = readTestFile(QStringLiteral("/proc/") + entry + QStringLiteral("/cmdline"));
+        const QByteArray cmdline =
+            readTestFile(QStringLiteral("/proc/") + entry + QStringLiteral("/cmdline"));
         QStringList arguments;
         for (const QByteArray& word : cmdline.split('\0'))
             arguments << QString::fromUtf8(word);
@@ -136,8 +141,8 @@ bool PrivateSshd::writeAccounts(QString* error) {
             passwd += fields.join(':') + '\n';
     }
     const QByteArray login = accountLogin().toUtf8();
-    passwd += login + ":x:" + QByteArray::number(uid) + ':' + QByteArray::number(gid) + "::" +
-              QFile::encodeName(home) + ":/bin/sh\n";
+    passwd += login + ":x:" + QByteArray::number(uid) + ':' + QByteArray::number(gid) +
+              "::" + QFile::encodeName(home) + ":/bin/sh\n";
 
     // a password of blanks, quotes and shell words, made anew for each server
     m_password = QStringLiteral("kv pw '%1\" $(id) ;").arg(QRandomGenerator::system()->generate64(), 0, 36);
@@ -184,7 +189,8 @@ bool PrivateSshd::start(QString* error) {
     const QByteArray hostKey = publicKey(path("host_key"));
     if (!writeTestFile(path("authorized_keys"), publicKey(path("client_key")) + '\n') ||
         !writeTestFile(path("known_hosts"), QByteArray(kHost) + ' ' + hostKey + '\n') ||
-        !writeTestFile(path("remote/systemctl"), kSystemctl, true)) {
+        !writeTestFile(path("remote/systemctl"), kSystemctl, true) || !writeTestFile(path("logins"), {}) ||
+        !QFile::setPermissions(path("logins"), QFile::ReadOwner | QFile::WriteOwner)) {
         *error = QStringLiteral("cannot write in ") + m_dir.path();
         return false;
     }
@@ -206,7 +212,8 @@ bool PrivateSshd::start(QString* error) {
             "\nKbdInteractiveAuthentication no\nPubkeyAuthentication yes\nPermitRootLogin yes\n"
             "PermitUserRC no\nPermitUserEnvironment no\nAllowTcpForwarding no\nX11Forwarding no\n"
             "MaxStartups 100\nMaxSessions 100\nLogLevel VERBOSE\n"
-            "SetEnv PATH=" + folder + "/remote:/usr/bin:/bin\n";
+            "SetEnv PATH=" +
+            folder + "/remote:/usr/bin:/bin\n";
         QFile::remove(path("sshd.log"));
         if (!writeTestFile(path("sshd_config"), config)) {
             *error = QStringLiteral("cannot write in ") + m_dir.path();
@@ -214,11 +221,12 @@ bool PrivateSshd::start(QString* error) {
         }
         m_daemon = std::make_unique<Daemon>();
         const bool started =
-            m_namespace ? m_daemon->start(findTool("unshare"),
-                                          {"--mount", "--propagation", "private", "/bin/sh", "-c", kNamespaced,
-                                           "sh", path("passwd"), path("shadow"), sshd, path("sshd_config")},
-                                          path("sshd.log"))
-                        : m_daemon->start(sshd, {"-D", "-e", "-f", path("sshd_config")}, path("sshd.log"));
+            m_namespace
+                ? m_daemon->start(findTool("unshare"),
+                                  {"--mount", "--propagation", "private", "/bin/sh", "-c", kNamespaced, "sh",
+                                   path("passwd"), path("shadow"), sshd, path("sshd_config"), path("logins")},
+                                  path("sshd.log"))
+                : m_daemon->start(sshd, {"-D", "-e", "-f", path("sshd_config")}, path("sshd.log"));
         const QByteArray listening = "Server listening on 127.0.0.1 port " + port + '.';
         if (started && m_daemon->waitUntil([&] { return log().contains(listening); }))
             break;
@@ -236,13 +244,15 @@ bool PrivateSshd::start(QString* error) {
 
     // the console's ssh: the real client, pointed at this folder only
     const QByteArray sshConfig =
-        "Host " + QByteArray(kStranger) + "\n  HostKeyAlias " + kStranger + "\nHost *\n  HostName 127.0.0.1\n" +
-        "  Port " + QByteArray::number(m_port) + "\n  HostKeyAlias " + kHost + "\n  UserKnownHostsFile " + folder +
+        "Host " + QByteArray(kStranger) + "\n  HostKeyAlias " + kStranger +
+        "\nHost *\n  HostName 127.0.0.1\n" + "  Port " + QByteArray::number(m_port) + "\n  HostKeyAlias " +
+        kHost + "\n  UserKnownHostsFile " + folder +
         "/known_hosts\n  GlobalKnownHostsFile /dev/null\n  IdentityFile " + folder +
         "/client_key\n  IdentitiesOnly yes\n  IdentityAgent none\n  CheckHostIP no\n  UpdateHostKeys no\n";
     if (!writeTestFile(path("ssh_config"), sshConfig) ||
         !writeTestFile(path("bin/ssh"),
-                       "#!/bin/sh\nexec '" + QFile::encodeName(client) + "' -F '" + folder + "/ssh_config' \"$@\"\n",
+                       "#!/bin/sh\nexec '" + QFile::encodeName(client) + "' -F '" + folder +
+                           "/ssh_config' \"$@\"\n",
                        true)) {
         *error = QStringLiteral("cannot write in ") + m_dir.path();
         return false;
