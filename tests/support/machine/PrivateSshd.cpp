@@ -89,7 +89,7 @@ qint64 PrivateSshd::pid() const {
 }
 
 QByteArray PrivateSshd::log() const {
-    return readTestFile(m_dir.filePath(QStringLiteral("sshd.log")));
+    return readTestFile(m_dir.filePath(QStringLiteral("sshd.log"))).mid(m_logStart);
 }
 
 QStringList PrivateSshd::systemctlCalls() const {
@@ -131,9 +131,12 @@ bool PrivateSshd::writeAccounts(QString* error) {
     const uid_t uid = ::getuid();
     const gid_t gid = ::getgid();
     QByteArray passwd;
+    QByteArray user;
     for (const QByteArray& line : readTestFile(QStringLiteral("/etc/passwd")).split('\n')) {
         QList<QByteArray> fields = line.split(':');
         if (fields.size() == 7 && fields.at(2).toUInt() == uid) {
+            if (user.isEmpty())
+                user = fields.at(0);
             fields[5] = QFile::encodeName(home); // the server never reads the user's own home
             fields[6] = "/bin/sh";
         }
@@ -153,9 +156,14 @@ bool PrivateSshd::writeAccounts(QString* error) {
         *error = QStringLiteral("crypt_r made no password hash");
         return false;
     }
-    QByteArray shadow = readTestFile(QStringLiteral("/etc/shadow"));
-    if (!shadow.isEmpty() && !shadow.endsWith('\n'))
-        shadow += '\n';
+    QByteArray shadow;
+    for (const QByteArray& line : readTestFile(QStringLiteral("/etc/shadow")).split('\n')) {
+        QList<QByteArray> fields = line.split(':');
+        if (fields.size() > 1 && fields.at(0) == user && fields.at(1).startsWith('!'))
+            fields[1] = "*"; // a locked account takes no key either; "*" only refuses passwords
+        if (!line.isEmpty())
+            shadow += fields.join(':') + '\n';
+    }
     shadow += login + ':' + hash + ":20000:0:99999:7:::\n";
     const QString passwdFile = m_dir.filePath(QStringLiteral("passwd"));
     const QString shadowFile = m_dir.filePath(QStringLiteral("shadow"));
@@ -257,6 +265,23 @@ bool PrivateSshd::start(QString* error) {
         *error = QStringLiteral("cannot write in ") + m_dir.path();
         return false;
     }
+
+    // ready once a logon of this user goes through; what that logon wrote stays out of log()
+    QProcess probe;
+    probe.setStandardInputFile(QProcess::nullDevice());
+    probe.start(client, {"-F", path("ssh_config"), "-o", "BatchMode=yes", "-o", "ConnectTimeout=10", "--",
+                         QLatin1String(kHost), "true"});
+    if (!probe.waitForFinished(kToolMs) || probe.exitStatus() != QProcess::NormalExit ||
+        probe.exitCode() != 0) {
+        QByteArray why = probe.readAllStandardError().trimmed();
+        for (const QByteArray& line : log().split('\n'))
+            if (line.contains("not allowed") || line.contains("refused"))
+                why = line.trimmed();
+        *error = QStringLiteral("the private sshd takes no logon of this user: ") + QString::fromUtf8(why);
+        return false;
+    }
+    m_logStart = readTestFile(path("sshd.log")).size();
+
     m_oldPath = qgetenv("PATH");
     qputenv("PATH", folder + "/bin:" + m_oldPath);
     return true;

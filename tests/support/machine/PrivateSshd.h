@@ -44,7 +44,7 @@ public:
     qint64 pid() const;
     QString folder() const { return m_dir.path(); }
     QString knownHostsFile() const { return m_dir.filePath(QStringLiteral("known_hosts")); }
-    // What the server wrote (its -e log).
+    // What the server wrote (its -e log) since it took its first logon.
     QByteArray log() const;
     // Each systemctl call there, its arguments joined by blanks.
     QStringList systemctlCalls() const;
@@ -67,6 +67,7 @@ private:
     bool m_passwordAuthentication;
     bool m_namespace = false;
     quint16 m_port = 0;
+    qsizetype m_logStart = 0;
     QByteArray m_oldPath;
 };
 
