@@ -7,7 +7,6 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
-#include <crypt.h>
 #include <unistd.h>
 
 namespace kv::test {
@@ -149,11 +148,18 @@ bool PrivateSshd::writeAccounts(QString* error) {
 
     // a password of blanks, quotes and shell words, made anew for each server
     m_password = QStringLiteral("kv pw '%1\" $(id) ;").arg(QRandomGenerator::system()->generate64(), 0, 36);
-    auto data = std::make_unique<crypt_data>();
+    // hashed by perl (always there on Debian), the password on its standard input: libcrypt linked
+    // into every test upsets the leak checker's exit
     const QByteArray salt = "$6$" + QByteArray::number(QRandomGenerator::system()->generate64(), 36) + '$';
-    const char* hash = ::crypt_r(m_password.toUtf8().constData(), salt.constData(), data.get());
-    if (!hash || *hash != '$') {
-        *error = QStringLiteral("crypt_r made no password hash");
+    QProcess perl;
+    perl.start(QStringLiteral("perl"),
+               {QStringLiteral("-e"), QStringLiteral("chomp(my $p = <STDIN>); print crypt($p, $ARGV[0])"),
+                QString::fromLatin1(salt)});
+    perl.write(m_password.toUtf8() + '\n');
+    perl.closeWriteChannel();
+    const QByteArray hash = perl.waitForFinished(kToolMs) ? perl.readAllStandardOutput() : QByteArray();
+    if (!hash.startsWith(salt)) {
+        *error = QStringLiteral("perl made no password hash");
         return false;
     }
     QByteArray shadow;
