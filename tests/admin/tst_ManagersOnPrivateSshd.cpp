@@ -65,7 +65,8 @@ private Q_SLOTS:
                 row = r;
         QVERIFY2(row >= 0, qPrintable(pid));
         QCOMPARE(w->objectRows().cell(row, 0), QStringLiteral("sleep"));
-        QCOMPARE(w->objectRows().cell(row, 3), QStandardPaths::findExecutable(QStringLiteral("sleep")));
+        QCOMPARE(w->objectRows().cell(row, 3),
+                 QFileInfo(QStandardPaths::findExecutable(QStringLiteral("sleep"))).canonicalFilePath());
 
         selectRow(w->lstProcess(), row);
         w->menuWindow()->KillProcess->trigger();
