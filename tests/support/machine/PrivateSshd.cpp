@@ -83,10 +83,6 @@ PrivateSshd::~PrivateSshd() {
     stop();
 }
 
-qint64 PrivateSshd::pid() const {
-    return m_daemon ? m_daemon->pid() : 0;
-}
-
 QByteArray PrivateSshd::log() const {
     return readTestFile(m_dir.filePath(QStringLiteral("sshd.log"))).mid(m_logStart);
 }

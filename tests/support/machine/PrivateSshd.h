@@ -32,7 +32,7 @@ public:
 
     // Empty when the server runs; else why not, for QSKIP.
     QString whyNot() const { return m_whyNot; }
-    // Why the password account is missing (not root, no mount namespace); empty when it is there.
+    // Why the password account is missing (the tests run without root); empty when it is there.
     QString whyNoAccount() const { return m_whyNoAccount; }
 
     static constexpr char kHost[] = "kvtest";
@@ -40,8 +40,6 @@ public:
     QString accountLogin() const { return QStringLiteral("kvpass"); }
     QString accountPassword() const { return m_password; }
 
-    quint16 port() const { return m_port; }
-    qint64 pid() const;
     QString folder() const { return m_dir.path(); }
     QString knownHostsFile() const { return m_dir.filePath(QStringLiteral("known_hosts")); }
     // What the server wrote (its -e log) since it took its first logon.
@@ -49,12 +47,12 @@ public:
     // Each systemctl call there, its arguments joined by blanks.
     QStringList systemctlCalls() const;
 
-    // The console's ssh processes that run now against this server, each as its argument list.
-    QList<QStringList> clients() const;
     // The folders of the control sockets of the master connections that run now.
     QStringList controlFolders() const;
 
 private:
+    // The console's ssh processes that run now against this server, each as its argument list.
+    QList<QStringList> clients() const;
     bool start(QString* error);
     bool writeAccounts(QString* error);
     void stop();
