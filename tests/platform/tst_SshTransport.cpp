@@ -60,6 +60,7 @@ private Q_SLOTS:
     void sharesAndPrinterStatesThere();
     // a real sshd of the test's own, the console's real ssh
     void realServerListsAndCallsOverOneMaster();
+    void realServerKeepsOddArgumentsWhole();
     void realServerRefusesAnUnknownHostKey();
     void realServerTakesThePasswordThroughAskpassOnly();
     void realServerAsksAWrongPasswordOnce();
@@ -468,6 +469,29 @@ void tst_SshTransport::realServerListsAndCallsOverOneMaster() {
     services.reset();
     QVERIFY(!QFileInfo::exists(folders.first()));
     QTRY_VERIFY(sshd.controlFolders().isEmpty());
+}
+
+void tst_SshTransport::realServerKeepsOddArgumentsWhole() {
+    test::PrivateSshd sshd;
+    if (!sshd.whyNot().isEmpty())
+        QSKIP(qPrintable(sshd.whyNot()));
+    SshTransport transport(QLatin1String(test::PrivateSshd::kHost), {}, false);
+    QString error;
+    QVERIFY2(transport.open({}, &error), qPrintable(error));
+    const QString owned = sshd.folder() + QStringLiteral("/owned");
+    const QStringList odd{"Print Spooler  x",
+                          "it's \"quoted\" ''",
+                          "a;b && c | d > " + owned + " $(touch " + owned + ")",
+                          "`touch " + owned + "` $HOME *",
+                          "first\nsecond",
+                          "C:\\share\\ \\'",
+                          "",
+                          "--now -rf"};
+    const ToolResult done = transport.run(QStringLiteral("printf"), QStringList{"[%s]"} + odd, 10'000);
+    QVERIFY2(done.succeeded(), qPrintable(done.error + QString::fromUtf8(done.errors)));
+    QCOMPARE(QString::fromUtf8(done.output),
+             QLatin1Char('[') + odd.join(QStringLiteral("][")) + QLatin1Char(']'));
+    QVERIFY(!QFileInfo::exists(owned));
 }
 
 void tst_SshTransport::realServerRefusesAnUnknownHostKey() {
