@@ -12,10 +12,12 @@ case "$mode" in
   *) echo "usage: $0 run|test|sanitize [arguments]" >&2; exit 2 ;;
 esac
 
-# openssh-server and cups: the tests start a private sshd and cupsd of their own
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-qpa-plugins
-          libgl-dev libsqlite3-dev sqlite3 desktop-file-utils openssh-client openssh-server cups
-          cups-client cups-bsd)
+          libgl-dev libsqlite3-dev sqlite3 openssh-client)
+# only the tests need these: they start a private sshd and cupsd of their own, and check the launcher
+if [ "$mode" != run ]; then
+  packages+=(desktop-file-utils openssh-server cups cups-client cups-bsd)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
