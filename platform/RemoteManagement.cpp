@@ -96,7 +96,7 @@ public:
                 key.compare(QLatin1String("Handle"), Qt::CaseInsensitive) == 0 && isDigits(value)) {
                 const ToolResult alive =
                     run(QStringLiteral("kill"), {QStringLiteral("-0"), QStringLiteral("--"), value});
-                if (alive.outcome == ToolResult::FailedToStart || alive.outcome == ToolResult::TimedOut) {
+                if (alive.outcome == ToolResult::FailedToStart || alive.cutShort()) {
                     *error = alive.error;
                     return false;
                 }
@@ -176,7 +176,7 @@ private:
         const ToolRun plain = runnerOf(m_transport.get());
         return [this, plain](const QString& program, const QStringList& arguments, int timeoutMs) {
             ToolResult done = plain(program, arguments, timeoutMs);
-            if (done.outcome == ToolResult::FailedToStart || done.outcome == ToolResult::TimedOut)
+            if (done.outcome == ToolResult::FailedToStart || done.cutShort())
                 m_lost = done.error;
             return done;
         };
@@ -216,7 +216,7 @@ private:
     bool listProcesses(ObjectSet* set, QString* error) {
         const ToolResult ps = run(QStringLiteral("ps"), {QStringLiteral("-e"), QStringLiteral("-o"),
                                                          QStringLiteral("pid=,ppid=,user=,comm=,args=")});
-        if (ps.outcome == ToolResult::TimedOut || ps.outcome == ToolResult::FailedToStart) {
+        if (ps.cutShort() || ps.outcome == ToolResult::FailedToStart) {
             *error = ps.error;
             return false;
         }

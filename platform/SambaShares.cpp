@@ -59,7 +59,7 @@ bool SambaShares::list(ObjectSet* set, QString* error) {
     const ToolResult result =
         m_run(QStringLiteral("net"), {QStringLiteral("usershare"), QStringLiteral("info")},
               ToolRunner::kListingTimeoutMs);
-    if (result.outcome == ToolResult::TimedOut) {
+    if (result.cutShort()) {
         *error = result.error;
         return false;
     }

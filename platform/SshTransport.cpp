@@ -247,7 +247,9 @@ QStringList SshTransport::runArguments(const QString& program, const QStringList
 }
 
 ToolResult SshTransport::mapped(ToolResult result, const QString& program, const QString& server) {
-    if (result.outcome == ToolResult::NotInstalled) {
+    if (result.outcome == ToolResult::TooMuchOutput) {
+        result.error = ToolRunner::tooMuchOutput(QStringLiteral("%1 on %2").arg(program, server));
+    } else if (result.outcome == ToolResult::NotInstalled) {
         result.outcome = ToolResult::FailedToStart; // the client missing here is no empty collection
     } else if (result.outcome == ToolResult::Finished && result.exitCode == 255) {
         result.outcome = ToolResult::FailedToStart;

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace kv;
@@ -96,6 +97,14 @@ private Q_SLOTS:
         QVERIFY(!m_ssh->runs().contains(QStringList({"kill", "-KILL", "--", "700"}))); // it went on TERM
         QCOMPARE(opened(), 1);
         QCOMPARE(m_ssh->directRequests(), 0);
+    }
+
+    void aPsThatNeverStopsIsEnded() {
+        m_ssh->answerWith("ps", "exec '" + QFile::encodeName(QStandardPaths::findExecutable("yes")) +
+                                    "' '    1     0 root     systemd         /sbin/init'\n");
+        ProcessManagerNow* w = connected();
+        QCOMPARE(w->objectRows().rowCount(), 0);
+        QCOMPARE(w->panelText(2), QStringLiteral("ps on web1 printed more than 16 MiB and was ended"));
     }
 
     void aCommandNameWithABlankStaysWhole() {

@@ -23,6 +23,8 @@ private Q_SLOTS:
     void processesListAChild();
     void unknownRequestsFail();
     void toolRunner();
+    void aToolThatNeverStopsIsEnded_data();
+    void aToolThatNeverStopsIsEnded();
     void printersSharesAndServicesFromTheirTools();
     void fakeMachineRecordsConnects();
 };
@@ -140,6 +142,35 @@ void tst_LocalManagement::toolRunner() {
     ToolResult slow = ToolRunner::run(QStringLiteral("sleep"), {QStringLiteral("30")}, 200);
     QCOMPARE(slow.outcome, ToolResult::TimedOut);
     QCOMPARE(slow.error, QLatin1String(errors::kTimedOut));
+}
+
+void tst_LocalManagement::aToolThatNeverStopsIsEnded_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("waited");
+    QTest::newRow("standard output") << "exec yes" << true;
+    QTest::newRow("standard error") << "exec yes >&2" << true;
+    QTest::newRow("both, started") << "yes >&2 & exec yes" << false;
+}
+
+void tst_LocalManagement::aToolThatNeverStopsIsEnded() {
+    QFETCH(QString, script);
+    QFETCH(bool, waited);
+    ToolResult result;
+    if (waited) {
+        result = ToolRunner::run(QStringLiteral("sh"), {QStringLiteral("-c"), script}, 60'000);
+    } else {
+        bool done = false;
+        QObject context;
+        ToolRunner::start(QStringLiteral("sh"), {QStringLiteral("-c"), script}, 60'000, &context,
+                          [&](const ToolResult& r) {
+                              result = r;
+                              done = true;
+                          });
+        QTRY_VERIFY_WITH_TIMEOUT(done, 60'000);
+    }
+    QCOMPARE(result.outcome, ToolResult::TooMuchOutput);
+    QCOMPARE(result.error, QStringLiteral("sh printed more than 16 MiB and was ended"));
+    QVERIFY(result.output.isEmpty() && result.errors.isEmpty());
 }
 
 namespace {
