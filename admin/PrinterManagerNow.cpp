@@ -109,6 +109,7 @@ void PrinterManagerNow::ListPrinter(platform::Services* objSWbemServices) {
         ProgressLabel1->setText(QStringLiteral("End enumerating..."));
         if (!broken)
             log.commit(); // no printer: the day's log is empty; a failed request keeps the earlier one
+        tellInventory(log.error());
         return;
     }
     xpProgress1->setMaximum(total);
@@ -138,6 +139,7 @@ void PrinterManagerNow::ListPrinter(platform::Services* objSWbemServices) {
     ProgressLabel1->setText(QStringLiteral("End enumerating..."));
     SetStatusPanel(3, QStringLiteral("Printer listing done"));
     SetStatusPanel(2, QString());
+    tellInventory(log.error());
     ListView_AutoSize(objectList);
 }
 

@@ -5,6 +5,7 @@
 #include "common/DateTimeText.h"
 #include "common/NetServerEnum.h"
 #include "platform/Colours.h"
+#include "platform/Ui.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/ComboEntry.h"
 #include "widgets/HeaderColours.h"
@@ -203,6 +204,12 @@ bool RemoteManagerFrame::requireConnected() {
     if (!isConnected)
         SetStatusPanel(1, QStringLiteral("Disconnected"));
     return isConnected;
+}
+
+void RemoteManagerFrame::tellInventory(const QString& error) {
+    if (!error.isEmpty() && error != m_toldInventory)
+        ui::MsgBox(this, error);
+    m_toldInventory = error;
 }
 
 void RemoteManagerFrame::SetStatusPanel(int panel, const QString& text) {

@@ -108,6 +108,9 @@ protected:
 
     // An action needs a connection: without one, panel 1 says "Disconnected" and it does nothing.
     bool requireConnected();
+    // After a listing: the inventory log's failure (InventoryLog::error()) in a box, once while it
+    // stays the same.
+    void tellInventory(const QString& error);
 
     // The window's listing, with the connection just made or kept.
     virtual void listObjects(platform::Services* services) = 0;
@@ -154,6 +157,7 @@ private:
     bool m_coloured = false;
     bool m_listing = false;
     bool m_closePending = false;
+    QString m_toldInventory;
 };
 
 } // namespace kv

@@ -146,6 +146,7 @@ void ShareManagerNow::ListShare(platform::Services* objSWbemServices) {
     SetStatusPanel(2, QString());
     SetStatusPanel(3, QStringLiteral("Share listing done"));
     ListView_AutoSize(objectList);
+    tellInventory(log.error());
 }
 
 void ShareManagerNow::RefreshShare_Load() {
