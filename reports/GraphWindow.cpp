@@ -458,7 +458,7 @@ void GraphWindow::DrawReport() {
     graph::ChartValues values(int(rows.size()), 1);
     QStringList labels;
     QList<int> counts(m_profile.countedWords.size(), 0);
-    qint64 sum = 0;
+    WideSum sum = 0;
     for (int i = 0; i < rows.size() && !failed; ++i) {
         const StatusMap::Mapped m = map.map(rows.at(i).value);
         if (!m.ok) {

@@ -214,6 +214,16 @@ private Q_SLOTS:
             << "Perfmongraph" << QStringList{"10", "20", "Unknown", "30"}
             << QStringList{"Controls: 4", "Failed: 1", "Availability: 75 %", "Last Value: 30", "Average: 20"}
             << QList<qint64>{10, 20, 9999, 30};
+        QTest::newRow("counter two values near the top")
+            << "Perfmongraph" << QStringList{"800000000000000", "800000000000000"}
+            << QStringList{"Controls: 2", "Failed: 0", "Availability: 100 %", "Last Value: 800000000000000",
+                           "Average: 800000000000000"}
+            << QList<qint64>{800000000000000, 800000000000000};
+        QTest::newRow("counter largest whole")
+            << "Perfmongraph" << QStringList{"899999999999999"}
+            << QStringList{"Controls: 1", "Failed: 0", "Availability: 100 %", "Last Value: 899999999999999",
+                           "Average: 899999999999999"}
+            << QList<qint64>{899999999999999};
         QTest::newRow("counter every value failed")
             << "Perfmongraph" << QStringList{"Unknown", "NotChecked"}
             << QStringList{"Controls: 2", "Failed: 2", "Availability: 0 %", "Last Value: NotChecked",
