@@ -107,6 +107,21 @@ private Q_SLOTS:
         QCOMPARE(w->panelText(2), QStringLiteral("ps on web1 printed more than 16 MiB and was ended"));
     }
 
+    // Figures past the 64-bit range show as missing ones do, never as wrapped numbers.
+    void outOfRangeFiguresAreMissing() {
+        m_ssh->answer("ps", "  700     1 www      nginx           nginx: master process\n");
+        m_ssh->answer("cat", "cpu  1 2 3\nbtime 1798675200\n"
+                             "700 (nginx) S 1 700 700 0 -1 4194560 0 0 0 0 5 "
+                             "922337203685477580 0 0 20 0 1 0 922337203685477580 1000 10 0 0\n"
+                             "Name:\tnginx\nPid:\t700\nVmRSS:\t    9007199254740993 kB\n");
+        m_ssh->answer("find", "");
+        ProcessManagerNow* w = connected();
+        QCOMPARE(w->objectRows().rowCount(), 1);
+        QCOMPARE(w->objectRows().cell(0, 4), QStringLiteral("Not Available"));
+        QCOMPARE(w->objectRows().cell(0, 5), QString());
+        QCOMPARE(w->objectRows().cell(0, 6), QString());
+    }
+
     void aCommandNameWithABlankStaysWhole() {
         // another user's process: no executable to read, so the name comes from ps and its status file
         m_ssh->answer("ps", "  812     1 www      tmux: server    tmux new -d\n");

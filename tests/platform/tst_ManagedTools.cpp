@@ -218,6 +218,21 @@ private Q_SLOTS:
         QCOMPARE(stat.stime, 2);
         QCOMPARE(stat.starttime, 9000);
         QVERIFY(!processes::parseStat("4242 no parenthesis").ok);
+        // a figure out of range is unknown, the line still read
+        const processes::Stat huge = processes::parseStat(
+            "1 (x) S 1 1 1 0 -1 0 0 0 0 0 99999999999999999999 -5 0 0 20 0 1 0 9000 1000 200 0");
+        QVERIFY(huge.ok);
+        QCOMPARE(huge.utime, -1);
+        QCOMPARE(huge.stime, -1);
+        QCOMPARE(processes::hundredNanoseconds(725, 100), QVariant(qlonglong(72'500'000)));
+        QVERIFY(processes::hundredNanoseconds(922337203685477580LL, 100).isNull());
+        QVERIFY(processes::hundredNanoseconds(-1, 100).isNull());
+        QCOMPARE(processes::bytes(2, 1024), QVariant(qlonglong(2048)));
+        QVERIFY(processes::bytes(9007199254740993LL, 1024).isNull());
+        QVERIFY(processes::creationDate(1798675200, 922337203685477580LL, 100).isNull());
+        QVERIFY(processes::creationDate(0, 10, 100).isNull());
+        QCOMPARE(processes::creationDate(1417768207, 12, 100).toString().left(18),
+                 processes::cimDateTime(QDateTime::fromMSecsSinceEpoch(1417768207120LL)).left(18));
         const QDateTime when(QDate(2014, 12, 5), QTime(9, 30, 7, 125), QTimeZone(3600));
         QCOMPARE(processes::cimDateTime(when), QStringLiteral("20141205093007.125000+060"));
         QCOMPARE(processes::cimDateTime(QDateTime(QDate(2014, 12, 5), QTime(9, 30, 7), QTimeZone(-5 * 3600))),
