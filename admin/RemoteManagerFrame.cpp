@@ -56,6 +56,11 @@ RemoteManagerFrame::Listing::~Listing() {
     if (!m_frame || !m_outer)
         return;
     m_frame->m_listing = false;
+    // a request found the connection gone: the window must not stay "Connected" over it
+    if (m_frame->m_services && m_frame->m_services->connectionLost()) {
+        m_frame->DisconnectWmi();
+        m_frame->SetStatusPanel(2, QStringLiteral("Connect again"));
+    }
     if (m_frame->m_closePending)
         m_frame->close();
 }

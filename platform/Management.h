@@ -85,6 +85,8 @@ public:
     // land in `out` by name. The default answers as ExecMethod with no out values.
     virtual bool ExecMethodOut(const ManagedObject& object, const QString& method,
                                const QVariantList& arguments, int* result, QVariantMap* out, QString* error);
+    // True once a request found the connection itself gone: nothing more can be asked on it.
+    virtual bool connectionLost() const { return false; }
 
 private:
     int m_impersonation = 0;

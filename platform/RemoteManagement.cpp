@@ -57,6 +57,8 @@ public:
     }
     ~RemoteServices() override { openTransports().removeOne(m_transport.get()); }
 
+    bool connectionLost() const override { return m_transport->gone(); }
+
     bool ExecQuery(const QString& query, ObjectSet* result, QString* error) override {
         *result = ObjectSet();
         if (requests::same(query, requests::kServices) || requests::same(query, requests::kAllServices))

@@ -263,8 +263,18 @@ ToolResult SshTransport::mapped(ToolResult result, const QString& program, const
 
 ToolResult SshTransport::run(const QString& program, const QStringList& arguments, int timeoutMs,
                              const QStringList& environment) const {
-    return mapped(ToolRunner::run(kSsh, runArguments(program, arguments, environment), timeoutMs), program,
-                  m_server);
+    const ToolResult done = ToolRunner::run(kSsh, runArguments(program, arguments, environment), timeoutMs);
+    if (m_open && done.outcome == ToolResult::Finished && done.exitCode == 255 && !masterAlive())
+        m_gone = true;
+    return mapped(done, program, m_server);
+}
+
+bool SshTransport::masterAlive() const {
+    return ToolRunner::run(kSsh,
+                           {QStringLiteral("-o"), QStringLiteral("ControlPath=") + controlPath(),
+                            QStringLiteral("-O"), QStringLiteral("check"), QStringLiteral("--"), m_server},
+                           kExitTimeoutMs)
+        .succeeded();
 }
 
 void SshTransport::start(const QString& program, const QStringList& arguments, int timeoutMs,

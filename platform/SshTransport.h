@@ -49,6 +49,9 @@ public:
 
     QString server() const { return m_server; }
     QString controlPath() const; // the folder and ssh's %C
+    // True once a run failed in ssh itself and found the master connection ended (its idle minute
+    // passed, or the server went): every later run would fail the same way.
+    bool gone() const { return m_gone; }
 
     // A name, an IPv4 or an IPv6 address; nothing that begins with '-' or holds a blank or a control
     // character.
@@ -69,12 +72,14 @@ private:
                              const QStringList& environment) const;
     // A local run of ssh in the words of a run there.
     static ToolResult mapped(ToolResult result, const QString& program, const QString& server);
+    bool masterAlive() const;
 
     QString m_server;
     QString m_login;
     bool m_account;
     std::unique_ptr<QTemporaryDir> m_folder;
     bool m_open = false;
+    mutable bool m_gone = false;
 };
 
 // The askpass role: when KESTROVA_ASKPASS names a pipe, reads the password from it, writes it to

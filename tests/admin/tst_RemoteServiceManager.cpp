@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QFile>
 #include <QTest>
 
 using namespace kv;
@@ -89,6 +90,22 @@ private Q_SLOTS:
         QTest::mouseClick(w->Disconnect, Qt::LeftButton);
         QVERIFY(!m_ssh->masterOpen());
         QVERIFY(m_ssh->calls().last().arguments.contains("exit"));
+    }
+
+    // The master ended after its idle minute (or the server went): a refresh finds the connection
+    // gone and the window says so, never "Connected" beside a refusal.
+    void aDeadConnectionIsShownDisconnected() {
+        m_ssh->acceptPassword("pw of adm");
+        ServiceManagerNow* w = connected("adm", "pw of adm");
+        QVERIFY(w->isConnected);
+        QVERIFY(QFile::remove(m_ssh->folder() + QStringLiteral("/master")));
+        m_ssh->failEveryCall(255, "adm@web1: Permission denied (publickey,password).\n");
+        w->RefreshSvc_Load();
+        QVERIFY(!w->isConnected);
+        QCOMPARE(w->panelText(1), QStringLiteral("Disconnected"));
+        QCOMPARE(w->panelText(2), QStringLiteral("Connect again"));
+        QVERIFY(!w->Shape2->isVisibleTo(w));
+        QCOMPARE(w->objectRows().rowCount(), 0);
     }
 
     void accountPasswordShownNowhere() {
