@@ -111,9 +111,13 @@ SshTransport::~SshTransport() {
 bool SshTransport::isValidServerName(const QString& server) {
     if (server.isEmpty() || server.startsWith(QLatin1Char('-')))
         return false;
-    for (const QChar c : server)
-        if (c.isSpace() || c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+    // a host name, an IPv4 address or an IPv6 one, bracketed or not, with "%" before its scope
+    for (const QChar c : server) {
+        const char16_t u = c.unicode();
+        const bool ascii = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
+        if (!ascii && !QStringView(u".-_:[]%").contains(c))
             return false;
+    }
     return true;
 }
 

@@ -53,8 +53,8 @@ public:
     // passed, or the server went): every later run would fail the same way.
     bool gone() const { return m_gone; }
 
-    // A name, an IPv4 or an IPv6 address; nothing that begins with '-' or holds a blank or a control
-    // character.
+    // A host name, an IPv4 or an IPv6 address: letters, digits, '.', '-', '_', ':', '[', ']' and '%'
+    // (an IPv6 scope), not beginning with '-'.
     static bool isValidServerName(const QString& server);
     // 'text', a quote inside written as '\''.
     static QString quoted(const QString& text);

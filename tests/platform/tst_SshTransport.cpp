@@ -362,6 +362,12 @@ void tst_SshTransport::refusedServerNamesRunNoSsh_data() {
     QTest::newRow("newline") << "srv1\nsrv2";
     QTest::newRow("tab") << "srv1\t";
     QTest::newRow("control") << QString("srv\x01");
+    QTest::newRow("command substitution") << "$(id)";
+    QTest::newRow("semicolon") << "srv1;id";
+    QTest::newRow("pipe") << "srv1|id";
+    QTest::newRow("backquotes") << "`id`";
+    QTest::newRow("user at host") << "root@srv1";
+    QTest::newRow("non-ASCII letter") << QString::fromUtf8("s\xC3\xA9rv");
 }
 
 void tst_SshTransport::refusedServerNamesRunNoSsh() {
@@ -374,8 +380,8 @@ void tst_SshTransport::refusedServerNamesRunNoSsh() {
     QCOMPARE(errors::number(error), -2147023174);
     QVERIFY(ssh.calls().isEmpty());
     // addresses go as given
-    QVERIFY(SshTransport::isValidServerName(QStringLiteral("fe80::1%eth0")));
-    QVERIFY(SshTransport::isValidServerName(QStringLiteral("192.0.2.7")));
+    for (const char* name : {"fe80::1%eth0", "192.0.2.7", "[2001:db8::1]", "web-1.corp_lab.example"})
+        QVERIFY2(SshTransport::isValidServerName(QLatin1String(name)), name);
 }
 
 void tst_SshTransport::remoteToolOutcomes() {
