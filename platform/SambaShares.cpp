@@ -104,7 +104,7 @@ int SambaShares::create(const QVariantList& arguments) {
         return 22;
     const ToolResult result = m_run(QStringLiteral("net"),
                                     {QStringLiteral("usershare"), QStringLiteral("add"), name, path,
-                                     description, QStringLiteral("Everyone:R"), QStringLiteral("guest_ok=n")},
+                                     description, QStringLiteral("S-1-1-0:R"), QStringLiteral("guest_ok=n")},
                                     ToolRunner::kMethodTimeoutMs);
     if (result.outcome != ToolResult::Finished)
         return 8;

@@ -166,7 +166,7 @@ private Q_SLOTS:
         tools.answers.insert("net usershare info", CannedTools::finished(0, kUsershares));
         tools.answers.insert("net usershare add", add);
         QTEST(SambaShares(tools.runner()).create(arguments), "result");
-        const QString call = QStringLiteral("net usershare|add|%1|%2|x|Everyone:R|guest_ok=n")
+        const QString call = QStringLiteral("net usershare|add|%1|%2|x|S-1-1-0:R|guest_ok=n")
                                  .arg(arguments.at(1).toString(), arguments.at(0).toString());
         QFETCH(bool, ran);
         QCOMPARE(tools.calls.contains(call), ran);

@@ -77,7 +77,7 @@ void tst_SshTransport::sharesAndPrinterStatesThere() {
     QVERIFY(services->ExecMethod(shareClass, QStringLiteral("Create"), made, &result, &error));
     QCOMPARE(result, 0);
     QCOMPARE(ssh.runs().last(), (QStringList{"net", "usershare", "add", "team", ssh.folder(), "Team's data",
-                                             "Everyone:R", "guest_ok=n"}));
+                                             "S-1-1-0:R", "guest_ok=n"}));
 
     // pause and resume ride the connection open to that machine, and fail without one
     QCOMPARE(printerUi()
