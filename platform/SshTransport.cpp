@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -95,17 +96,40 @@ int answerAskpass() {
     return answered ? 0 : 1;
 }
 
+namespace {
+
+QList<SshTransport*>& liveTransports() {
+    static QList<SshTransport*> live;
+    return live;
+}
+
+} // namespace
+
 SshTransport::SshTransport(const QString& server, const QString& login, bool account)
     : m_server(server)
     , m_login(login)
-    , m_account(account) {}
+    , m_account(account) {
+    liveTransports().append(this);
+}
 
 SshTransport::~SshTransport() {
+    liveTransports().removeOne(this);
+    end();
+}
+
+void SshTransport::end() {
     if (m_open && m_folder)
         ToolRunner::run(kSsh,
                         {QStringLiteral("-o"), QStringLiteral("ControlPath=") + controlPath(),
                          QStringLiteral("-O"), QStringLiteral("exit"), QStringLiteral("--"), m_server},
                         kExitTimeoutMs);
+    m_open = false;
+    m_folder.reset();
+}
+
+void SshTransport::endAll() {
+    for (SshTransport* transport : std::as_const(liveTransports()))
+        transport->end();
 }
 
 bool SshTransport::isValidServerName(const QString& server) {
@@ -243,6 +267,15 @@ bool SshTransport::open(const QString& password, QString* error) {
     return false;
 }
 
+// A run on a transport without its folder (ended, or never opened): no socket to share, so nothing
+// may reach ssh.
+ToolResult SshTransport::ended() {
+    ToolResult result;
+    result.outcome = ToolResult::FailedToStart;
+    result.error = QLatin1String(errors::kUnavailable);
+    return result;
+}
+
 QStringList SshTransport::runArguments(const QString& program, const QStringList& arguments,
                                        const QStringList& environment) const {
     QStringList sshArguments = options(false);
@@ -267,6 +300,8 @@ ToolResult SshTransport::mapped(ToolResult result, const QString& program, const
 
 ToolResult SshTransport::run(const QString& program, const QStringList& arguments, int timeoutMs,
                              const QStringList& environment) const {
+    if (!m_folder)
+        return ended();
     const ToolResult done = ToolRunner::run(kSsh, runArguments(program, arguments, environment), timeoutMs);
     if (m_open && done.outcome == ToolResult::Finished && done.exitCode == 255 && !masterAlive())
         m_gone = true;
@@ -284,6 +319,11 @@ bool SshTransport::masterAlive() const {
 void SshTransport::start(const QString& program, const QStringList& arguments, int timeoutMs,
                          QObject* context, std::function<void(const ToolResult&)> finished,
                          const QStringList& environment) const {
+    if (!m_folder) {
+        if (context && finished)
+            QTimer::singleShot(0, context, [finished = std::move(finished)] { finished(ended()); });
+        return;
+    }
     ToolRunner::start(kSsh, runArguments(program, arguments, environment), timeoutMs, context,
                       [program, server = m_server, finished = std::move(finished)](const ToolResult& done) {
                           if (finished)

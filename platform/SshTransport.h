@@ -36,6 +36,9 @@ public:
 
     // Opens the master connection. false with `error` in the platform's words.
     bool open(const QString& password, QString* error);
+    // Ends the master connection of every transport alive and removes their folders (a console
+    // ended by a signal); each then runs nothing more.
+    static void endAll();
 
     // Runs `program` there; the outcome as a local run gives it: Finished with the tool's exit status
     // and output, NotInstalled when the machine lacks the tool, TimedOut with "Timed out", else
@@ -73,6 +76,8 @@ private:
     // A local run of ssh in the words of a run there.
     static ToolResult mapped(ToolResult result, const QString& program, const QString& server);
     bool masterAlive() const;
+    void end();
+    static ToolResult ended();
 
     QString m_server;
     QString m_login;

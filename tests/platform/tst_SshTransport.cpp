@@ -1,6 +1,7 @@
 #include "platform/LocalManagement.h"
 #include "platform/PrinterUi.h"
 #include "platform/RemoteManagement.h"
+#include "platform/Signals.h"
 #include "platform/SshTransport.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/machine/FakeSsh.h"
@@ -10,6 +11,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <csignal>
 
 using namespace kv;
 using namespace kv::platform;
@@ -56,6 +58,8 @@ private Q_SLOTS:
     void remoteToolOutcomes();
     void remoteServiceStartAndPower();
     void sharesAndPrinterStatesThere();
+    void signalEndsMastersAndFolders_data();
+    void signalEndsMastersAndFolders();
     void realServerOnThisMachine();
 };
 
@@ -382,6 +386,42 @@ void tst_SshTransport::refusedServerNamesRunNoSsh() {
     // addresses go as given
     for (const char* name : {"fe80::1%eth0", "192.0.2.7", "[2001:db8::1]", "web-1.corp_lab.example"})
         QVERIFY2(SshTransport::isValidServerName(QLatin1String(name)), name);
+}
+
+// Ended by a signal, the console ends its masters and removes their folders, as a normal exit does.
+void tst_SshTransport::signalEndsMastersAndFolders_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+void tst_SshTransport::signalEndsMastersAndFolders() {
+    QFETCH(int, signal);
+    test::FakeSsh ssh;
+    QString error;
+    auto services = connectTo(QStringLiteral("srv1"), &error);
+    QVERIFY(services);
+    SshTransport counters(QStringLiteral("srv2"), {}, false);
+    QVERIFY(counters.open({}, &error));
+    const QString folder = counters.controlPath().chopped(3); // less "/%C"
+    QVERIFY(QFileInfo(folder).isDir());
+    int closed = 0;
+    platform::endOnSignals([&closed] { ++closed; });
+    ::raise(signal);
+    QTRY_COMPARE(closed, 1);
+    platform::endOnSignals({});
+    QVERIFY(!ssh.masterOpen());
+    QVERIFY(!QFileInfo::exists(folder));
+    int exits = 0;
+    for (const auto& call : ssh.calls())
+        exits += call.arguments.contains(QStringLiteral("exit"));
+    QCOMPARE(exits, 2);
+    // nothing runs on an ended connection, nor is ended twice
+    ObjectSet set;
+    QVERIFY(!services->InstancesOf(QStringLiteral("Win32_Printer"), &set, &error));
+    const int calls = int(ssh.calls().size());
+    services.reset();
+    QCOMPARE(int(ssh.calls().size()), calls);
 }
 
 void tst_SshTransport::remoteToolOutcomes() {
