@@ -233,8 +233,8 @@ private Q_SLOTS:
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<QString>("endText");
         QTest::newRow("Service alarms") << 2 << Kind::Service << "loaded";
-        QTest::newRow("Process alarms") << 3 << Kind::Process << "Loaded";
-        QTest::newRow("Share alarms") << 4 << Kind::Share << "Loaded";
+        QTest::newRow("Process alarms") << 3 << Kind::Process << "loaded";
+        QTest::newRow("Share alarms") << 4 << Kind::Share << "loaded";
     }
     void alarmImport() {
         QFETCH(int, item);
