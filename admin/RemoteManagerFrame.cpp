@@ -322,6 +322,7 @@ void RemoteManagerFrame::ConnectWmi() {
         SetStatusPanel(1, QStringLiteral("Unable to connect"));
         for (int p = 2; p <= 4; ++p)
             SetStatusPanel(p, QString());
+        SetStatusPanel(2, error); // the cause, whatever the label above the list shows
         isConnected = false;
         showLamp(false);
         m_services.reset();

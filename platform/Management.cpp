@@ -94,7 +94,7 @@ bool parseObjectPath(const QString& path, QString* className, QString* key, QStr
 
 namespace errors {
 int number(const QString& description) {
-    if (description == QLatin1String(kUnavailable) || description.startsWith(QLatin1String(kHostKeyPrefix)) ||
+    if (description.startsWith(QLatin1String(kUnavailable)) || description.startsWith(QLatin1String(kHostKeyPrefix)) ||
         description.startsWith(QLatin1String(kInvalidServerPrefix)))
         return -2147023174;
     if (description == QLatin1String(kLocalCredentials))

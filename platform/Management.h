@@ -169,7 +169,7 @@ inline constexpr char kNotSupported[] = "Not supported";
 // followed by the server name
 inline constexpr char kHostKeyPrefix[] = "The host key of ";
 inline constexpr char kInvalidServerPrefix[] = "Not a valid server name: ";
-// The platform's number of a description: -2147023174 unavailable, -2147217308 local credentials,
+// The platform's number of a description: -2147023174 unavailable (with or without its cause after it), -2147217308 local credentials,
 // -2147024891 access denied, -2147217406 not found, -2147217407 any other.
 int number(const QString& description);
 } // namespace errors

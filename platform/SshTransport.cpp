@@ -174,6 +174,8 @@ QString SshTransport::describeFailure(const QByteArray& errors, const QString& s
     if (text.contains(QLatin1String("Permission denied"), Qt::CaseInsensitive) ||
         text.contains(QLatin1String("Too many authentication failures"), Qt::CaseInsensitive))
         return QLatin1String(errors::kAccessDenied);
+    if (text.contains(QLatin1String("Could not resolve hostname"), Qt::CaseInsensitive))
+        return QLatin1String(errors::kUnavailable) + QStringLiteral(" The name %1 does not resolve.").arg(server);
     if (text.contains(QLatin1String("not responding"), Qt::CaseInsensitive) &&
         text.contains(QLatin1String("Timeout"), Qt::CaseInsensitive))
         return QLatin1String(errors::kTimedOut);

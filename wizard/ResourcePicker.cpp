@@ -232,7 +232,8 @@ void ResourcePicker::DisconnectWmi() {
 void ResourcePicker::connectFailed(const QString& description) {
     m_progress->setText(description);
     setPanel(1, QStringLiteral("Unable to connect"));
-    for (int p = 2; p <= 4; ++p)
+    setPanel(2, description);
+    for (int p = 3; p <= 4; ++p)
         setPanel(p, QString());
     m_connected = false;
     m_services.reset();

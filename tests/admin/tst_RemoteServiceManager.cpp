@@ -130,6 +130,18 @@ private Q_SLOTS:
         QVERIFY(!w->isConnected);
         QCOMPARE(w->ProgressLabel1->text(), QStringLiteral("Access is denied."));
         QCOMPARE(w->panelText(1), QStringLiteral("Unable to connect"));
+        QCOMPARE(w->panelText(2), QStringLiteral("Access is denied."));
+
+        // a name the check refuses, and one that does not resolve: the cause in panel 2 too
+        m_ssh->failEveryCall(255, "ssh: Could not resolve hostname web9: Name or service not known\n");
+        for (const QString& name : {QStringLiteral("web1;id"), QStringLiteral("web9")}) {
+            w->ComboServer->setEditText(name);
+            QTest::mouseClick(w->butConnect, Qt::LeftButton);
+            QCOMPARE(w->panelText(1), QStringLiteral("Unable to connect"));
+            QCOMPARE(w->panelText(2), name == QLatin1String("web9")
+                                          ? QStringLiteral("The RPC server is unavailable. The name web9 does not resolve.")
+                                          : QStringLiteral("Not a valid server name: web1;id"));
+        }
     }
 };
 

@@ -59,10 +59,12 @@ void tst_LocalManagement::refusals_data() {
     QTest::newRow("lone backslash locally") << "localhost"
                                             << "\\" << QString() << errors::kLocalCredentials;
     QTest::newRow("password alone locally") << "." << QString() << "secret" << errors::kLocalCredentials;
-    QTest::newRow("other machine") << "srv1" << QString() << QString() << errors::kUnavailable;
+    // every test's ssh stand-in resolves no name
+    const QString unresolved = errors::kUnavailable + QStringLiteral(" The name srv1 does not resolve.");
+    QTest::newRow("other machine") << "srv1" << QString() << QString() << unresolved;
     QTest::newRow("other machine, account") << "srv1"
                                             << "DOM\\adm"
-                                            << "secret" << errors::kUnavailable;
+                                            << "secret" << unresolved;
 }
 
 void tst_LocalManagement::refusals() {

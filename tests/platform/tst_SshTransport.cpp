@@ -319,7 +319,7 @@ void tst_SshTransport::connectFailures_data() {
     QTest::newRow("unknown name") << 255
                                   << QByteArray(
                                          "ssh: Could not resolve hostname srv1: Name or service not known\n")
-                                  << unavailable << -2147023174;
+                                  << unavailable + " The name srv1 does not resolve." << -2147023174;
     QTest::newRow("refused") << 255 << QByteArray("ssh: connect to host srv1 port 22: Connection refused\n")
                              << unavailable << -2147023174;
     QTest::newRow("timed out") << 255

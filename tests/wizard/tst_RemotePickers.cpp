@@ -116,7 +116,7 @@ private Q_SLOTS:
         QTest::keyClicks(child<QLineEdit>(p, "txtPassword"), "wrong pass");
         enter(child<QComboBox>(p, "ComboShare"));
         QCOMPARE(child<QLabel>(p, "ProgressLabel1")->text(), QStringLiteral("Access is denied."));
-        QCOMPARE(panels(p), (QStringList{"Unable to connect", "", "", ""}));
+        QCOMPARE(panels(p), (QStringList{"Unable to connect", "Access is denied.", "", ""}));
         QCOMPARE(m_ssh->calls().size(), 1);
 
         child<QLineEdit>(p, "txtPassword")->setText("right one");
