@@ -106,6 +106,8 @@ void PrinterManagerNow::ListPrinter(platform::Services* objSWbemServices) {
     if (broken || total == 0) {
         SetStatusPanel(2, QString());
         SetStatusPanel(3, QStringLiteral(" Empty or Missing Class"));
+        // beside the class's text: why there is nothing, a failure or no CUPS there
+        SetStatusPanel(2, !queried ? error : set.failAt == 0 ? set.failure : set.missingText(connectedServer()));
         ProgressLabel1->setText(QStringLiteral("End enumerating..."));
         if (!broken)
             log.commit(); // no printer: the day's log is empty; a failed request keeps the earlier one

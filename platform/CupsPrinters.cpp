@@ -54,6 +54,10 @@ bool CupsPrinters::list(ObjectSet* set, QString* error) {
         *error = printers.error;
         return false;
     }
+    if (printers.outcome == ToolResult::NotInstalled) {
+        set->missingProduct = QStringLiteral("CUPS");
+        set->missingTool = QStringLiteral("lpstat");
+    }
     if (!printers.succeeded())
         return true; // no CUPS here, or no scheduler answering
     const ToolResult devices =

@@ -46,6 +46,12 @@ struct ObjectSet {
     QList<std::optional<ManagedObject>> items;
     int failAt = -1; // the index whose read fails; -1: none
     QString failure; // the description of that failure
+    // An empty listing because the machine lacks what serves it: the product and its tool
+    // ("CUPS", "lpstat"); empty otherwise.
+    QString missingProduct;
+    QString missingTool;
+    // "CUPS is not installed on SERVER (lpstat not found)"; empty when nothing is missing.
+    QString missingText(const QString& server) const;
 
     int Count() const { return int(items.size()); }
     // How many items read before the end or the failure, whichever comes first.

@@ -63,6 +63,10 @@ bool SambaShares::list(ObjectSet* set, QString* error) {
         *error = result.error;
         return false;
     }
+    if (result.outcome == ToolResult::NotInstalled) {
+        set->missingProduct = QStringLiteral("Samba");
+        set->missingTool = QStringLiteral("net");
+    }
     if (result.succeeded())
         for (const ManagedObject& s : parse(result.output))
             set->items.append(s);

@@ -111,8 +111,19 @@ private Q_SLOTS:
         srv01().printers.clear();
         PrinterManagerNow* w = connected();
         QCOMPARE(w->panelText(3), QStringLiteral(" Empty or Missing Class"));
+        QCOMPARE(w->panelText(2), QString());
         QCOMPARE(w->ProgressLabel1->text(), QStringLiteral("End enumerating..."));
         QCOMPARE(inventory(), QString()); // made, and empty
+
+        // a failed request says why beside the class's text
+        srv01().printers = {QStringLiteral("Blank")};
+        srv01().failAt = 0;
+        w->Refresh_Load();
+        QCOMPARE(w->panelText(3), QStringLiteral(" Empty or Missing Class"));
+        QCOMPARE(w->panelText(2), QStringLiteral("Generic failure "));
+        srv01().failAt = -1;
+        srv01().printers.clear();
+        w->Refresh_Load();
 
         srv01().printers = {QStringLiteral("Blank")};
         w->Refresh_Load();

@@ -83,12 +83,15 @@ private Q_SLOTS:
         QCOMPARE(set.items.at(2)->property("PrinterStatus").toInt(), 6);
         QVERIFY(set.items.at(2)->property("PortName").isNull()); // no device line
 
-        // no CUPS, or no scheduler answering: nothing to list, no error
+        // no CUPS, or no scheduler answering: nothing to list, no error; a missing CUPS is named
         for (const ToolResult& answer :
              {CannedTools::missing(), CannedTools::finished(1, {}, "lpstat: Scheduler is not running.\n")}) {
             tools.answers.insert("lpstat -p", answer);
             QVERIFY(CupsPrinters(tools.runner()).list(&set, &error));
             QCOMPARE(set.Count(), 0);
+            QCOMPARE(set.missingText("SRV1"), answer.outcome == ToolResult::NotInstalled
+                                                  ? QStringLiteral("CUPS is not installed on SRV1 (lpstat not found)")
+                                                  : QString());
         }
     }
 
@@ -127,6 +130,7 @@ private Q_SLOTS:
         tools.answers.insert("net usershare info", CannedTools::missing());
         QVERIFY(samba.list(&set, &error));
         QCOMPARE(set.Count(), 0);
+        QCOMPARE(set.missingText("SRV1"), QStringLiteral("Samba is not installed on SRV1 (net not found)"));
     }
 
     void createShare_data() {
