@@ -186,7 +186,8 @@ void PrinterManagerNow::printerCommand(int operation, Target target, const QStri
         ProgressLabel1->setText(QString::number(result.code));
         return;
     }
-    if (!result.page.isEmpty() && !OpenPrintingPage(result.page))
+    if (!result.page.isEmpty() &&
+        !OpenPrintingPage(result.page, result.host.isEmpty() ? QStringLiteral("localhost") : result.host))
         ProgressLabel1->setText(QString::number(2));
 }
 

@@ -45,7 +45,7 @@ bool OpenLocalFile(const QString& path) {
     return platform::urlOpener().open(QUrl::fromLocalFile(QFileInfo(path).canonicalFilePath()));
 }
 
-bool OpenPrintingPage(const QString& path) {
+bool OpenPrintingPage(const QString& path, const QString& host) {
     const QLatin1String printers("/printers/");
     QString encoded;
     if (path == QLatin1String("/admin"))
@@ -54,8 +54,9 @@ bool OpenPrintingPage(const QString& path) {
         encoded = printers + QString::fromLatin1(QUrl::toPercentEncoding(path.mid(printers.size())));
     else
         return false;
-    const QUrl url(QStringLiteral("http://localhost:631") + encoded, QUrl::StrictMode);
-    return url.isValid() && platform::urlOpener().open(url);
+    QUrl url(QStringLiteral("http://localhost:631") + encoded, QUrl::StrictMode);
+    url.setHost(host, QUrl::StrictMode); // another machine's own pages: a checked server name
+    return url.isValid() && !url.host().isEmpty() && platform::urlOpener().open(url);
 }
 
 } // namespace kv

@@ -315,6 +315,16 @@ private Q_SLOTS:
             printers.run(PrinterOperation::PrinterProperties, QStringLiteral("\\\\localhost\\HP 4050"), {});
         QCOMPARE(page.code, 0);
         QCOMPARE(page.page, QStringLiteral("/printers/HP 4050"));
+        QCOMPARE(page.host, QString());
+        // another machine's pages are its own printing pages
+        for (const PrinterOperation operation : {PrinterOperation::PrinterProperties, PrinterOperation::PrinterSetting}) {
+            const PrinterUiResult there = printers.run(operation, QStringLiteral("\\\\SRV01\\HP"), {});
+            QCOMPARE(there.code, 0);
+            QCOMPARE(there.page, QStringLiteral("/printers/HP"));
+            QCOMPARE(there.host, QStringLiteral("SRV01"));
+        }
+        QCOMPARE(printers.run(PrinterOperation::ServerProperties, QStringLiteral("\\\\SRV01"), {}).host,
+                 QStringLiteral("SRV01"));
         QCOMPARE(printers.run(PrinterOperation::ServerProperties, QStringLiteral("\\\\."), {}).page,
                  QStringLiteral("/admin"));
         QCOMPARE(

@@ -90,8 +90,11 @@ void tst_SshTransport::sharesAndPrinterStatesThere() {
              0);
     QCOMPARE(ssh.runs().last().value(0), QStringLiteral("cupsdisable"));
     QCOMPARE(ssh.runs().last().last(), QStringLiteral("Lab 2"));
-    QCOMPARE(printerUi().run(PrinterOperation::PrinterProperties, QStringLiteral("\\\\srv1\\Lab 2"), {}).code,
-             -2147023174);
+    // its property pages are its own printing pages
+    const PrinterUiResult page =
+        printerUi().run(PrinterOperation::PrinterProperties, QStringLiteral("\\\\srv1\\Lab 2"), {});
+    QCOMPARE(page.code, 0);
+    QCOMPARE(page.host + page.page, QStringLiteral("srv1/printers/Lab 2"));
     services.reset();
     const int runs = int(ssh.runs().size());
     QCOMPARE(printerUi()
