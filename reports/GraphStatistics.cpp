@@ -1,7 +1,5 @@
 #include "reports/GraphStatistics.h"
 
-#include <cmath>
-
 namespace kv {
 
 namespace {
@@ -38,10 +36,7 @@ int GraphStatistics::availability(qint64 failed, qint64 rows) {
 }
 
 int GraphStatistics::outage(qint64 failed, qint64 rows) {
-    if (failed == 0 || rows == 0)
-        return 0;
-    const double p = double(failed) / double(rows) * 100.0;
-    return 100 - int(std::round(100.0 - p)); // std::round: halves away from zero
+    return 100 - availability(failed, rows); // the two shown side by side add up to 100
 }
 
 qint64 GraphStatistics::averageThousandths(WideSum sumUnits, qint64 failed, qint64 rows, qint64 markerUnits) {

@@ -16,8 +16,7 @@ public:
     // 100 without failures, 0 without rows, else 100 - failed / rows x 100 rounded half to even
     // (1 of 8: 88, 3 of 8: 62).
     static int availability(qint64 failed, qint64 rows);
-    // 100 minus the availability rounded half away from zero (1 of 8: 12, 3 of 8: 37); 0 without
-    // failures or rows.
+    // 100 minus the availability (1 of 8: 12, 3 of 8: 38), so the two figures add up to 100.
     static int outage(qint64 failed, qint64 rows);
     // The mean of the values that did not fail, in thousandths rounded half to even: the sum (in
     // ten-thousandths, failed points included as the marker) less the markers, rounded to

@@ -233,7 +233,7 @@ private Q_SLOTS:
         QTest::newRow("process 3 failed of 8")
             << "ProcessGraph" << (five + QStringList{"Unknown", "NoSufficientRights", "NotChecked"})
             << QStringList{"Total Controls : 8", "Failed   : 3", "Availability   : 62 %",
-                           "Running: 5",         "Stopped: 0",   "Outage : 37 %"}
+                           "Running: 5",         "Stopped: 0",   "Outage : 38 %"}
             << QList<qint64>{100, 100, 100, 100, 100, 9999, 9999, 9999};
         QTest::newRow("printer Idle and Stopped")
             << "PrinterGraph" << QStringList{"Running", "Idle", "Stopped", "NoSufficientRights"}
