@@ -30,22 +30,6 @@
 
 namespace kv {
 
-namespace {
-
-QFrame* makeLamp(QWidget* parent, const QString& name, const QColor& colour, const QString& state) {
-    auto* lamp = makeNamed<QFrame>(name, parent);
-    lamp->setFixedSize(9, 9);
-    lamp->setFrameShape(QFrame::Box);
-    lamp->setAutoFillBackground(true);
-    QPalette palette = lamp->palette();
-    palette.setColor(QPalette::Window, colour);
-    lamp->setPalette(palette);
-    lamp->setAccessibleName(state);
-    return lamp;
-}
-
-} // namespace
-
 RemoteManagerFrame::Listing::Listing(RemoteManagerFrame* frame)
     : m_frame(frame)
     , m_outer(!frame->m_listing) {
@@ -100,9 +84,9 @@ void RemoteManagerFrame::buildForm(const RemoteManagerConfig& config) {
     txtPassword = makeLineEdit(logon, QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
     Shape1 =
-        makeLamp(logon, QStringLiteral("Shape1"), fromWindowsColour(0xFF), QStringLiteral("Disconnected"));
+        makeSquare(logon, QStringLiteral("Shape1"), fromWindowsColour(0xFF), QStringLiteral("Disconnected"));
     Shape2 =
-        makeLamp(logon, QStringLiteral("Shape2"), fromWindowsColour(0xFF00), QStringLiteral("Connected"));
+        makeSquare(logon, QStringLiteral("Shape2"), fromWindowsColour(0xFF00), QStringLiteral("Connected"));
     grid->addWidget(Option1, 0, 0);
     grid->addWidget(Option3, 0, 1);
     grid->addWidget(makeLabel(logon, QStringLiteral("Label7"), QStringLiteral("Domain"), ComboDomaine), 1, 0);

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -20,6 +21,7 @@
 #include <QSqlQuery>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 using namespace kv;
@@ -121,24 +123,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("none");
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("markers"); // the marker squares, top to bottom
+        const QStringList three{"Shape1 #00ff00", "Shape3 #ffff00", "Shape2 #ff0000"};
+        const QStringList two{"Shape1 #00ff00", "Shape2 #ff0000"};
         QTest::newRow("service") << "ServiceGraph"
-                                 << "None" << 3 << "Service logs on None";
+                                 << "None" << 3 << "Service logs on None" << three;
         QTest::newRow("counter") << "Perfmongraph"
-                                 << "Néant" << 5 << "Néant";
+                                 << "Néant" << 5 << "Néant" << QStringList();
         QTest::newRow("process") << "ProcessGraph"
-                                 << "None" << 4 << "Process logs on None";
+                                 << "None" << 4 << "Process logs on None" << three;
         QTest::newRow("port") << "WinsockGraph"
-                              << "None" << 4 << "Socket logs on None";
+                              << "None" << 4 << "Socket logs on None" << two;
         QTest::newRow("printer") << "PrinterGraph"
-                                 << "None" << 4 << "Printer logs on None";
+                                 << "None" << 4 << "Printer logs on None" << two;
         QTest::newRow("share") << "ShareGraph"
-                               << "None" << 4 << "Share logs on None";
+                               << "None" << 4 << "Share logs on None" << two;
     }
     void freshWindow() {
         QFETCH(QString, name);
         QFETCH(QString, none);
         QFETCH(int, type);
         QFETCH(QString, title);
+        QFETCH(QStringList, markers);
         auto* fakeMain = new QWidget;
         WindowRegistry::instance().add(fakeMain, "MDIConsole");
         GraphWindow* w = open(name);
@@ -166,6 +172,18 @@ private Q_SLOTS:
         QCOMPARE(w->lastChart().param.slot(25), QString::number(type + 1));
         QCOMPARE(fakeMain->property("GraphMode").toString(), p.graphMode);
         QVERIFY(m_ui->shown().isEmpty());
+        w->show();
+        QList<QFrame*> squares;
+        for (QFrame* s : {w->Shape1, w->Shape2, w->Shape3})
+            if (s)
+                squares << s;
+        std::sort(squares.begin(), squares.end(), [](QFrame* a, QFrame* b) { return a->y() < b->y(); });
+        QStringList shown;
+        for (QFrame* s : squares) {
+            QVERIFY(s->isVisible() && s->x() < w->graphe->x());
+            shown << s->objectName() + ' ' + s->palette().color(QPalette::Window).name();
+        }
+        QCOMPARE(shown, markers);
     }
 
     // Sorted and trimmed, one entry per value, nothing for an empty line; the port window lists hosts
@@ -298,7 +316,8 @@ private Q_SLOTS:
             QCOMPARE(m_ui->shown().last().icon, QMessageBox::Critical);
             QVERIFY(m_ui->lastMessage().endsWith("Error:\r\n\r\n"));
         } else {
-            QCOMPARE(m_ui->shown().last().icon, QMessageBox::NoIcon);
+            // the service window's with the exclamation, the others' without an icon
+            QCOMPARE(m_ui->shown().last().icon, name == "ServiceGraph" ? QMessageBox::Warning : QMessageBox::NoIcon);
         }
         QCOMPARE(charted(w), QList<qint64>{0});
         QCOMPARE(panels(w), QStringList(p->panels, " No entry !"));
