@@ -40,11 +40,7 @@ RemoteManagerFrame::Listing::~Listing() {
     if (!m_frame || !m_outer)
         return;
     m_frame->m_listing = false;
-    // a request found the connection gone: the window must not stay "Connected" over it
-    if (m_frame->m_services && m_frame->m_services->connectionLost()) {
-        m_frame->DisconnectWmi();
-        m_frame->SetStatusPanel(2, QStringLiteral("Connect again"));
-    }
+    m_frame->tellLostConnection();
     if (m_frame->m_closePending)
         m_frame->close();
 }
@@ -189,7 +185,17 @@ QString RemoteManagerFrame::panelText(int panel) const {
     return BarStatus->text(panel);
 }
 
+// A request found the connection gone: the window must not stay "Connected" over it.
+bool RemoteManagerFrame::tellLostConnection() {
+    if (!m_services || !m_services->connectionLost())
+        return false;
+    DisconnectWmi();
+    SetStatusPanel(2, QStringLiteral("Connect again"));
+    return true;
+}
+
 bool RemoteManagerFrame::requireConnected() {
+    tellLostConnection();
     if (!isConnected)
         SetStatusPanel(1, QStringLiteral("Disconnected"));
     return isConnected;

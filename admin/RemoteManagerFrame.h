@@ -107,6 +107,7 @@ protected:
     explicit RemoteManagerFrame(const RemoteManagerConfig& config, QWidget* parent = nullptr);
 
     // An action needs a connection: without one, panel 1 says "Disconnected" and it does nothing.
+    // One a request found gone is ended first, the window saying "Connect again".
     bool requireConnected();
     // After a listing: the inventory log's failure (InventoryLog::error()) in a box, once while it
     // stays the same.
@@ -142,6 +143,7 @@ protected:
 private:
     void buildForm(const RemoteManagerConfig& config);
     void showLamp(bool connected);
+    bool tellLostConnection();
     void clearForConnect(bool panel1);
     void showPopup(const QPoint& at);
 
