@@ -118,7 +118,7 @@ QList<ManagedObject> SystemdServices::parse(const QByteArray& units, const QByte
 bool SystemdServices::list(ObjectSet* set, QString* error) {
     *set = ObjectSet();
     if (!m_available) {
-        *error = QLatin1String(errors::kNoServiceManager);
+        *error = QLatin1String(errors::kNoServiceManager) + QStringLiteral(" (systemd is not running)");
         return false;
     }
     const QStringList tail{QStringLiteral("--type=service"), QStringLiteral("--no-legend"),
@@ -129,9 +129,11 @@ bool SystemdServices::list(ObjectSet* set, QString* error) {
                                        tail,
                                    ToolRunner::kListingTimeoutMs);
     if (!units.succeeded()) {
-        *error = units.outcome == ToolResult::Finished || units.outcome == ToolResult::NotInstalled
-                     ? QLatin1String(errors::kNoServiceManager)
-                     : units.error;
+        // which tool is missing, beside the platform's words
+        *error = units.outcome == ToolResult::NotInstalled
+                     ? QLatin1String(errors::kNoServiceManager) + QStringLiteral(" (systemctl not found)")
+                 : units.outcome == ToolResult::Finished ? QLatin1String(errors::kNoServiceManager)
+                                                         : units.error;
         return false;
     }
     const ToolResult files = m_run(kSystemctl, QStringList{kNoAsk, QStringLiteral("list-unit-files")} + tail,

@@ -225,7 +225,7 @@ void tst_LocalManagement::printersSharesAndServicesFromTheirTools() {
 
     if (!QFileInfo::exists(QStringLiteral("/run/systemd/system"))) {
         QVERIFY(!services->ExecQuery(QLatin1String(requests::kServices), &set, &error));
-        QCOMPARE(error, QLatin1String(errors::kNoServiceManager));
+        QCOMPARE(error, QLatin1String(errors::kNoServiceManager) + " (systemd is not running)");
     }
 }
 

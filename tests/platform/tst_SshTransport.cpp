@@ -450,7 +450,7 @@ void tst_SshTransport::remoteToolOutcomes() {
     QVERIFY(services->InstancesOf(QStringLiteral("Win32_Printer"), &set, &error));
     QCOMPARE(set.Count(), 0);
     QVERIFY(!services->ExecQuery(QLatin1String(requests::kServices), &set, &error));
-    QCOMPARE(error, QLatin1String(errors::kNoServiceManager));
+    QCOMPARE(error, QLatin1String(errors::kNoServiceManager) + " (systemctl not found)");
 }
 
 void tst_SshTransport::remoteServiceStartAndPower() {
