@@ -1,7 +1,10 @@
 #include "app/CommandLine.h"
+#include "platform/Signals.h"
+#include "shell/MDIConsole.h"
 #include "shell/StartConsole.h"
 
 #include <QApplication>
+#include <QPointer>
 
 int main(int argc, char* argv[]) {
     // before QApplication: --help, --version and a missing display need no window and no folder
@@ -13,6 +16,12 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("kestrova"));
     QApplication::setApplicationVersion(QLatin1String(kv::kConsoleVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("kestrova")); // kestrova.desktop, for Wayland
-    kv::StartConsole(options.home);
+    kv::MDIConsole* console = kv::StartConsole(options.home);
+    // SIGTERM and SIGINT end the console as closing its main window does
+    kv::platform::endOnSignals([main = QPointer<kv::MDIConsole>(console)] {
+        if (main)
+            main->close();
+        QCoreApplication::quit();
+    });
     return app.exec();
 }

@@ -1,3 +1,4 @@
+#include "common/AppFolder.h"
 #include "common/Settings.h"
 #include "shell/Loading.h"
 #include "shell/aboute.h"
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QDir>
 #include <QtTest>
 
 using namespace kv;
@@ -128,7 +130,8 @@ private Q_SLOTS:
         QCOMPARE(opener.opened.size(), 1);
         QCOMPARE(
             ui.messages(),
-            QStringList{"No web site is set: add MakerSite (or DocumentationSite) to [Web] in kestrova.ini"});
+            QStringList{QStringLiteral("No web site is set: add MakerSite (or DocumentationSite) to [Web] in ") +
+                         QDir::toNativeSeparators(AppFolder::path(Known::Settings))});
         QVERIFY(window.isVisible());
     }
 
