@@ -106,6 +106,8 @@ Console_Main::Console_Main(QWidget* parent)
     m_records = new RecordSnapshot(this);
     buildForm();
     Form_Load();
+    // tall enough for the whole side menu; the registry keeps it on the screen
+    resize(width(), qMax(height(), sizeHint().height()));
 }
 
 Console_Main::~Console_Main() {

@@ -69,6 +69,8 @@ protected:
 private:
     void buildMenuBar();
     void buildStatusBar();
+    void buildKeys();
+    void switchPane();
     void fillWindowMenu();
     void OpenMenuTarget(const QString& window, const QString& caption);
     // Runs one step of the start-up: an error is shown and the start-up goes on.

@@ -1,5 +1,6 @@
 #include "shell/aboute.h"
 
+#include "widgets/NamedControls.h"
 #include "widgets/ProductPicture.h"
 #include "widgets/XpPanels.h"
 
@@ -54,6 +55,7 @@ aboute::aboute(QWidget* parent)
     resize(360, 180);
 
     connect(CmdReturn, &QPushButton::clicked, this, &aboute::CmdReturn_Click);
+    pressOnEscape(this, CmdReturn);
     Form_Load();
 }
 

@@ -93,6 +93,7 @@ rules::rules(QWidget* parent)
     layout->addWidget(xpPanelB); // docked at the bottom edge
 
     connect(CmdClose, &QPushButton::clicked, this, &rules::CmdClose_Click);
+    pressOnEscape(this, CmdClose);
     connect(Command1, &QPushButton::clicked, this, &rules::Command1_Click);
     Form_Load();
 }

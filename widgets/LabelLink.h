@@ -21,6 +21,9 @@ public:
     static QColor normalColour() { return QColor(0x00, 0x00, 0xFF); }
     static QColor visitedColour() { return QColor(0xFF, 0x00, 0x00); }
 
+    // As a click; what a screen reader's press action calls.
+    Q_INVOKABLE void press();
+
 Q_SIGNALS:
     void clicked();
 
@@ -36,6 +39,7 @@ private:
     void setUnderlined(bool underlined);
     void describeFromFrame();
 
+    QString m_caption;
     bool m_visited = false;
 };
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <utility>
 
+class QAbstractButton;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -27,5 +28,12 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& title);
 // A label; with `buddy`, the label of that field.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QWidget* buddy = nullptr);
+
+// A button beside a field, announced with the field's label: "Save" beside "Customer" is "Save Customer".
+// Its caption stays as it is.
+void nameAfterField(QAbstractButton* button, const QString& fieldLabel);
+
+// Escape anywhere in `window` presses `button` (its Close or Cancel), as it does in a dialog.
+void pressOnEscape(QWidget* window, QAbstractButton* button);
 
 } // namespace kv

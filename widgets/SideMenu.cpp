@@ -85,10 +85,11 @@ SideMenu::SideMenu(QWidget* parent)
     Q_UNUSED(factoryInstalled);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
+    auto* scroll = m_scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFocusPolicy(Qt::NoFocus); // Tab goes to the headers and items themselves
     auto* content = new QWidget(scroll);
     content->setObjectName(QStringLiteral("SideMenuContent"));
     content->setAutoFillBackground(true);
@@ -106,6 +107,19 @@ SideMenu::SideMenu(QWidget* parent)
 QString SideMenu::displayText(const QString& caption) {
     QString text = caption;
     return text.replace(QLatin1String("&&"), QLatin1String("&"));
+}
+
+QSize SideMenu::sizeHint() const {
+    const QSize content = m_scroll->widget()->sizeHint();
+    return {content.width(), content.height() + 2 * m_scroll->frameWidth()};
+}
+
+void SideMenu::focusMenu() {
+    QWidget* target = m_lastFocus && m_lastFocus->isVisibleTo(this) ? m_lastFocus.data() : nullptr;
+    if (!target && !m_groups.isEmpty())
+        target = m_groups.first().header;
+    if (target)
+        target->setFocus(Qt::ShortcutFocusReason);
 }
 
 void SideMenu::setMenuFontSize(int points) {
@@ -405,6 +419,13 @@ bool SideMenu::eventFilter(QObject* watched, QEvent* event) {
             (watched->property(kHeaderProperty).isValid() || watched->property(kItemProperty).isValid())) {
             button->click();
             return true;
+        }
+    }
+    if (type == QEvent::FocusIn) {
+        // a header or item reached by the keyboard comes into view
+        if (auto* w = qobject_cast<QWidget*>(watched)) {
+            m_lastFocus = w;
+            m_scroll->ensureWidgetVisible(w, 0, 4);
         }
     }
     if (type == QEvent::Enter || type == QEvent::Leave || type == QEvent::FocusIn ||

@@ -9,10 +9,12 @@
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class QAbstractButton;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace kv {
@@ -60,6 +62,12 @@ public:
     Q_INVOKABLE bool setItemVisited(int group, int item, bool visited);
     Q_INVOKABLE bool itemVisited(int group, int item) const;
 
+    // Room for every group open; the strip scrolls when it has less.
+    QSize sizeHint() const override;
+
+    // Gives the keyboard focus to the item that had it last, else to the first header.
+    void focusMenu();
+
     // The caption as shown and announced: a doubled ampersand stands for one.
     static QString displayText(const QString& caption);
 
@@ -102,6 +110,8 @@ private:
     QFont m_font;
     QList<Group> m_groups;
     QVBoxLayout* m_layout = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    QPointer<QWidget> m_lastFocus;
 };
 
 } // namespace kv

@@ -25,6 +25,7 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTimer>
+#include <QScreen>
 #include <QtTest>
 
 using namespace kv;
@@ -123,7 +124,11 @@ private Q_SLOTS:
         for (int item = 1; item <= 3; ++item)
             QVERIFY(main->xpSideMenu1->itemVisited(3, item));
         QCOMPARE(m_w->windowTitle(), QString(" Global Reporting"));
-        QCOMPARE(m_w->minimumSize(), QSize(900, 668));
+        // as small as the screen allows
+        const QSize border = m_w->frameGeometry().size() - m_w->size();
+        QCOMPARE(m_w->minimumSize(),
+                 QSize(900, 668).boundedTo(m_w->screen()->availableGeometry().size() - border));
+        QVERIFY(m_w->screen()->availableGeometry().contains(m_w->frameGeometry()));
         // the second click brings the same window forward without a new load
         m_w->SetPanelMessage("kept");
         QTest::mouseClick(main->xpSideMenu1->itemButton(3, 3), Qt::LeftButton);

@@ -3,12 +3,19 @@
 #include "editors/AlertEditor.h"
 #include "shell/ConsoleWindows.h"
 #include "shell/MDIConsole.h"
+#include "shell/SideMenuTable.h"
 #include "tests/support/ui/UiSupport.h"
 #include "widgets/SideMenu.h"
 #include "widgets/WindowRegistry.h"
 #include "wizard/AlertManager.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QComboBox>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPointer>
@@ -16,6 +23,24 @@
 #include <QtTest>
 
 using namespace kv;
+
+namespace {
+
+// What a screen reader says for each control that Tab stops at; a box's own editor is the box.
+QStringList spokenNames(const QWidget* window) {
+    QStringList names;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(window) ||
+            qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+            continue;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+        names << (face ? face->text(QAccessible::Name).trimmed() : QString());
+        if (names.last().isEmpty()) qWarning() << w << w->parentWidget();
+    }
+    return names;
+}
+
+} // namespace
 
 // The real windows behind the side menu, as the program registers them.
 class tst_ConsoleWindows final : public QObject {
@@ -49,6 +74,42 @@ private Q_SLOTS:
         test::closeAllWindows();
         m_ui.reset();
         m_home.reset();
+    }
+
+    void everySideMenuWindow_data() {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("window");
+        for (const SideMenuRow& row : SideMenuTable::rows())
+            if (!row.window.isEmpty())
+                QTest::addRow("%s", qPrintable(row.window)) << row.group << row.item << row.window;
+    }
+    // Each opens where it can be seen whole, or scrolled to; each control Tab reaches has a name of its own.
+    void everySideMenuWindow() {
+        QFETCH(int, group);
+        QFETCH(int, item);
+        QFETCH(QString, window);
+        QTest::mouseClick(m_console->xpSideMenu1->itemButton(group, item), Qt::LeftButton);
+        QWidget* w = WindowRegistry::instance().find(window);
+        QVERIFY(w && w->isVisible());
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+            QMdiArea* area = m_console->mdiArea;
+            const QRect room = area->viewport()->rect();
+            const QRect frame = sub->geometry();
+            QVERIFY2(frame.left() >= 0 && frame.top() >= 0, qPrintable(window));
+            // what lies beyond the area is reached by its scroll bars
+            QVERIFY(frame.right() - room.right() <= area->horizontalScrollBar()->maximum());
+            QVERIFY(frame.bottom() - room.bottom() <= area->verticalScrollBar()->maximum());
+        } else {
+            QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
+        }
+        const QStringList names = spokenNames(w);
+        QVERIFY2(!names.contains(QString()), qPrintable(names.join(QLatin1String(" | "))));
+        QStringList twice;
+        for (const QString& name : names)
+            if (names.count(name) > 1 && !twice.contains(name))
+                twice << name;
+        QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QLatin1String(" | "))));
     }
 
     // "Monitoring" > "Manage Alerts" shows the new-alert hub, once.

@@ -91,7 +91,7 @@ private Q_SLOTS:
 
     void announcedByCaptionAndFrameTitle() {
         Form f;
-        QCOMPARE(f.link->accessibleName(), QStringLiteral("Windows Services"));
+        QCOMPARE(f.link->accessibleName(), QStringLiteral("Windows Services: Resources"));
         QCOMPARE(f.link->accessibleDescription(), QStringLiteral("Resources"));
         // made inside its frame, it knows the title at once
         LabelLink direct(QStringLiteral("Shares"), f.frame);
