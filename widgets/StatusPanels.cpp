@@ -5,7 +5,8 @@
 namespace kv {
 
 StatusPanels::StatusPanels(int count, QWidget* parent, const Look& look)
-    : QStatusBar(parent) {
+    : QStatusBar(parent)
+    , m_width(look.width) {
     setObjectName(QStringLiteral("BarStatus"));
     setSizeGripEnabled(false);
     for (int i = 0; i < count; ++i) {
@@ -13,7 +14,7 @@ StatusPanels::StatusPanels(int count, QWidget* parent, const Look& look)
         label->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
         label->setTextFormat(Qt::PlainText);
         if (look.width > 0)
-            label->setFixedWidth(look.width);
+            label->setMinimumWidth(look.width);
         if (look.sunken) {
             label->setFrameShape(QFrame::StyledPanel);
             label->setFrameShadow(QFrame::Sunken);
@@ -21,6 +22,15 @@ StatusPanels::StatusPanels(int count, QWidget* parent, const Look& look)
         addWidget(label, look.lastStretches && i == count - 1 ? 1 : 0);
         m_panels << label;
     }
+}
+
+void StatusPanels::fitToText(QLabel* label) const {
+    // a panel never squeezes its text, however narrow the window (a very long message may still be cut)
+    const QFontMetrics metrics = label->fontMetrics();
+    const int margins = 2 * label->frameWidth() + label->contentsMargins().left() +
+                        label->contentsMargins().right() + 2 * label->margin() + metrics.averageCharWidth();
+    const int text = qMin(metrics.horizontalAdvance(label->text()), kWholeChars * metrics.averageCharWidth());
+    label->setMinimumWidth(qMax(m_width, text + margins));
 }
 
 QLabel* StatusPanels::panel(int panel) const {
@@ -32,6 +42,7 @@ bool StatusPanels::setText(int panel, const QString& text) {
     if (!label)
         return false;
     label->setText(text);
+    fitToText(label);
     return true;
 }
 

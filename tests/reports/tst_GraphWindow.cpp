@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -79,6 +80,19 @@ bool runSql(const QString& db, const QString& sql) {
         return false;
     QSqlQuery q(c.database());
     return q.exec(sql);
+}
+
+// Every status panel shows its text whole.
+bool figuresWhole(const GraphWindow* w) {
+    QCoreApplication::processEvents();
+    for (int i = 1; i <= w->BarStatus->count(); ++i) {
+        const QLabel* panel = w->BarStatus->panel(i);
+        if (panel->contentsRect().width() < panel->fontMetrics().horizontalAdvance(panel->text())) {
+            qWarning() << "cut:" << panel->text() << panel->contentsRect().width();
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -248,6 +262,17 @@ private Q_SLOTS:
         if (w->Label1)
             shown << w->Label1->text();
         QCOMPARE(shown, expected);
+        QVERIFY(figuresWhole(w));
+        // and in a working area narrower than the window
+        test::closeAllWindows();
+        QMdiArea area;
+        area.resize(520, 420);
+        area.show();
+        WindowRegistry::instance().setMdiArea(&area);
+        w = loaded(name, "01012027" + engineWord(p->kind) + ".log", lines("srv", "res", statuses));
+        const bool whole = figuresWhole(w);
+        WindowRegistry::instance().setMdiArea(nullptr);
+        QVERIFY(whole);
         QCOMPARE(charted(w), values);
         QCOMPARE(w->lastChart().seriesNames, QStringList{p->seriesName});
         QCOMPARE(w->lastChart().param.slot(37), QStringLiteral("9999"));

@@ -35,7 +35,6 @@ QStringList spokenNames(const QWidget* window) {
             continue;
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
         names << (face ? face->text(QAccessible::Name).trimmed() : QString());
-        if (names.last().isEmpty()) qWarning() << w << w->parentWidget();
     }
     return names;
 }
