@@ -30,6 +30,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <cmath>
@@ -492,14 +493,26 @@ void Console_Main::fitColumns(bool afterView) {
     const QList<int> folded = m_records->widths();
     const QFontMetrics listMetrics(ListView1->font());
     const QFontMetrics headerMetrics(header->font());
+    // the rows in view, measured as drawn: a character count times the average width falls short for
+    // digits and capitals
+    const int rowHeight = qMax(1, ListView1->verticalHeader()->defaultSectionSize());
+    const int first = qMax(0, ListView1->rowAt(0));
+    const int shown = qMax(1, ListView1->viewport()->height() / rowHeight + 1);
+    const int last = int(qMin<qint64>(m_records->rowCount(), first + shown));
+    const int padding = 2 * ListView1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ListView1) +
+                        listMetrics.averageCharWidth() + 6;
     for (int c = 0; c < m_records->columnCount(); ++c) {
         int px;
-        if (afterView)
+        if (afterView) {
             // the wider of the header's text and the longest value
             px = qMax(headerMetrics.horizontalAdvance(m_records->columns().at(c)) + 16,
                       values.value(c) * listMetrics.averageCharWidth() + 12);
-        else
+            for (int r = first; r < last; ++r)
+                px = qMax(px, listMetrics.horizontalAdvance(
+                                  m_records->text(r, c).left(RecordSnapshot::MaxCharForFields)) + padding);
+        } else {
             px = int(std::lround(folded.value(c) * kTwipsPerChar / kTwipsPerPixel));
+        }
         header->resizeSection(c, px);
     }
 }

@@ -26,6 +26,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QScreen>
+#include <QStyle>
 #include <QtTest>
 
 using namespace kv;
@@ -193,6 +194,25 @@ private Q_SLOTS:
                                   test::alertOf("SystemShare", "new", {}, {}, "Stopped")) > 0);
         if (!servers.isEmpty())
             QCOMPARE(m_w->records()->text(0, 1), servers.first());
+    }
+
+    // After a view every cell shows whole: capitals and digits are wider than the average character.
+    void cellsWholeAfterAView() {
+        for (const char* server : {"MMMMMMMMMMMMMMMMMMMMMMMMMMMM", "0000000000000000000000", "WW"})
+            QVERIFY(test::insertAlert(m_schedule->database(),
+                                      test::alertOf("SystemService", server, {}, {}, "Stopped")) > 0);
+        open();
+        click(1, 1);
+        QCOMPARE(m_w->records()->rowCount(), 3);
+        const QFontMetrics metrics(m_w->ListView1->font());
+        const int margins = 2 * (m_w->ListView1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+        for (int c = 0; c < m_w->records()->columnCount(); ++c)
+            for (int r = 0; r < m_w->records()->rowCount(); ++r) {
+                const QString text = m_w->records()->text(r, c);
+                QVERIFY2(m_w->ListView1->horizontalHeader()->sectionSize(c) >=
+                             metrics.horizontalAdvance(text) + margins,
+                         qPrintable(text));
+            }
     }
 
     void closeEmptiesPanelsAndHeader() {
