@@ -159,6 +159,7 @@ void Console_Main::buildForm() {
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setWordWrap(false);
+    ListView1->setTabKeyNavigation(false); // Tab leaves the list; the arrows move in it
     ListView1->setShowGrid(false);
     ListView1->setFont(QFont(QStringLiteral("Verdana"), ListView1->font().pointSize()));
     ListView1->verticalHeader()->hide();

@@ -10,9 +10,12 @@
 #include "wizard/AlertManager.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollBar>
@@ -109,6 +112,25 @@ private Q_SLOTS:
             if (names.count(name) > 1 && !twice.contains(name))
                 twice << name;
         QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QLatin1String(" | "))));
+
+        // Tab reaches every list and tree, and every control named
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w->window()));
+        QList<QWidget*> reached;
+        QWidget* start = w->findChildren<QAbstractButton*>().constLast();
+        start->setFocus(Qt::TabFocusReason);
+        for (qsizetype step = 0; step <= 2 * names.size() + 4; ++step) {
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus)
+                break;
+            if (!reached.contains(focus))
+                reached << focus;
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        for (QAbstractItemView* view : w->findChildren<QAbstractItemView*>())
+            if (view->isVisibleTo(w) && !qobject_cast<QHeaderView*>(view) &&
+                !qobject_cast<QComboBox*>(view->parentWidget()->parentWidget()))
+                QVERIFY2(reached.contains(view), qPrintable(view->objectName()));
     }
 
     // "Monitoring" > "Manage Alerts" shows the new-alert hub, once.
