@@ -1,6 +1,7 @@
 #include "widgets/LabelLink.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QAccessibleWidget>
 #include <QEnterEvent>
 #include <QGroupBox>
@@ -50,6 +51,14 @@ void LabelLink::setVisited(bool visited) {
     m_visited = visited;
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, linkColour());
+    // blue and red were chosen for a light window; under a dark palette the link brings that light
+    // background along, so it reads the same
+    const QWidget* under = parentWidget();
+    const QColor back = (under ? under->palette() : QApplication::palette()).color(QPalette::Window);
+    const bool dark = back.lightness() < 128;
+    if (dark)
+        pal.setColor(QPalette::Window, lightBackground());
+    setAutoFillBackground(dark);
     setPalette(pal);
 }
 
@@ -89,6 +98,8 @@ bool LabelLink::event(QEvent* event) {
     // the label may be put into its frame after it is made
     if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
         describeFromFrame();
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::ApplicationPaletteChange)
+        setVisited(m_visited);
     return QLabel::event(event);
 }
 

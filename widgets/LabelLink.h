@@ -20,6 +20,7 @@ public:
 
     static QColor normalColour() { return QColor(0x00, 0x00, 0xFF); }
     static QColor visitedColour() { return QColor(0xFF, 0x00, 0x00); }
+    static QColor lightBackground() { return QColor(0xFF, 0xFF, 0xFF); } // behind them on a dark palette
 
     // As a click; what a screen reader's press action calls.
     Q_INVOKABLE void press();

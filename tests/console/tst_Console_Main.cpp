@@ -457,6 +457,21 @@ private Q_SLOTS:
         QVERIFY(m_opener->opened.isEmpty());
     }
 
+    // Escape is the dialog's Cancel.
+    void escapeCancelsTheCsvDialog() {
+        open();
+        click(4, 2);
+        QPointer<GlobalMain_ExpCSV> dialog = m_w->findChild<GlobalMain_ExpCSV*>();
+        QVERIFY(dialog);
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTest::keyClick(dialog->txtSeparate, Qt::Key_Escape);
+        test::flushDeletes();
+        QVERIFY(!dialog);
+        QVERIFY(m_ui->shown().isEmpty());
+        QVERIFY(m_w);
+    }
+
     void waitBoxCycle() {
         mainInfoBox box;
         box.setMessage("Wait while loading alarms && logs console...");

@@ -10,6 +10,7 @@
 #include "widgets/StatusPanels.h"
 #include "widgets/WindowRegistry.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -206,6 +207,18 @@ private Q_SLOTS:
         w->keyList->setCurrentIndex(2);
         QCOMPARE(w->lastChart().labels, QStringList{"10:02:00"});
         QCOMPARE(charted(w), QList<qint64>{0});
+        // a screen reader names each box by its label, and reads its entry as its value
+        for (QComboBox* box : {w->keyList, w->List_Type, w->Combo_Server}) {
+            const QLabel* label = nullptr;
+            for (const QLabel* l : w->findChildren<QLabel*>())
+                if (l->buddy() == box)
+                    label = l;
+            QVERIFY(label);
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+            QCOMPARE(face->text(QAccessible::Name).trimmed(), label->text().remove('&').trimmed());
+            QCOMPARE(face->text(QAccessible::Value), box->currentText());
+            QCOMPARE(face->role(), QAccessible::ComboBox);
+        }
     }
 
     void statistics_data() {

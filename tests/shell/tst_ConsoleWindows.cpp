@@ -133,6 +133,27 @@ private Q_SLOTS:
                 QVERIFY2(reached.contains(view), qPrintable(view->objectName()));
     }
 
+    void managerListsNamed_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("services") << 2 << "lstService" << "Services";
+        QTest::newRow("processes") << 3 << "lstProcess" << "Processes";
+        QTest::newRow("printers") << 5 << "lstPrinter" << "Printers";
+        QTest::newRow("shares") << 6 << "lstShare" << "Shares";
+    }
+    void managerListsNamed() {
+        QFETCH(int, item);
+        QFETCH(QString, list);
+        QTest::mouseClick(m_console->xpSideMenu1->itemButton(1, item), Qt::LeftButton);
+        QWidget* view = nullptr;
+        for (QWidget* w : WindowRegistry::instance().windows())
+            if (!view)
+                view = w->findChild<QAbstractItemView*>(list);
+        QVERIFY(view);
+        QTEST(QAccessible::queryAccessibleInterface(view)->text(QAccessible::Name), "name");
+    }
+
     // "Monitoring" > "Manage Alerts" shows the new-alert hub, once.
     void manageAlertsShowsTheHub() {
         QTest::mouseClick(m_console->xpSideMenu1->itemButton(2, 1), Qt::LeftButton);

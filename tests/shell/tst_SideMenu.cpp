@@ -6,8 +6,12 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QAccessibleActionInterface>
+#include <QMdiArea>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 #include <stdexcept>
@@ -248,6 +252,24 @@ private Q_SLOTS:
         click(3, 3);
         QVERIFY(WindowRegistry::instance().find("Console_Main"));
         QCOMPARE(m_ui->messages().size(), 1);
+    }
+
+    // A header or item that takes the focus while scrolled away comes into view; F6 comes back to it.
+    void aFocusedItemComesIntoView() {
+        SideMenu* m = menu();
+        m_console->resize(m_console->width(), 260);
+        m_console->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_console));
+        auto* scroll = m->findChild<QScrollArea*>();
+        QVERIFY(scroll->verticalScrollBar()->maximum() > 0); // the menu is taller than its strip
+        for (QAbstractButton* target : {m->itemButton(4, 4), m->groupButton(1), m->itemButton(3, 2)}) {
+            target->setFocus(Qt::TabFocusReason);
+            const QRect shown(target->mapTo(scroll->viewport(), QPoint(0, 0)), target->size());
+            QVERIFY2(scroll->viewport()->rect().contains(shown), qPrintable(target->text()));
+        }
+        m_console->mdiArea->setFocus();
+        m->focusMenu();
+        QCOMPARE(QApplication::focusWidget(), m->itemButton(3, 2));
     }
 
     void aScreenReaderFindsAndPressesEveryItem() {

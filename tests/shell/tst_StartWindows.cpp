@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace kv;
@@ -109,6 +111,25 @@ private Q_SLOTS:
             QCOMPARE(heading->palette().color(QPalette::WindowText), rules::inactiveTitleColour());
         }
         QVERIFY(!window.Label5->font().bold());
+    }
+
+    // At twice the font every paragraph wraps whole; what the window cannot show is scrolled to.
+    void gettingStartedParagraphsGrowWithTheFont() {
+        rules window;
+        QFont big = window.font();
+        big.setPointSize(big.pointSize() * 2);
+        window.setFont(big);
+        window.resize(window.sizeHint());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (QLabel* body : {window.Label5, window.Label7, window.Label4, window.Label9}) {
+            QVERIFY(body->wordWrap());
+            QVERIFY2(body->height() >= body->heightForWidth(body->width()), qPrintable(body->objectName()));
+        }
+        auto* scroll = window.findChild<QScrollArea*>(QStringLiteral("RulesScroll"));
+        QVERIFY(scroll);
+        QVERIFY(scroll->widget()->height() <= scroll->viewport()->height() + scroll->verticalScrollBar()->maximum());
+        QVERIFY(window.CmdClose->isVisible());
     }
 
     void viewTechnetOpensTheDocumentationAndStaysOpen() {
