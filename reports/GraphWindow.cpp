@@ -91,7 +91,7 @@ GraphWindow::~GraphWindow() {
 void GraphWindow::buildForm() {
     const GraphProfile& p = m_profile;
     header = makeXpHeader(this, p.pictureName, p.titleName, p.title);
-    header.picture->setPixmap(ProductPicture::emblem(32));
+    ProductPicture::showEmblem(header.picture, 32);
     header.panel->layout()->setContentsMargins(10, 6, 10, 6);
     ProgressLabel = makeLabel(header.panel, QStringLiteral("ProgressLabel"), QString());
     ProgressLabel->setTextFormat(Qt::PlainText);
@@ -350,6 +350,23 @@ bool GraphWindow::chosen(const QComboBox* list, QString* value) const {
 
 void GraphWindow::setPanel(int panel, const QString& text) {
     BarStatus->setText(panel, text);
+    describeChart();
+}
+
+void GraphWindow::describeChart() {
+    // what a screen reader says of the picture: its kind, what it charts and the figures beneath
+    QStringList what;
+    for (const QComboBox* list : {List_Type, keyList, Combo_Server})
+        if (list && !list->currentText().trimmed().isEmpty())
+            what << list->currentText().trimmed();
+    QStringList figures;
+    for (int i = 1; i <= BarStatus->count(); ++i)
+        if (!BarStatus->text(i).trimmed().isEmpty())
+            figures << BarStatus->text(i).simplified();
+    QString text = what.join(QLatin1String(", "));
+    if (!figures.isEmpty())
+        text += (text.isEmpty() ? QString() : QStringLiteral(": ")) + figures.join(QLatin1String("; "));
+    graphe->setAccessibleDescription(text);
 }
 
 void GraphWindow::noEntry() {

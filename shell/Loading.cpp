@@ -31,7 +31,7 @@ Loading::Loading(QWidget* parent)
     Label3 = make("Label3");
     Label8 = make("Label8");
     Image1 = make("Image1");
-    Image1->setPixmap(ProductPicture::emblem(48));
+    ProductPicture::showEmblem(Image1, 48);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 16);

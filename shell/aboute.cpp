@@ -19,7 +19,7 @@ aboute::aboute(QWidget* parent)
 
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setPixmap(ProductPicture::emblem(64));
+    ProductPicture::showEmblem(Image2, 64);
     Label1 = new QLabel(QStringLiteral("Kestrova Vuduzur "), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     QFont big = Label1->font();

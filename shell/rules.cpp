@@ -34,7 +34,7 @@ rules::rules(QWidget* parent)
     xpPanelH = header.panel;
     xpPanelH->layout()->setContentsMargins(10, 6, 10, 6);
     ImagePanel = header.picture;
-    ImagePanel->setPixmap(ProductPicture::emblem(32));
+    ProductPicture::showEmblem(ImagePanel, 32);
     Label1 = header.title;
 
     auto* sections = new QGridLayout(page);

@@ -276,6 +276,11 @@ private Q_SLOTS:
             shown << w->Label1->text();
         QCOMPARE(shown, expected);
         QVERIFY(figuresWhole(w));
+        // the picture is described by what it charts and its figures
+        for (const QString& figure : expected.mid(0, w->BarStatus->count()))
+            QVERIFY2(w->graphe->accessibleDescription().contains(figure.simplified()),
+                     qPrintable(w->graphe->accessibleDescription()));
+        QVERIFY(w->graphe->accessibleDescription().contains(w->keyList->currentText()));
         // and in a working area narrower than the window
         test::closeAllWindows();
         QMdiArea area;
