@@ -500,8 +500,9 @@ void Console_Main::fitColumns(bool afterView) {
     const int first = qMax(0, ListView1->rowAt(0));
     const int shown = qMax(1, ListView1->viewport()->height() / rowHeight + 1);
     const int last = int(qMin<qint64>(m_records->rowCount(), first + shown));
-    const int padding = 2 * ListView1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ListView1) +
-                        listMetrics.averageCharWidth() + 6;
+    const int padding =
+        2 * ListView1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ListView1) +
+        listMetrics.averageCharWidth() + 6;
     for (int c = 0; c < m_records->columnCount(); ++c) {
         int px;
         if (afterView) {
@@ -510,7 +511,8 @@ void Console_Main::fitColumns(bool afterView) {
                       values.value(c) * listMetrics.averageCharWidth() + 12);
             for (int r = first; r < last; ++r)
                 px = qMax(px, listMetrics.horizontalAdvance(
-                                  m_records->text(r, c).left(RecordSnapshot::MaxCharForFields)) + padding);
+                                  m_records->text(r, c).left(RecordSnapshot::MaxCharForFields)) +
+                                  padding);
         } else {
             px = int(std::lround(folded.value(c) * kTwipsPerChar / kTwipsPerPixel));
         }

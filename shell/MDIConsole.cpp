@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
 #include <exception>
@@ -143,6 +144,28 @@ void MDIConsole::buildKeys() {
         connect(shortcut, &QShortcut::activated, this, &MDIConsole::switchPane);
     }
     // Ctrl+F4 (the frames' own Close) and Ctrl+Tab come with the working area
+    // a control reached by Tab in a window larger than the area is scrolled into view
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && mdiArea->viewport()->isAncestorOf(now))
+            scrollIntoArea(now);
+    });
+}
+
+void MDIConsole::scrollIntoArea(QWidget* control) {
+    const QRect view = mdiArea->viewport()->rect();
+    const QRect at(control->mapTo(mdiArea->viewport(), QPoint(0, 0)), control->size());
+    constexpr int kMargin = 8;
+    const auto shift = [kMargin](int low, int high, int viewLow, int viewHigh) {
+        if (high > viewHigh)
+            return qMin(high - viewHigh + kMargin, low - viewLow); // the start stays in view
+        if (low < viewLow)
+            return low - viewLow - kMargin;
+        return 0;
+    };
+    QScrollBar* across = mdiArea->horizontalScrollBar();
+    QScrollBar* down = mdiArea->verticalScrollBar();
+    across->setValue(across->value() + shift(at.left(), at.right(), view.left(), view.right()));
+    down->setValue(down->value() + shift(at.top(), at.bottom(), view.top(), view.bottom()));
 }
 
 void MDIConsole::switchPane() {

@@ -71,6 +71,7 @@ private:
     void buildStatusBar();
     void buildKeys();
     void switchPane();
+    void scrollIntoArea(QWidget* control);
     void fillWindowMenu();
     void OpenMenuTarget(const QString& window, const QString& caption);
     // Runs one step of the start-up: an error is shown and the start-up goes on.

@@ -1,8 +1,8 @@
 #include "widgets/LabelLink.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QEnterEvent>
 #include <QGroupBox>
 #include <QKeyEvent>

@@ -36,7 +36,9 @@ void DrawValueAxis(PictureSurface& s, const ValueAxisRecord& a, Currency lower, 
         labels.append({y, v.format(decimals)});
     }
     // On a short axis labels that would touch are left out; both ends stay.
-    const auto apart = [textH](const Label& one, const Label& other) { return qAbs(one.y - other.y) > textH; };
+    const auto apart = [textH](const Label& one, const Label& other) {
+        return qAbs(one.y - other.y) > textH;
+    };
     QList<Label> shown;
     for (qsizetype i = 0; i < labels.size(); ++i) {
         const Label& label = labels.at(i);

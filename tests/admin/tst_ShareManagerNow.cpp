@@ -227,7 +227,8 @@ private Q_SLOTS:
         ShareManagerNow* w = connected();
         QPointer<Createshare> d = openDialog(w);
         QVERIFY(d);
-        fill(d, QStringLiteral("Pub"), QStringLiteral("C:\\Pub"), QStringLiteral("x"), QStringLiteral("Disk"));
+        fill(d, QStringLiteral("Pub"), QStringLiteral("C:\\Pub"), QStringLiteral("x"),
+             QStringLiteral("Disk"));
         d->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(d));
         m_net->clear();

@@ -22,11 +22,11 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSqlQuery>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
-#include <QScreen>
-#include <QStyle>
 #include <QtTest>
 
 using namespace kv;

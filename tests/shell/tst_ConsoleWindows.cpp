@@ -11,18 +11,18 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QMdiSubWindow>
-#include <QScreen>
-#include <QScrollBar>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace kv;
@@ -102,6 +102,21 @@ private Q_SLOTS:
             // what lies beyond the area is reached by its scroll bars
             QVERIFY(frame.right() - room.right() <= area->horizontalScrollBar()->maximum());
             QVERIFY(frame.bottom() - room.bottom() <= area->verticalScrollBar()->maximum());
+            // its buttons, reached by the keyboard, come into view
+            m_console->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(m_console));
+            for (QPushButton* button : w->findChildren<QPushButton*>()) {
+                if (!button->isVisibleTo(w) || !button->isEnabled())
+                    continue;
+                button->setFocus(Qt::TabFocusReason);
+                const QRect at(button->mapTo(area->viewport(), QPoint(0, 0)), button->size());
+                QVERIFY2(room.contains(at), qPrintable(QStringLiteral("%1 at %2,%3 in %4x%5")
+                                                           .arg(button->text())
+                                                           .arg(at.x())
+                                                           .arg(at.y())
+                                                           .arg(room.width())
+                                                           .arg(room.height())));
+            }
         } else {
             QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
         }
@@ -137,10 +152,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("item");
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("name");
-        QTest::newRow("services") << 2 << "lstService" << "Services";
-        QTest::newRow("processes") << 3 << "lstProcess" << "Processes";
-        QTest::newRow("printers") << 5 << "lstPrinter" << "Printers";
-        QTest::newRow("shares") << 6 << "lstShare" << "Shares";
+        QTest::newRow("services") << 2 << "lstService"
+                                  << "Services";
+        QTest::newRow("processes") << 3 << "lstProcess"
+                                   << "Processes";
+        QTest::newRow("printers") << 5 << "lstPrinter"
+                                  << "Printers";
+        QTest::newRow("shares") << 6 << "lstShare"
+                                << "Shares";
     }
     void managerListsNamed() {
         QFETCH(int, item);

@@ -9,14 +9,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QtTest>
 #include <stdexcept>
@@ -234,7 +234,8 @@ private Q_SLOTS:
         QTest::addColumn<QKeyCombination>("key");
         QTest::addColumn<int>("openAfter"); // of the two working windows
         QTest::addColumn<QString>("active");
-        QTest::newRow("Ctrl+F4 closes the active one") << QKeyCombination(Qt::CTRL, Qt::Key_F4) << 1 << "First";
+        QTest::newRow("Ctrl+F4 closes the active one")
+            << QKeyCombination(Qt::CTRL, Qt::Key_F4) << 1 << "First";
         QTest::newRow("Ctrl+Tab goes to the other") << QKeyCombination(Qt::CTRL, Qt::Key_Tab) << 2 << "First";
     }
     void keysOfTheWorkingArea() {

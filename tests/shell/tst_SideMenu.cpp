@@ -6,8 +6,8 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QApplication>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QMdiArea>
 #include <QPointer>
 #include <QScrollArea>

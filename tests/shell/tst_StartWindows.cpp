@@ -128,7 +128,8 @@ private Q_SLOTS:
         }
         auto* scroll = window.findChild<QScrollArea*>(QStringLiteral("RulesScroll"));
         QVERIFY(scroll);
-        QVERIFY(scroll->widget()->height() <= scroll->viewport()->height() + scroll->verticalScrollBar()->maximum());
+        QVERIFY(scroll->widget()->height() <=
+                scroll->viewport()->height() + scroll->verticalScrollBar()->maximum());
         QVERIFY(window.CmdClose->isVisible());
     }
 
