@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "common/AppFolder.h"
 #include "common/AppSetup.h"
 #include "platform/Ui.h"
@@ -7,11 +8,17 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // before QApplication: --help, --version and a missing display need no window and no folder
+    const kv::StartOptions options = kv::readCommandLine(argc, argv);
+    if (options.exitCode >= 0)
+        return options.exitCode;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kestrova"));
-    QApplication::setApplicationVersion(QStringLiteral("5.4.1"));
+    QApplication::setApplicationVersion(QLatin1String(kv::kConsoleVersion));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kestrova")); // kestrova.desktop, for Wayland
 
-    kv::AppFolder::setRoot(kv::AppFolder::resolve(QApplication::arguments()));
+    kv::AppFolder::setRoot(kv::AppFolder::resolve(options.home));
     // A folder or database that cannot be made is reported; the console starts all the same.
     const QStringList errors = kv::PrepareApplicationFolder();
     if (!errors.isEmpty())
