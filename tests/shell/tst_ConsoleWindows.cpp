@@ -11,7 +11,6 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -27,22 +26,6 @@
 
 using namespace kv;
 
-namespace {
-
-// What a screen reader says for each control that Tab stops at; a box's own editor is the box.
-QStringList spokenNames(const QWidget* window) {
-    QStringList names;
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(window) ||
-            qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
-            continue;
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
-        names << (face ? face->text(QAccessible::Name).trimmed() : QString());
-    }
-    return names;
-}
-
-} // namespace
 
 // The real windows behind the side menu, as the program registers them.
 class tst_ConsoleWindows final : public QObject {
@@ -120,12 +103,9 @@ private Q_SLOTS:
         } else {
             QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
         }
-        const QStringList names = spokenNames(w);
+        const QStringList names = test::spokenNames(w);
         QVERIFY2(!names.contains(QString()), qPrintable(names.join(QLatin1String(" | "))));
-        QStringList twice;
-        for (const QString& name : names)
-            if (names.count(name) > 1 && !twice.contains(name))
-                twice << name;
+        const QStringList twice = test::sharedNames(names);
         QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QLatin1String(" | "))));
 
         // Tab reaches every list and tree, and every control named
