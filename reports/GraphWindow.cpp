@@ -133,6 +133,8 @@ void GraphWindow::buildForm() {
     const XpBottom bottom = makeXpBottom(this);
     xpPanelB = bottom.panel;
     SelectFile1 = makeButton(xpPanelB, QStringLiteral("SelectFile1"), QStringLiteral("Source"));
+    // the field beside "Source" is announced by that label: the button says what it does
+    SelectFile1->setAccessibleName(QStringLiteral("Choose the source file"));
     CmdPrint = makeButton(xpPanelB, QStringLiteral("CmdPrint"), QStringLiteral("Print"));
     cmdSaveBmp = makeButton(xpPanelB, QStringLiteral("cmdSaveBmp"), QStringLiteral("Snap"));
     closeButton = makeButton(xpPanelB, p.closeName, QStringLiteral("Close"));

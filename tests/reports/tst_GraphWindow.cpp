@@ -172,6 +172,9 @@ private Q_SLOTS:
         QCOMPARE(w->List_Type->currentIndex(), type);
         QCOMPARE(w->Text1->text(), QStringLiteral("No selection..."));
         QCOMPARE(panels(w), QStringList(p.panels, " No entry !"));
+        const QStringList spoken = test::spokenNames(w);
+        QVERIFY2(!spoken.contains(QString()), qPrintable(spoken.join(" | ")));
+        QVERIFY2(test::sharedNames(spoken).isEmpty(), qPrintable(spoken.join(" | ")));
         if (w->Label1)
             QCOMPARE(w->Label1->text(), QStringLiteral(" No entry !"));
         QCOMPARE(w->lastChart().values.points(), 1);
