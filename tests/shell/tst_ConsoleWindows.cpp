@@ -8,6 +8,7 @@
 #include "widgets/SideMenu.h"
 #include "widgets/WindowRegistry.h"
 #include "wizard/AlertManager.h"
+#include "wizard/ChooserRows.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -126,6 +127,25 @@ private Q_SLOTS:
             if (view->isVisibleTo(w) && !qobject_cast<QHeaderView*>(view) &&
                 !qobject_cast<QComboBox*>(view->parentWidget()->parentWidget()))
                 QVERIFY2(reached.contains(view), qPrintable(view->objectName()));
+    }
+
+    // The windows the side menu's windows open: each control Tab reaches has a name of its own.
+    void furtherWindowsNameTheirControls_data() {
+        QTest::addColumn<QString>("window");
+        QStringList names{"WMISelectSocket", "PerfmonManager", "CreateProcess", "Createshare",
+                          "ServiceManageNowOnce", "rules", "aboute"};
+        for (const ChooserRow& row : ChooserRows::all())
+            names << row.name;
+        for (const QString& name : names)
+            QTest::addRow("%s", qPrintable(name)) << name;
+    }
+    void furtherWindowsNameTheirControls() {
+        QFETCH(QString, window);
+        QWidget* w = WindowRegistry::instance().open(window);
+        QVERIFY(w);
+        const QStringList names = test::spokenNames(w);
+        QVERIFY2(!names.contains(QString()), qPrintable(names.join(QLatin1String(" | "))));
+        QVERIFY2(test::sharedNames(names).isEmpty(), qPrintable(names.join(QLatin1String(" | "))));
     }
 
     void managerListsNamed_data() {
