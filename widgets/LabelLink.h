@@ -1,8 +1,9 @@
 #pragma once
 
 // A link drawn as a label: blue, underlined while the pointer is over it, red once clicked. It takes
-// the keyboard focus with Tab and is clicked with Return, Enter or Space; screen readers hear its
-// caption and, as its description, the title of the frame it sits in.
+// the keyboard focus with Tab and is clicked with Return, Enter or Space; screen readers meet a link
+// named by its caption and the title of the frame it sits in ("Create a new alert: Monitoring a
+// Port"), that title also its description.
 
 #include <QColor>
 #include <QLabel>

@@ -4,7 +4,8 @@
 // appended and are reached by their numbers, from 1. Every header and item is a real push button,
 // so keyboard users and screen readers find and press each by its caption; Return and Enter press
 // one as Space does. A header shows an arrow for its group's state and tells a screen reader whether
-// the group is expanded or collapsed.
+// the group is expanded or collapsed. The strip scrolls; a header or item that takes the focus comes
+// into view.
 
 #include <QColor>
 #include <QFont>
