@@ -14,7 +14,7 @@ StatusPanels::StatusPanels(int count, QWidget* parent, const Look& look)
         label->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
         label->setTextFormat(Qt::PlainText);
         if (look.width > 0)
-            label->setMinimumWidth(look.width);
+            label->setFixedWidth(look.width);
         if (look.sunken) {
             label->setFrameShape(QFrame::StyledPanel);
             label->setFrameShadow(QFrame::Sunken);
@@ -30,7 +30,7 @@ void StatusPanels::fitToText(QLabel* label) const {
     const int margins = 2 * label->frameWidth() + label->contentsMargins().left() +
                         label->contentsMargins().right() + 2 * label->margin() + metrics.averageCharWidth();
     const int text = qMin(metrics.horizontalAdvance(label->text()), kWholeChars * metrics.averageCharWidth());
-    label->setMinimumWidth(qMax(m_width, text + margins));
+    label->setMinimumWidth(text + margins);
 }
 
 QLabel* StatusPanels::panel(int panel) const {
@@ -42,7 +42,8 @@ bool StatusPanels::setText(int panel, const QString& text) {
     if (!label)
         return false;
     label->setText(text);
-    fitToText(label);
+    if (m_width == 0)
+        fitToText(label);
     return true;
 }
 

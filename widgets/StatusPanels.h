@@ -15,7 +15,7 @@ class StatusPanels final : public QStatusBar {
     Q_OBJECT
 public:
     struct Look {
-        int width = 0;              // least width of every panel; it grows to its text
+        int width = 0;              // fixed width of every panel; 0: as wide as its text
         bool sunken = false;        // a sunken frame around each panel
         bool lastStretches = false; // the last panel takes the rest of the bar
     };
