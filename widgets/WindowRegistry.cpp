@@ -40,8 +40,10 @@ void fitIntoScreen(QWidget* window) {
     const QRect room = screen->availableGeometry();
     const QRect frame = window->frameGeometry();
     const QSize border = frame.size() - window->size();
-    window->setMinimumSize(window->minimumSize().boundedTo(room.size() - border));
-    const QSize size = window->size().boundedTo(room.size() - border).expandedTo(window->minimumSize());
+    const QSize most = room.size() - border;
+    if (window->minimumWidth() > most.width() || window->minimumHeight() > most.height())
+        window->setMinimumSize(window->minimumSize().boundedTo(most));
+    const QSize size = window->size().boundedTo(most).expandedTo(window->minimumSize());
     if (size != window->size())
         window->resize(size);
     const QSize outer = size + border;
