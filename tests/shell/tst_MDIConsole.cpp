@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QtTest>
 #include <stdexcept>
@@ -228,6 +229,13 @@ private Q_SLOTS:
         // and back to the control that had the focus
         QTest::keyClick(manageAlerts, Qt::Key_F6);
         QCOMPARE(QApplication::focusWidget(), close);
+    }
+
+    // As large as before, or as the screen's free part where that is smaller.
+    void opensWithinTheScreen() {
+        MDIConsole* main = console();
+        const QSize room = main->screen()->availableGeometry().size();
+        QCOMPARE(main->size(), QSize(1100, 760).boundedTo(room));
     }
 
     void keysOfTheWorkingArea_data() {
