@@ -16,6 +16,7 @@ Loading::Loading(QWidget* parent)
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black); // the text the white was meant for, on a dark desktop too
     setPalette(pal);
 
     auto make = [this](const char* name) { return makeLabel(this, QLatin1String(name), QString()); };

@@ -4,6 +4,7 @@
 #include "shell/rules.h"
 #include "tests/support/ui/UiSupport.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
@@ -26,6 +27,21 @@ class tst_StartWindows final : public QObject {
     }
 
 private Q_SLOTS:
+    // On a dark desktop the white splash keeps dark text.
+    void splashReadsUnderADarkPalette() {
+        const QPalette before = QApplication::palette();
+        QPalette dark = before;
+        dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+        QApplication::setPalette(dark);
+        Loading splash;
+        QApplication::setPalette(before);
+        for (const QLabel* label : splash.findChildren<QLabel*>())
+            QVERIFY2(label->palette().color(QPalette::WindowText).lightness() < 64,
+                     qPrintable(label->objectName()));
+        QCOMPARE(splash.palette().color(QPalette::Window), QColor(Qt::white));
+    }
+
     void splashShowsTheProductAndThisMachine_data() {
         QTest::addColumn<QString>("host");
         QTest::addColumn<QString>("computer");
