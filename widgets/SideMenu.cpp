@@ -16,6 +16,7 @@ namespace {
 // The strip's own look: the colour of an inactive caption behind blue headers and pale item areas.
 const QColor kMenuBack(0x7A, 0x96, 0xDF);
 const QColor kItemsBack(0xEE, 0xF3, 0xFD);
+const QColor kItemsText(0x00, 0x00, 0x00);
 constexpr const char* kGroupProperty = "kvSideMenuGroup";
 constexpr const char* kItemProperty = "kvSideMenuItem";
 constexpr const char* kHeaderProperty = "kvSideMenuHeader";     // the group a header folds
@@ -299,7 +300,7 @@ int SideMenu::addItem(int group, const QString& caption) {
     it.caption = caption;
     it.font = m_font;
     it.hotFont = m_font;
-    it.colour = palette().color(QPalette::ButtonText);
+    it.colour = kItemsText; // the strip's own pale background, whatever the desktop's palette
     // The button shows the caption as the menu does: a doubled ampersand is one ampersand, no mnemonic.
     it.button = new QPushButton(displayText(caption).replace(QLatin1Char('&'), QLatin1String("&&")), g->box);
     const int number = int(g->items.size()) + 1;

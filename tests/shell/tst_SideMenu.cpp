@@ -254,6 +254,20 @@ private Q_SLOTS:
         QCOMPARE(m_ui->messages().size(), 1);
     }
 
+    // An item not given a colour is dark on the strip's pale background, under a dark palette too.
+    void itemsReadUnderADarkPalette() {
+        const QPalette before = QApplication::palette();
+        QPalette dark = before;
+        dark.setColor(QPalette::ButtonText, QColor(0xE0, 0xE0, 0xE0));
+        dark.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+        QApplication::setPalette(dark);
+        SideMenu strip;
+        const int group = strip.addGroup(QStringLiteral("Sorting..."));
+        const int item = strip.addItem(group, QStringLiteral("Services"));
+        QApplication::setPalette(before);
+        QVERIFY(strip.itemColour(group, item).lightness() < 64);
+    }
+
     // A header or item that takes the focus while scrolled away comes into view; F6 comes back to it.
     void aFocusedItemComesIntoView() {
         SideMenu* m = menu();
