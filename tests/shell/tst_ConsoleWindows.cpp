@@ -94,12 +94,7 @@ private Q_SLOTS:
                     continue;
                 button->setFocus(Qt::TabFocusReason);
                 const QRect at(button->mapTo(area->viewport(), QPoint(0, 0)), button->size());
-                QVERIFY2(room.contains(at), qPrintable(QStringLiteral("%1 at %2,%3 in %4x%5")
-                                                           .arg(button->text())
-                                                           .arg(at.x())
-                                                           .arg(at.y())
-                                                           .arg(room.width())
-                                                           .arg(room.height())));
+                QVERIFY2(room.contains(at), qPrintable(button->text()));
             }
         } else {
             QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
@@ -109,7 +104,7 @@ private Q_SLOTS:
         const QStringList twice = test::sharedNames(names);
         QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QLatin1String(" | "))));
 
-        // Tab reaches every list and tree, and every control named
+        // Tab reaches every list and tree
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w->window()));
         QList<QWidget*> reached;
