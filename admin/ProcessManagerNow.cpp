@@ -114,6 +114,7 @@ void ProcessManagerNow::ListProcess(platform::Services* objSWbemServices) {
                 break;
             if (step.kind == platform::ObjectSet::Step::Failed) {
                 listed = false; // the collection broke off: the day's earlier log stays
+                error = step.error;
                 break;
             }
             xpProgress1->setValue(qMin(n + 1, xpProgress1->maximum()));
@@ -124,7 +125,8 @@ void ProcessManagerNow::ListProcess(platform::Services* objSWbemServices) {
             QString owner = QStringLiteral("\\");
             int result = -1;
             QVariantMap out;
-            if (objSWbemServices->ExecMethodOut(o, QStringLiteral("GetOwner"), {}, &result, &out, &error))
+            QString ownerError;
+            if (objSWbemServices->ExecMethodOut(o, QStringLiteral("GetOwner"), {}, &result, &out, &ownerError))
                 owner = plain(out.value(QStringLiteral("Domain"))) + QLatin1Char('\\') +
                         plain(out.value(QStringLiteral("User")));
             QStringList cells{plain(o.property(QStringLiteral("Name"))),
@@ -148,6 +150,9 @@ void ProcessManagerNow::ListProcess(platform::Services* objSWbemServices) {
     ListView_AutoSize(objectList);
     SetStatusPanel(2, QString());
     SetStatusPanel(3, QStringLiteral("Process listing done"));
+    if (!listed) // the cause beside the closing text, as the other listings show theirs
+        SetStatusPanel(2, error.isEmpty() ? QLatin1String(platform::errors::kUnavailable) : error);
+    tellInventory(log.error());
 }
 
 void ProcessManagerNow::CmdNewProcess_Load() {

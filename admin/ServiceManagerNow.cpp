@@ -100,6 +100,7 @@ void ServiceManagerNow::ListService(platform::Services* objSWbemServices) {
     };
     if (!queried) {
         noService(error);
+        tellInventory(log.error());
         return;
     }
 
@@ -137,6 +138,7 @@ void ServiceManagerNow::ListService(platform::Services* objSWbemServices) {
     ProgressLabel1->setText(QStringLiteral("End enumerating..."));
     SetStatusPanel(2, QString());
     SetStatusPanel(3, QStringLiteral("Service listing done"));
+    tellInventory(log.error());
     sorter().AttachControl(objectList);
     sorter().AjusterLargeurDesColonnes(1);
 }

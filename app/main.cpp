@@ -1,11 +1,13 @@
 #include "app/CommandLine.h"
 #include "common/AppFolder.h"
 #include "common/AppSetup.h"
+#include "platform/Signals.h"
 #include "platform/Ui.h"
 #include "shell/ConsoleWindows.h"
 #include "shell/MDIConsole.h"
 
 #include <QApplication>
+#include <QPointer>
 
 int main(int argc, char* argv[]) {
     // before QApplication: --help, --version and a missing display need no window and no folder
@@ -28,5 +30,11 @@ int main(int argc, char* argv[]) {
     auto* console = new kv::MDIConsole; // deletes itself when closed
     console->show();
     console->MDIForm_Load();
+    // SIGTERM and SIGINT end the console as closing its main window does
+    kv::platform::endOnSignals([main = QPointer<kv::MDIConsole>(console)] {
+        if (main)
+            main->close();
+        QCoreApplication::quit();
+    });
     return app.exec();
 }

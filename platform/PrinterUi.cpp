@@ -17,16 +17,9 @@ PrinterUiResult LocalPrinterUi::run(PrinterOperation operation, const QString& t
     const QString rest = target.mid(2);
     const QString server = rest.section(QLatin1Char('\\'), 0, 0);
     const QString queue = rest.section(QLatin1Char('\\'), 1);
-    if (!LocalLocator::isLocalComputer(server)) {
-        // pause and resume go over a connection open to that machine; its pages are not reached
-        const ToolRun remote = openConnectionRunner(server);
-        const bool status = operation == PrinterOperation::Pause || operation == PrinterOperation::Resume;
-        if (status && remote)
-            result.code = CupsPrinters(remote).setEnabled(queue, operation == PrinterOperation::Resume);
-        else
-            result.code = errors::number(QLatin1String(errors::kUnavailable));
-        return result;
-    }
+    const bool local = LocalLocator::isLocalComputer(server);
+    if (!local)
+        result.host = server; // the pages are that machine's printing pages
     switch (operation) {
     case PrinterOperation::ServerProperties:
         result.page = QStringLiteral("/admin");
@@ -39,10 +32,15 @@ PrinterUiResult LocalPrinterUi::run(PrinterOperation operation, const QString& t
             result.page = QStringLiteral("/printers/") + queue;
         return result;
     case PrinterOperation::Pause:
-    case PrinterOperation::Resume:
-        result.code =
-            CupsPrinters(plainLocaleRunner()).setEnabled(queue, operation == PrinterOperation::Resume);
+    case PrinterOperation::Resume: {
+        // on another machine over the connection open to it
+        const ToolRun run = local ? plainLocaleRunner() : openConnectionRunner(server);
+        if (run)
+            result.code = CupsPrinters(run).setEnabled(queue, operation == PrinterOperation::Resume);
+        else
+            result.code = errors::number(QLatin1String(errors::kUnavailable));
         return result;
+    }
     }
     return result;
 }

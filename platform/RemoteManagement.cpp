@@ -57,6 +57,8 @@ public:
     }
     ~RemoteServices() override { openTransports().removeOne(m_transport.get()); }
 
+    bool connectionLost() const override { return m_transport->gone(); }
+
     bool ExecQuery(const QString& query, ObjectSet* result, QString* error) override {
         *result = ObjectSet();
         if (requests::same(query, requests::kServices) || requests::same(query, requests::kAllServices))
@@ -96,7 +98,7 @@ public:
                 key.compare(QLatin1String("Handle"), Qt::CaseInsensitive) == 0 && isDigits(value)) {
                 const ToolResult alive =
                     run(QStringLiteral("kill"), {QStringLiteral("-0"), QStringLiteral("--"), value});
-                if (alive.outcome == ToolResult::FailedToStart || alive.outcome == ToolResult::TimedOut) {
+                if (alive.outcome == ToolResult::FailedToStart || alive.cutShort()) {
                     *error = alive.error;
                     return false;
                 }
@@ -176,7 +178,7 @@ private:
         const ToolRun plain = runnerOf(m_transport.get());
         return [this, plain](const QString& program, const QStringList& arguments, int timeoutMs) {
             ToolResult done = plain(program, arguments, timeoutMs);
-            if (done.outcome == ToolResult::FailedToStart || done.outcome == ToolResult::TimedOut)
+            if (done.outcome == ToolResult::FailedToStart || done.cutShort())
                 m_lost = done.error;
             return done;
         };
@@ -216,7 +218,7 @@ private:
     bool listProcesses(ObjectSet* set, QString* error) {
         const ToolResult ps = run(QStringLiteral("ps"), {QStringLiteral("-e"), QStringLiteral("-o"),
                                                          QStringLiteral("pid=,ppid=,user=,comm=,args=")});
-        if (ps.outcome == ToolResult::TimedOut || ps.outcome == ToolResult::FailedToStart) {
+        if (ps.cutShort() || ps.outcome == ToolResult::FailedToStart) {
             *error = ps.error;
             return false;
         }
@@ -247,13 +249,13 @@ private:
     static void addDetails(ObjectSet* set, const QByteArray& proc, const QByteArray& found) {
         qint64 boot = 0;
         QHash<QString, processes::Stat> stats;
-        QHash<QString, qlonglong> rss;
+        QHash<QString, QVariant> rss;
         QHash<QString, QString> names;
         QString statusOf;
         QString statusName;
         for (const QByteArray& line : proc.split('\n')) {
             if (line.startsWith("btime ")) {
-                boot = line.mid(6).trimmed().toLongLong();
+                boot = processes::procNumber(line.mid(6).trimmed());
             } else if (line.startsWith("Name:")) {
                 statusOf.clear();
                 statusName = QString::fromUtf8(line.mid(5)).trimmed();
@@ -262,7 +264,7 @@ private:
                 if (!statusName.isEmpty())
                     names.insert(statusOf, statusName);
             } else if (line.startsWith("VmRSS:") && !statusOf.isEmpty()) {
-                rss.insert(statusOf, line.mid(6).simplified().split(' ').value(0).toLongLong() * 1024);
+                rss.insert(statusOf, processes::bytes(processes::procNumber(line.mid(6).simplified().split(' ').value(0)), 1024));
             } else if (!line.isEmpty() && line.at(0) >= '0' && line.at(0) <= '9' && line.contains('(')) {
                 const processes::Stat stat = processes::parseStat(line);
                 if (stat.ok)
@@ -283,17 +285,13 @@ private:
             const QString id = p.value(QStringLiteral("Handle")).toString();
             const auto stat = stats.constFind(id);
             const bool known = stat != stats.constEnd() && boot > 0;
-            const auto hundredNs = [](qint64 ticks) {
-                return QVariant(qlonglong(ticks) * (10'000'000LL / kTicksPerSecond));
-            };
             p.insert(QStringLiteral("CreationDate"),
-                     known ? QVariant(processes::cimDateTime(QDateTime::fromMSecsSinceEpoch(
-                                 boot * 1000 + stat->starttime * 1000 / kTicksPerSecond)))
-                           : QVariant());
-            p.insert(QStringLiteral("KernelModeTime"), known ? hundredNs(stat->stime) : QVariant());
-            p.insert(QStringLiteral("UserModeTime"), known ? hundredNs(stat->utime) : QVariant());
-            p.insert(QStringLiteral("WorkingSetSize"),
-                     rss.contains(id) ? QVariant(rss.value(id)) : QVariant());
+                     known ? processes::creationDate(boot, stat->starttime, kTicksPerSecond) : QVariant());
+            p.insert(QStringLiteral("KernelModeTime"),
+                     known ? processes::hundredNanoseconds(stat->stime, kTicksPerSecond) : QVariant());
+            p.insert(QStringLiteral("UserModeTime"),
+                     known ? processes::hundredNanoseconds(stat->utime, kTicksPerSecond) : QVariant());
+            p.insert(QStringLiteral("WorkingSetSize"), rss.value(id));
             p.insert(QStringLiteral("HandleCount"),
                      handles.contains(id) ? QVariant(handles.value(id)) : QVariant());
             // ps cuts its columns at blanks, so a command name holding one spilled into the command

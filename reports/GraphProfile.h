@@ -64,8 +64,12 @@ struct GraphProfile {
     QString availabilityPrefix; // panel 3
     QStringList countedWords;   // counted statuses, shown from panel 4 on as "<word>: <count>"
     bool outage = false;        // the process window's Label1 "Outage : O %"
+    // the marker squares left of the chart: 3 Shape1 green, Shape3 yellow, Shape2 red; 2 without
+    // Shape3; 0 none
+    int markers = 2;
     // Failures and messages.
     QString graphError;      // a failed redraw's message (OK, no icon); empty: the generic error box
+    bool graphErrorWarns = false; // that message with the exclamation icon
     QString printWord;       // " Kestrova Service report Graph "
     QString printed;         // "Printing on your default Printer..."
     QString cleaningAborted; // the box of an emptying at close that fails

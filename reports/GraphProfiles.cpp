@@ -61,12 +61,15 @@ QList<GraphProfile> makeAll() {
     s.countedWords =
         QStringList{QStringLiteral("Running"), QStringLiteral("Paused"), QStringLiteral("Stopped")};
     s.graphError = QStringLiteral("Graph error in service...");
+    s.graphErrorWarns = true;
+    s.markers = 3;
     s.printWord = QStringLiteral(" Kestrova Service report Graph ");
     all << s;
 
     GraphProfile c = base();
     c.name = QStringLiteral("Perfmongraph");
     c.kind = Kind::Perfmon;
+    c.markers = 0;
     c.caption = QStringLiteral(" Perfmon Graph");
     c.titleName = QStringLiteral("Label10");
     c.title = QStringLiteral("Perfmon Graph");
@@ -117,6 +120,7 @@ QList<GraphProfile> makeAll() {
     p.map = StatusMapKind::Process;
     p.outage = true;
     p.graphError = QStringLiteral("Graph error in Process");
+    p.markers = 3;
     p.printWord = QStringLiteral(" Kestrova Process report Graph ");
     all << p;
 

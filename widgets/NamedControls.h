@@ -8,6 +8,8 @@
 #include <utility>
 
 class QAbstractButton;
+class QColor;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -28,6 +30,8 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& title);
 // A label; with `buddy`, the label of that field.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QWidget* buddy = nullptr);
+// A small filled square (a lamp, a marker) of `colour`, announced by `meaning`.
+QFrame* makeSquare(QWidget* parent, const QString& name, const QColor& colour, const QString& meaning);
 
 // A button beside a field, announced with the field's label: "Save" beside "Customer" is "Save Customer".
 // Its caption stays as it is.

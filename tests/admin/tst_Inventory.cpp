@@ -65,6 +65,26 @@ private Q_SLOTS:
                  QStringLiteral("12/26/2026 10:41:15 CORP SRV01 Print_Spooler/_old Running Spooler Auto  "));
     }
 
+    // Read back, a process line has the twelve fields its header names, whatever the locale.
+    void lineHasItsTwelveFields_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("C.UTF-8") << QLocale::c();
+        QTest::newRow("en_US.UTF-8") << QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+    void lineHasItsTwelveFields() {
+        QFETCH(QLocale, locale);
+        const QString line =
+            InventoryLog::line(kWhen, QStringLiteral("CORP"), QStringLiteral("SRV01"),
+                               {"init", "1", "\\", "/sbin/init", "Not Available", "", "", ""}, locale);
+        QBuffer page;
+        page.open(QIODevice::WriteOnly);
+        Parser row(&page);
+        row.setParse(QStringLiteral(" "));
+        QVERIFY(row.setText(line));
+        QCOMPARE(row.NumberOfFields(), 12);
+        QCOMPARE(row.Field(5), QStringLiteral("init"));
+    }
+
     void fileNameOfServerAndDay_data() {
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("name");
@@ -112,6 +132,12 @@ private Q_SLOTS:
         QVERIFY(!missing.begin(m_app->path("no/such/folder"), QStringLiteral("SRV01"), kWhen.date(),
                                QStringLiteral("Services.log")));
         QVERIFY(!missing.commit());
+        QCOMPARE(missing.error(), QStringLiteral("The inventory log %1 cannot be written: its folder does not exist")
+                                      .arg(QDir::toNativeSeparators(m_app->path("no/such/folder/SRV01-12262026Services.log"))));
+        InventoryLog fine;
+        QVERIFY(fine.begin(folder, QStringLiteral("SRV01"), kWhen.date(), QStringLiteral("Services.log")));
+        QVERIFY(fine.commit());
+        QCOMPARE(fine.error(), QString());
     }
 
     void parserWritesOneCellAField_data() {

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace kv;
@@ -96,6 +97,29 @@ private Q_SLOTS:
         QVERIFY(!m_ssh->runs().contains(QStringList({"kill", "-KILL", "--", "700"}))); // it went on TERM
         QCOMPARE(opened(), 1);
         QCOMPARE(m_ssh->directRequests(), 0);
+    }
+
+    void aPsThatNeverStopsIsEnded() {
+        m_ssh->answerWith("ps", "exec '" + QFile::encodeName(QStandardPaths::findExecutable("yes")) +
+                                    "' '    1     0 root     systemd         /sbin/init'\n");
+        ProcessManagerNow* w = connected();
+        QCOMPARE(w->objectRows().rowCount(), 0);
+        QCOMPARE(w->panelText(2), QStringLiteral("ps on web1 printed more than 16 MiB and was ended"));
+    }
+
+    // Figures past the 64-bit range show as missing ones do, never as wrapped numbers.
+    void outOfRangeFiguresAreMissing() {
+        m_ssh->answer("ps", "  700     1 www      nginx           nginx: master process\n");
+        m_ssh->answer("cat", "cpu  1 2 3\nbtime 1798675200\n"
+                             "700 (nginx) S 1 700 700 0 -1 4194560 0 0 0 0 5 "
+                             "922337203685477580 0 0 20 0 1 0 922337203685477580 1000 10 0 0\n"
+                             "Name:\tnginx\nPid:\t700\nVmRSS:\t    9007199254740993 kB\n");
+        m_ssh->answer("find", "");
+        ProcessManagerNow* w = connected();
+        QCOMPARE(w->objectRows().rowCount(), 1);
+        QCOMPARE(w->objectRows().cell(0, 4), QStringLiteral("Not Available"));
+        QCOMPARE(w->objectRows().cell(0, 5), QString());
+        QCOMPARE(w->objectRows().cell(0, 6), QString());
     }
 
     void aCommandNameWithABlankStaysWhole() {

@@ -1,6 +1,7 @@
 #include "platform/LocalManagement.h"
 #include "platform/PrinterUi.h"
 #include "platform/RemoteManagement.h"
+#include "platform/Signals.h"
 #include "platform/SshTransport.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/machine/FakeSsh.h"
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QTest>
 #include <atomic>
+#include <csignal>
 #include <thread>
 
 using namespace kv;
@@ -58,6 +60,8 @@ private Q_SLOTS:
     void remoteToolOutcomes();
     void remoteServiceStartAndPower();
     void sharesAndPrinterStatesThere();
+    void signalEndsMastersAndFolders_data();
+    void signalEndsMastersAndFolders();
     // a real sshd of the test's own, the console's real ssh
     void realServerListsAndCallsOverOneMaster();
     void realServerKeepsOddArgumentsWhole();
@@ -84,7 +88,7 @@ void tst_SshTransport::sharesAndPrinterStatesThere() {
     QVERIFY(services->ExecMethod(shareClass, QStringLiteral("Create"), made, &result, &error));
     QCOMPARE(result, 0);
     QCOMPARE(ssh.runs().last(), (QStringList{"net", "usershare", "add", "team", ssh.folder(), "Team's data",
-                                             "Everyone:R", "guest_ok=n"}));
+                                             "S-1-1-0:R", "guest_ok=n"}));
 
     // pause and resume ride the connection open to that machine, and fail without one
     QCOMPARE(printerUi()
@@ -93,8 +97,11 @@ void tst_SshTransport::sharesAndPrinterStatesThere() {
              0);
     QCOMPARE(ssh.runs().last().value(0), QStringLiteral("cupsdisable"));
     QCOMPARE(ssh.runs().last().last(), QStringLiteral("Lab 2"));
-    QCOMPARE(printerUi().run(PrinterOperation::PrinterProperties, QStringLiteral("\\\\srv1\\Lab 2"), {}).code,
-             -2147023174);
+    // its property pages are its own printing pages
+    const PrinterUiResult page =
+        printerUi().run(PrinterOperation::PrinterProperties, QStringLiteral("\\\\srv1\\Lab 2"), {});
+    QCOMPARE(page.code, 0);
+    QCOMPARE(page.host + page.page, QStringLiteral("srv1/printers/Lab 2"));
     services.reset();
     const int runs = int(ssh.runs().size());
     QCOMPARE(printerUi()
@@ -322,7 +329,7 @@ void tst_SshTransport::connectFailures_data() {
     QTest::newRow("unknown name") << 255
                                   << QByteArray(
                                          "ssh: Could not resolve hostname srv1: Name or service not known\n")
-                                  << unavailable << -2147023174;
+                                  << unavailable + " The name srv1 does not resolve." << -2147023174;
     QTest::newRow("refused") << 255 << QByteArray("ssh: connect to host srv1 port 22: Connection refused\n")
                              << unavailable << -2147023174;
     QTest::newRow("timed out") << 255
@@ -369,6 +376,12 @@ void tst_SshTransport::refusedServerNamesRunNoSsh_data() {
     QTest::newRow("newline") << "srv1\nsrv2";
     QTest::newRow("tab") << "srv1\t";
     QTest::newRow("control") << QString("srv\x01");
+    QTest::newRow("command substitution") << "$(id)";
+    QTest::newRow("semicolon") << "srv1;id";
+    QTest::newRow("pipe") << "srv1|id";
+    QTest::newRow("backquotes") << "`id`";
+    QTest::newRow("user at host") << "root@srv1";
+    QTest::newRow("non-ASCII letter") << QString::fromUtf8("s\xC3\xA9rv");
 }
 
 void tst_SshTransport::refusedServerNamesRunNoSsh() {
@@ -381,8 +394,44 @@ void tst_SshTransport::refusedServerNamesRunNoSsh() {
     QCOMPARE(errors::number(error), -2147023174);
     QVERIFY(ssh.calls().isEmpty());
     // addresses go as given
-    QVERIFY(SshTransport::isValidServerName(QStringLiteral("fe80::1%eth0")));
-    QVERIFY(SshTransport::isValidServerName(QStringLiteral("192.0.2.7")));
+    for (const char* name : {"fe80::1%eth0", "192.0.2.7", "[2001:db8::1]", "web-1.corp_lab.example"})
+        QVERIFY2(SshTransport::isValidServerName(QLatin1String(name)), name);
+}
+
+// Ended by a signal, the console ends its masters and removes their folders, as a normal exit does.
+void tst_SshTransport::signalEndsMastersAndFolders_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+void tst_SshTransport::signalEndsMastersAndFolders() {
+    QFETCH(int, signal);
+    test::FakeSsh ssh;
+    QString error;
+    auto services = connectTo(QStringLiteral("srv1"), &error);
+    QVERIFY(services);
+    SshTransport counters(QStringLiteral("srv2"), {}, false);
+    QVERIFY(counters.open({}, &error));
+    const QString folder = counters.controlPath().chopped(3); // less "/%C"
+    QVERIFY(QFileInfo(folder).isDir());
+    int closed = 0;
+    platform::endOnSignals([&closed] { ++closed; });
+    ::raise(signal);
+    QTRY_COMPARE(closed, 1);
+    platform::endOnSignals({});
+    QVERIFY(!ssh.masterOpen());
+    QVERIFY(!QFileInfo::exists(folder));
+    int exits = 0;
+    for (const auto& call : ssh.calls())
+        exits += call.arguments.contains(QStringLiteral("exit"));
+    QCOMPARE(exits, 2);
+    // nothing runs on an ended connection, nor is ended twice
+    ObjectSet set;
+    QVERIFY(!services->InstancesOf(QStringLiteral("Win32_Printer"), &set, &error));
+    const int calls = int(ssh.calls().size());
+    services.reset();
+    QCOMPARE(int(ssh.calls().size()), calls);
 }
 
 void tst_SshTransport::remoteToolOutcomes() {
@@ -408,7 +457,7 @@ void tst_SshTransport::remoteToolOutcomes() {
     QVERIFY(services->InstancesOf(QStringLiteral("Win32_Printer"), &set, &error));
     QCOMPARE(set.Count(), 0);
     QVERIFY(!services->ExecQuery(QLatin1String(requests::kServices), &set, &error));
-    QCOMPARE(error, QLatin1String(errors::kNoServiceManager));
+    QCOMPARE(error, QLatin1String(errors::kNoServiceManager) + " (systemctl not found)");
 }
 
 void tst_SshTransport::remoteServiceStartAndPower() {

@@ -1,3 +1,4 @@
+#include "common/AppFolder.h"
 #include "common/Settings.h"
 #include "platform/UrlOpener.h"
 #include "shell/MDIConsole.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QDir>
 #include <QtTest>
 #include <stdexcept>
 
@@ -358,7 +360,8 @@ private Q_SLOTS:
         QCOMPARE(opener.opened.size(), 1);
         QCOMPARE(
             m_ui->messages(),
-            QStringList{"No web site is set: add MakerSite (or DocumentationSite) to [Web] in kestrova.ini"});
+            QStringList{QStringLiteral("No web site is set: add MakerSite (or DocumentationSite) to [Web] in ") +
+                         QDir::toNativeSeparators(AppFolder::path(Known::Settings))});
     }
 
     void manageListsTheOpenWindows() {

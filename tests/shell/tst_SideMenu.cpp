@@ -1,3 +1,4 @@
+#include "common/AppFolder.h"
 #include "common/Settings.h"
 #include "shell/MDIConsole.h"
 #include "tests/support/ui/UiSupport.h"
@@ -13,6 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QDir>
 #include <QtTest>
 #include <stdexcept>
 
@@ -214,7 +216,8 @@ private Q_SLOTS:
         QVERIFY(opener.opened.isEmpty());
         QCOMPARE(m_ui->messages(),
                  QStringList(
-                     4, "No web site is set: add MakerSite (or DocumentationSite) to [Web] in kestrova.ini"));
+                     4, QStringLiteral("No web site is set: add MakerSite (or DocumentationSite) to [Web] in ") +
+                         QDir::toNativeSeparators(AppFolder::path(Known::Settings))));
     }
 
     void aPairOutsideTheTableDoesNothing() {

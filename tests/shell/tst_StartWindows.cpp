@@ -1,3 +1,4 @@
+#include "common/AppFolder.h"
 #include "common/Settings.h"
 #include "shell/Loading.h"
 #include "shell/aboute.h"
@@ -5,6 +6,7 @@
 #include "tests/support/ui/UiSupport.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
@@ -164,9 +166,10 @@ private Q_SLOTS:
         Settings::setDocumentationSite(QString());
         QTest::mouseClick(window.Command1, Qt::LeftButton);
         QCOMPARE(opener.opened.size(), 1);
-        QCOMPARE(
-            ui.messages(),
-            QStringList{"No web site is set: add MakerSite (or DocumentationSite) to [Web] in kestrova.ini"});
+        QCOMPARE(ui.messages(),
+                 QStringList{
+                     QStringLiteral("No web site is set: add MakerSite (or DocumentationSite) to [Web] in ") +
+                     QDir::toNativeSeparators(AppFolder::path(Known::Settings))});
         QVERIFY(window.isVisible());
     }
 

@@ -16,9 +16,9 @@ private Q_SLOTS:
     void webPagesFromTheSiteSetting_data() {
         QTest::addColumn<QString>("site");
         QTest::addColumn<QString>("opened");  // empty: nothing opened
-        QTest::addColumn<QString>("message"); // what the operator is told instead
+        QTest::addColumn<QString>("message"); // what the operator is told instead; %1 the settings file
         const QString notSet = QStringLiteral(
-            "No web site is set: add MakerSite (or DocumentationSite) to [Web] in kestrova.ini");
+            "No web site is set: add MakerSite (or DocumentationSite) to [Web] in %1");
         QTest::newRow("empty") << ""
                                << "" << notSet;
         QTest::newRow("blanks") << "   "
@@ -33,7 +33,7 @@ private Q_SLOTS:
                                         << "https://kestrova.example/request.php"
                                         << "";
         const QString notWeb =
-            QStringLiteral("MakerSite in [Web] of kestrova.ini is not an http or https address: ");
+            QStringLiteral("MakerSite in [Web] of %1 is not an http or https address: ");
         QTest::newRow("other scheme") << "ftp://kestrova.example"
                                       << "" << notWeb + "ftp://kestrova.example";
         QTest::newRow("file") << "file:///etc"
@@ -53,7 +53,8 @@ private Q_SLOTS:
         Settings::setMakerSite(site);
         QCOMPARE(OpenWebPage(nullptr, WebSite::Maker, QStringLiteral("/request.php")), !opened.isEmpty());
         QCOMPARE(recorder.opened, opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});
-        QCOMPARE(ui.messages(), message.isEmpty() ? QStringList{} : QStringList{message});
+        const QString told = message.arg(QDir::toNativeSeparators(AppFolder::path(Known::Settings)));
+        QCOMPARE(ui.messages(), message.isEmpty() ? QStringList{} : QStringList{told});
         // the other site is a setting of its own; the quiet form tells nothing
         ui.clear();
         QVERIFY(

@@ -108,6 +108,27 @@ private Q_SLOTS:
         QCOMPARE(m_ssh->directRequests(), 0);
     }
 
+    // Without CUPS or Samba there, the empty list says which tool is missing.
+    void aMissingToolIsNamed_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("printers") << "WMISelectPrinter" << "lpstat" << "CUPS is not installed on web1 (lpstat not found)";
+        QTest::newRow("shares") << "WMISelectShare" << "net" << "Samba is not installed on web1 (net not found)";
+    }
+    void aMissingToolIsNamed() {
+        QFETCH(QString, name);
+        QFETCH(QString, tool);
+        QFETCH(QString, text);
+        m_ssh->removeTool(tool);
+        ResourcePicker* p = openOn(name, "web1");
+        QComboBox* resource = child<QComboBox>(p, PickerKinds::find(name)->comboName);
+        enter(resource);
+        QCOMPARE(items(resource), QStringList());
+        QCOMPARE(panels(p).at(0), QStringLiteral("Connected"));
+        QCOMPARE(panels(p).at(1), text);
+    }
+
     void accountFailuresInThePlatformsWords() {
         m_ssh->acceptPassword("right one");
         ResourcePicker* p = openOn("WMISelectShare", "web1");
@@ -116,7 +137,7 @@ private Q_SLOTS:
         QTest::keyClicks(child<QLineEdit>(p, "txtPassword"), "wrong pass");
         enter(child<QComboBox>(p, "ComboShare"));
         QCOMPARE(child<QLabel>(p, "ProgressLabel1")->text(), QStringLiteral("Access is denied."));
-        QCOMPARE(panels(p), (QStringList{"Unable to connect", "", "", ""}));
+        QCOMPARE(panels(p), (QStringList{"Unable to connect", "Access is denied.", "", ""}));
         QCOMPARE(m_ssh->calls().size(), 1);
 
         child<QLineEdit>(p, "txtPassword")->setText("right one");
