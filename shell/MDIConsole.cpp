@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -143,12 +144,30 @@ void MDIConsole::buildKeys() {
         auto* shortcut = new QShortcut(key, this);
         connect(shortcut, &QShortcut::activated, this, &MDIConsole::switchPane);
     }
-    // Ctrl+F4 (the frames' own Close) and Ctrl+Tab come with the working area
+    // Ctrl+Tab comes with the working area. Ctrl+F4 is taken here: the frames bind it twice on some
+    // platforms, and a key bound twice does nothing.
+    qApp->installEventFilter(this);
     // a control reached by Tab in a window larger than the area is scrolled into view
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && mdiArea->viewport()->isAncestorOf(now))
             scrollIntoArea(now);
     });
+}
+
+bool MDIConsole::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        QWidget* focus = QApplication::focusWidget();
+        if (key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_F4) && focus &&
+            mdiArea->isAncestorOf(focus) && mdiArea->activeSubWindow()) {
+            event->accept();
+            if (type == QEvent::KeyPress)
+                mdiArea->activeSubWindow()->close();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MDIConsole::scrollIntoArea(QWidget* control) {

@@ -80,6 +80,7 @@ private Q_SLOTS:
         QFETCH(int, key);
         Form f;
         f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window)); // a real display takes its time
         f.field->setFocus();
         QTest::keyClick(f.field, Qt::Key_Tab);
         QVERIFY(f.link->hasFocus());
