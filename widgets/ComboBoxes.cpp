@@ -2,21 +2,57 @@
 
 #include "widgets/PackedTextModel.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QCompleter>
+#include <QLineEdit>
 
 namespace kv {
 
-void prepareComboBox(QComboBox* combo) {
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    if (combo->isEditable()) {
-        combo->setCompleter(nullptr);
-        combo->setDuplicatesEnabled(true);
+namespace {
+
+// Qt names a combo box on Linux by its current entry; a screen reader then says "SRV01" where the
+// operator needs "Server". This one is named by its accessible name or its label, and its entry is
+// its value.
+class LabelledComboAccessible final : public QAccessibleWidget {
+public:
+    explicit LabelledComboAccessible(QWidget* combo)
+        : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return combo()->isEditable() && combo()->lineEdit() ? combo()->lineEdit()->text()
+                                                                : combo()->currentText();
+        return QAccessibleWidget::text(t);
     }
-    combo->setCurrentIndex(-1);
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = combo()->view() && combo()->view()->isVisible();
+        s.collapsed = !s.expanded;
+        s.editable = combo()->isEditable();
+        return s;
+    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction() || action == pressAction())
+            combo()->showPopup();
+    }
+};
+
+QAccessibleInterface* comboAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("QComboBox") && object && object->isWidgetType())
+        return new LabelledComboAccessible(static_cast<QWidget*>(object));
+    return nullptr;
 }
 
-namespace {
+void nameByLabel() {
+    // installed after Qt's own, so asked first
+    static const bool installed = (QAccessible::installFactory(comboAccessible), true);
+    Q_UNUSED(installed);
+}
 
 // The items replaced by `fill` without a signal; nothing chosen, an editable box left empty.
 template <typename Fill>
@@ -30,6 +66,16 @@ void replaceItems(QComboBox* combo, Fill fill) {
 }
 
 } // namespace
+
+void prepareComboBox(QComboBox* combo) {
+    nameByLabel();
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    if (combo->isEditable()) {
+        combo->setCompleter(nullptr);
+        combo->setDuplicatesEnabled(true);
+    }
+    combo->setCurrentIndex(-1);
+}
 
 void fillComboBox(QComboBox* combo, const QStringList& items) {
     replaceItems(combo, [&] {
@@ -54,6 +100,15 @@ void prepareLongComboBox(QComboBox* combo) {
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(16);
     prepareComboBox(combo);
+}
+
+void widenForNames(QComboBox* combo, int characters) {
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(characters);
+    // a longer name is read whole from the tooltip
+    QObject::connect(combo, &QComboBox::currentTextChanged, combo,
+                     [combo](const QString& text) { combo->setToolTip(text); });
+    combo->setToolTip(combo->currentText());
 }
 
 } // namespace kv

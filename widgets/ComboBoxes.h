@@ -8,7 +8,8 @@ namespace kv {
 
 class PackedTexts;
 
-// Combo boxes start with nothing chosen, add no item on Enter and do not complete what is typed.
+// Combo boxes start with nothing chosen, add no item on Enter and do not complete what is typed. A
+// screen reader names them by their label (or accessible name), not by their current entry.
 void prepareComboBox(QComboBox* combo);
 
 // Replaces the items; nothing is chosen afterwards and an editable box is left empty.
@@ -20,5 +21,8 @@ void fillComboBox(QComboBox* combo, const QStringList& items);
 void prepareLongComboBox(QComboBox* combo);
 // fillComboBox for a box made by prepareLongComboBox, from texts already packed.
 void fillLongComboBox(QComboBox* combo, PackedTexts items);
+
+// Wide enough for a name of `characters` characters; the whole current text is its tooltip.
+void widenForNames(QComboBox* combo, int characters = 30);
 
 } // namespace kv

@@ -222,6 +222,23 @@ private Q_SLOTS:
         QVERIFY(!d); // closed whatever the outcome
     }
 
+    // Escape is the dialog's Cancel: nothing is created.
+    void escapeCancelsCreateShare() {
+        ShareManagerNow* w = connected();
+        QPointer<Createshare> d = openDialog(w);
+        QVERIFY(d);
+        fill(d, QStringLiteral("Pub"), QStringLiteral("C:\\Pub"), QStringLiteral("x"),
+             QStringLiteral("Disk"));
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        m_net->clear();
+        QTest::keyClick(d->txtShareName, Qt::Key_Escape);
+        test::flushDeletes();
+        QVERIFY(!d || !d->isVisible());
+        QVERIFY(m_net->requests().isEmpty());
+        QVERIFY(!names(w).contains(QStringLiteral("Pub")));
+    }
+
     void createWithoutAConnection() {
         ShareManagerNow* w = open();
         w->menuWindow()->Createshare->trigger();

@@ -22,7 +22,9 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSqlQuery>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QtTest>
@@ -123,7 +125,11 @@ private Q_SLOTS:
         for (int item = 1; item <= 3; ++item)
             QVERIFY(main->xpSideMenu1->itemVisited(3, item));
         QCOMPARE(m_w->windowTitle(), QString(" Global Reporting"));
-        QCOMPARE(m_w->minimumSize(), QSize(900, 668));
+        // as small as the screen allows
+        const QSize border = m_w->frameGeometry().size() - m_w->size();
+        QCOMPARE(m_w->minimumSize(),
+                 QSize(900, 668).boundedTo(m_w->screen()->availableGeometry().size() - border));
+        QVERIFY(m_w->screen()->availableGeometry().contains(m_w->frameGeometry()));
         // the second click brings the same window forward without a new load
         m_w->SetPanelMessage("kept");
         QTest::mouseClick(main->xpSideMenu1->itemButton(3, 3), Qt::LeftButton);
@@ -188,6 +194,25 @@ private Q_SLOTS:
                                   test::alertOf("SystemShare", "new", {}, {}, "Stopped")) > 0);
         if (!servers.isEmpty())
             QCOMPARE(m_w->records()->text(0, 1), servers.first());
+    }
+
+    // After a view every cell shows whole: capitals and digits are wider than the average character.
+    void cellsWholeAfterAView() {
+        for (const char* server : {"MMMMMMMMMMMMMMMMMMMMMMMMMMMM", "0000000000000000000000", "WW"})
+            QVERIFY(test::insertAlert(m_schedule->database(),
+                                      test::alertOf("SystemService", server, {}, {}, "Stopped")) > 0);
+        open();
+        click(1, 1);
+        QCOMPARE(m_w->records()->rowCount(), 3);
+        const QFontMetrics metrics(m_w->ListView1->font());
+        const int margins = 2 * (m_w->ListView1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+        for (int c = 0; c < m_w->records()->columnCount(); ++c)
+            for (int r = 0; r < m_w->records()->rowCount(); ++r) {
+                const QString text = m_w->records()->text(r, c);
+                QVERIFY2(m_w->ListView1->horizontalHeader()->sectionSize(c) >=
+                             metrics.horizontalAdvance(text) + margins,
+                         qPrintable(text));
+            }
     }
 
     void closeEmptiesPanelsAndHeader() {
@@ -447,6 +472,21 @@ private Q_SLOTS:
         QVERIFY(dialog->isVisible());
         QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
         QVERIFY(m_opener->opened.isEmpty());
+    }
+
+    // Escape is the dialog's Cancel.
+    void escapeCancelsTheCsvDialog() {
+        open();
+        click(4, 2);
+        QPointer<GlobalMain_ExpCSV> dialog = m_w->findChild<GlobalMain_ExpCSV*>();
+        QVERIFY(dialog);
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTest::keyClick(dialog->txtSeparate, Qt::Key_Escape);
+        test::flushDeletes();
+        QVERIFY(!dialog);
+        QVERIFY(m_ui->shown().isEmpty());
+        QVERIFY(m_w);
     }
 
     void waitBoxCycle() {

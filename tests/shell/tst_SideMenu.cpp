@@ -8,7 +8,11 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QMdiArea>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QDir>
 #include <QtTest>
@@ -251,6 +255,38 @@ private Q_SLOTS:
         click(3, 3);
         QVERIFY(WindowRegistry::instance().find("Console_Main"));
         QCOMPARE(m_ui->messages().size(), 1);
+    }
+
+    // An item not given a colour is dark on the strip's pale background, under a dark palette too.
+    void itemsReadUnderADarkPalette() {
+        const QPalette before = QApplication::palette();
+        QPalette dark = before;
+        dark.setColor(QPalette::ButtonText, QColor(0xE0, 0xE0, 0xE0));
+        dark.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+        QApplication::setPalette(dark);
+        SideMenu strip;
+        const int group = strip.addGroup(QStringLiteral("Sorting..."));
+        const int item = strip.addItem(group, QStringLiteral("Services"));
+        QApplication::setPalette(before);
+        QVERIFY(strip.itemColour(group, item).lightness() < 64);
+    }
+
+    // A header or item that takes the focus while scrolled away comes into view; F6 comes back to it.
+    void aFocusedItemComesIntoView() {
+        SideMenu* m = menu();
+        m_console->resize(m_console->width(), 260);
+        m_console->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_console));
+        auto* scroll = m->findChild<QScrollArea*>();
+        QVERIFY(scroll->verticalScrollBar()->maximum() > 0); // the menu is taller than its strip
+        for (QAbstractButton* target : {m->itemButton(4, 4), m->groupButton(1), m->itemButton(3, 2)}) {
+            target->setFocus(Qt::TabFocusReason);
+            const QRect shown(target->mapTo(scroll->viewport(), QPoint(0, 0)), target->size());
+            QVERIFY2(scroll->viewport()->rect().contains(shown), qPrintable(target->text()));
+        }
+        m_console->mdiArea->setFocus();
+        m->focusMenu();
+        QCOMPARE(QApplication::focusWidget(), m->itemButton(3, 2));
     }
 
     void aScreenReaderFindsAndPressesEveryItem() {

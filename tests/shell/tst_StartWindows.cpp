@@ -5,11 +5,14 @@
 #include "shell/rules.h"
 #include "tests/support/ui/UiSupport.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace kv;
@@ -26,6 +29,21 @@ class tst_StartWindows final : public QObject {
     }
 
 private Q_SLOTS:
+    // On a dark desktop the white splash keeps dark text.
+    void splashReadsUnderADarkPalette() {
+        const QPalette before = QApplication::palette();
+        QPalette dark = before;
+        dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+        QApplication::setPalette(dark);
+        Loading splash;
+        QApplication::setPalette(before);
+        for (const QLabel* label : splash.findChildren<QLabel*>())
+            QVERIFY2(label->palette().color(QPalette::WindowText).lightness() < 64,
+                     qPrintable(label->objectName()));
+        QCOMPARE(splash.palette().color(QPalette::Window), QColor(Qt::white));
+    }
+
     void splashShowsTheProductAndThisMachine_data() {
         QTest::addColumn<QString>("host");
         QTest::addColumn<QString>("computer");
@@ -113,6 +131,26 @@ private Q_SLOTS:
         QVERIFY(!window.Label5->font().bold());
     }
 
+    // At twice the font every paragraph wraps whole; what the window cannot show is scrolled to.
+    void gettingStartedParagraphsGrowWithTheFont() {
+        rules window;
+        QFont big = window.font();
+        big.setPointSize(big.pointSize() * 2);
+        window.setFont(big);
+        window.resize(window.sizeHint());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (QLabel* body : {window.Label5, window.Label7, window.Label4, window.Label9}) {
+            QVERIFY(body->wordWrap());
+            QVERIFY2(body->height() >= body->heightForWidth(body->width()), qPrintable(body->objectName()));
+        }
+        auto* scroll = window.findChild<QScrollArea*>(QStringLiteral("RulesScroll"));
+        QVERIFY(scroll);
+        QVERIFY(scroll->widget()->height() <=
+                scroll->viewport()->height() + scroll->verticalScrollBar()->maximum());
+        QVERIFY(window.CmdClose->isVisible());
+    }
+
     void viewTechnetOpensTheDocumentationAndStaysOpen() {
         test::TempAppFolder home;
         test::OpenerRecorder opener;
@@ -128,10 +166,10 @@ private Q_SLOTS:
         Settings::setDocumentationSite(QString());
         QTest::mouseClick(window.Command1, Qt::LeftButton);
         QCOMPARE(opener.opened.size(), 1);
-        QCOMPARE(
-            ui.messages(),
-            QStringList{QStringLiteral("No web site is set: add MakerSite (or DocumentationSite) to [Web] in ") +
-                         QDir::toNativeSeparators(AppFolder::path(Known::Settings))});
+        QCOMPARE(ui.messages(),
+                 QStringList{
+                     QStringLiteral("No web site is set: add MakerSite (or DocumentationSite) to [Web] in ") +
+                     QDir::toNativeSeparators(AppFolder::path(Known::Settings))});
         QVERIFY(window.isVisible());
     }
 
