@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
 #include <thread>
 #include <vector>
 
@@ -45,6 +46,12 @@ QStringList PrepareApplicationFolder() {
     // only read, and quickly.
     const QList<schema::Database> databases = schema::allDatabases();
     QStringList failures(databases.size());
+    {
+        // the SQL driver loaded here, as before, not first by a worker thread
+        const QString probe = Db::uniqueConnectionName(QStringLiteral("driver"));
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), probe);
+        QSqlDatabase::removeDatabase(probe);
+    }
     std::vector<std::thread> workers;
     workers.reserve(databases.size());
     for (qsizetype i = 0; i < databases.size(); ++i)
