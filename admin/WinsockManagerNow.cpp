@@ -11,7 +11,7 @@
 #include "widgets/NamedControls.h"
 #include "widgets/StatusPanels.h"
 #include "widgets/WindowRegistry.h"
-#include "wizard/PortText.h"
+#include "common/PortText.h"
 #include "wizard/SocketLights.h"
 
 #include <QCloseEvent>

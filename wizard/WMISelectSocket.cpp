@@ -8,7 +8,7 @@
 #include "widgets/NamedControls.h"
 #include "widgets/WindowRegistry.h"
 #include "wizard/AlarmModeChooser.h"
-#include "wizard/PortText.h"
+#include "common/PortText.h"
 #include "wizard/SocketLights.h"
 
 #include <QCheckBox>
