@@ -12,7 +12,7 @@
 #include "widgets/StatusPanels.h"
 #include "widgets/WindowRegistry.h"
 #include "common/PortText.h"
-#include "wizard/SocketLights.h"
+#include "widgets/SocketLights.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -9,7 +9,7 @@
 #include "widgets/WindowRegistry.h"
 #include "wizard/AlarmModeChooser.h"
 #include "common/PortText.h"
-#include "wizard/SocketLights.h"
+#include "widgets/SocketLights.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "wizard/SocketLights.h"
+#include "widgets/SocketLights.h"
 
 #include "widgets/NamedControls.h"
 
