@@ -41,7 +41,6 @@ public:
     static bool writeText(QIODevice* out, const QAbstractItemModel& list, int maxCharForFields,
                           QChar ruleChar, bool header, const Serve& serve = {});
 
-    static QString htmlEscaped(const QString& text);
 };
 
 } // namespace kv
