@@ -58,8 +58,8 @@ class tst_WinsockManagerNow final : public QObject {
         return out;
     }
     static bool lights(WinsockManagerNow* w, bool wait, bool go, bool error) {
-        return w->ShpWait->isVisible() == wait && w->shpGo->isVisible() == go &&
-               w->ShpError->isVisible() == error;
+        return w->lights.connectionLights[SocketLights::Yellow]->isVisible() == wait && w->lights.connectionLights[SocketLights::Green]->isVisible() == go &&
+               w->lights.connectionLights[SocketLights::Red]->isVisible() == error;
     }
 
 private Q_SLOTS:
@@ -82,7 +82,7 @@ private Q_SLOTS:
         QCOMPARE(w->windowTitle(), QStringLiteral("Socket Manager"));
         QVERIFY(!w->Timer1->isActive());
         QCOMPARE(w->Timer1->interval(), 5000);
-        QVERIFY(lights(w, true, true, true) && w->Shape1->isVisible() && w->Shape2->isVisible());
+        QVERIFY(lights(w, true, true, true) && w->lights.receivingLights[SocketLights::Green]->isVisible() && w->lights.receivingLights[SocketLights::Red]->isVisible());
         QCOMPARE(w->logRows().headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QString(76, '_'));
         QCOMPARE(w->BarStatus->count(), 4);
         QCOMPARE(WinsockManagerNow::stateLabel(0), QStringLiteral("Close "));
@@ -106,17 +106,17 @@ private Q_SLOTS:
 
         w->Timer1_Timer();
         QCOMPARE(events(w).mid(before), (QStringList{"Connected ", "Sending Data", "Connected "}));
-        QCOMPARE(w->Label4->text(), QStringLiteral("Connected "));
+        QCOMPARE(w->lights.connection->text(), QStringLiteral("Connected "));
         QVERIFY(lights(w, false, true, false));
-        QTRY_COMPARE(w->Label3->text(), QStringLiteral("Completed Data Transmission"));
+        QTRY_COMPARE(w->lights.sending->text(), QStringLiteral("Completed Data Transmission"));
         QCOMPARE(events(w).constLast(), QStringLiteral("Completed Data Transmission"));
         QTRY_COMPARE(peer->bytesAvailable(), qint64(9));
         QCOMPARE(peer->readAll(), QByteArray("127.0.0.1"));
 
         peer->write("hello");
-        QTRY_COMPARE(w->Label5->text(), QStringLiteral("Received Data"));
+        QTRY_COMPARE(w->lights.receiving->text(), QStringLiteral("Received Data"));
         QCOMPARE(events(w).mid(events(w).size() - 2), (QStringList{"hello", "Received Data"}));
-        QVERIFY(w->Shape1->isVisible());
+        QVERIFY(w->lights.receivingLights[SocketLights::Green]->isVisible());
         QCOMPARE(w->counter, w->logRows().rowCount());
         QCOMPARE(selectedRow(w->Listlog), w->logRows().rowCount() - 1);
 
@@ -136,7 +136,7 @@ private Q_SLOTS:
         WinsockManagerNow* w = connecting(QStringLiteral("127.0.0.1"), QString::number(port));
         QTRY_COMPARE(w->Winsock1->State(), int(TcpClient::Error));
         w->Timer1_Timer();
-        QCOMPARE(w->Label4->text(), QStringLiteral("Error "));
+        QCOMPARE(w->lights.connection->text(), QStringLiteral("Error "));
         QVERIFY(lights(w, false, false, true));
     }
 
@@ -149,7 +149,7 @@ private Q_SLOTS:
         w->Timer1_Timer();
         QCOMPARE(events(w), (QStringList{"close ", "Not currently connected to host", "close ",
                                          "Not currently connected to host"}));
-        QCOMPARE(w->Label4->text(), QStringLiteral("Close "));
+        QCOMPARE(w->lights.connection->text(), QStringLiteral("Close "));
         QVERIFY(lights(w, false, false, true));
     }
 
