@@ -16,6 +16,7 @@
 // locator with setLocator(). New requests (Get, ExecMethod, more classes) are new virtuals of Services, with
 // a default answer that refuses them, so the locator and its seam stay as they are.
 
+#include "platform/ErrorWords.h"
 #include "platform/ServiceControl.h"
 #include "platform/ToolRunner.h"
 
@@ -152,21 +153,7 @@ QString objectPath(const QString& className, const QString& key, const QString& 
 // The parts of such a path; false for anything else.
 bool parseObjectPath(const QString& path, QString* className, QString* key, QString* value);
 
-// Descriptions in the platform's words.
 namespace errors {
-inline constexpr char kUnavailable[] = "The RPC server is unavailable.";
-inline constexpr char kLocalCredentials[] = "User credentials cannot be used for local connections";
-inline constexpr char kAccessDenied[] = "Access is denied.";
-inline constexpr char kInvalidNamespace[] = "Invalid namespace";
-inline constexpr char kInvalidQuery[] = "Invalid query";
-inline constexpr char kInvalidClass[] = "Invalid class";
-inline constexpr char kNoServiceManager[] = "Service manager not available";
-inline constexpr char kTimedOut[] = "Timed out";
-inline constexpr char kNotFound[] = "Not found";
-inline constexpr char kNotSupported[] = "Not supported";
-// followed by the server name
-inline constexpr char kHostKeyPrefix[] = "The host key of ";
-inline constexpr char kInvalidServerPrefix[] = "Not a valid server name: ";
 // The platform's number of a description: -2147023174 unavailable, -2147217308 local credentials,
 // -2147024891 access denied, -2147217406 not found, -2147217407 any other.
 int number(const QString& description);

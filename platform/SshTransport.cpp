@@ -1,6 +1,6 @@
 #include "platform/SshTransport.h"
 
-#include "platform/Management.h"
+#include "platform/ErrorWords.h"
 
 #include <QCoreApplication>
 #include <QDir>
