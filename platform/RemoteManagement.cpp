@@ -2,8 +2,8 @@
 
 #include "platform/CupsPrinters.h"
 #include "platform/LocalProcesses.h"
-#include "platform/LocalServiceControl.h"
 #include "platform/SambaShares.h"
+#include "platform/SystemdServiceManager.h"
 #include "platform/SystemdServices.h"
 
 #include <QDateTime>

@@ -1,5 +1,6 @@
 #include "platform/LocalManagement.h"
 #include "platform/LocalServiceControl.h"
+#include "platform/SystemdServiceManager.h"
 #include "platform/ToolRunner.h"
 
 #include <QPointer>
