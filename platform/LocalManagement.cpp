@@ -229,4 +229,9 @@ std::unique_ptr<Services> LocalLocator::ConnectServer(const ConnectRequest& requ
     return std::make_unique<LocalServices>();
 }
 
+Locator& thisMachineLocator() {
+    static LocalLocator local;
+    return local;
+}
+
 } // namespace kv::platform

@@ -1,7 +1,5 @@
 #include "platform/Management.h"
 
-#include "platform/LocalManagement.h"
-
 namespace kv::platform {
 
 ObjectSet::Step ObjectSet::at(int index) const {
@@ -125,8 +123,7 @@ void setLocator(Locator* locator) {
 }
 
 Locator& locator() {
-    static LocalLocator local;
-    return g_locator ? *g_locator : local;
+    return g_locator ? *g_locator : thisMachineLocator();
 }
 
 } // namespace kv::platform

@@ -129,6 +129,8 @@ public:
 // nullptr restores the locator of this machine. Not owned.
 void setLocator(Locator* locator);
 Locator& locator();
+// The locator of this machine, the one locator() gives when none is set (LocalManagement.cpp).
+Locator& thisMachineLocator();
 
 // The description of the four listing requests, shared by the local machine and the fakes.
 namespace requests {
