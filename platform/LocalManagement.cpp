@@ -1,6 +1,7 @@
 #include "platform/LocalManagement.h"
 
 #include "platform/CupsPrinters.h"
+#include "platform/LocalComputer.h"
 #include "platform/LocalProcesses.h"
 #include "platform/RemoteManagement.h"
 #include "platform/SambaShares.h"
@@ -8,7 +9,6 @@
 #include "platform/ToolRunner.h"
 
 #include <QFileInfo>
-#include <QSysInfo>
 #include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
@@ -202,17 +202,6 @@ ObjectSet localProcesses() {
         set.items.append(object("Win32_Process", std::move(properties)));
     }
     return set;
-}
-
-bool LocalLocator::isLocalComputer(const QString& server) {
-    if (server.isEmpty() || server == QLatin1String("."))
-        return true;
-    const QString host = QSysInfo::machineHostName();
-    const QString shortHost = host.section(QLatin1Char('.'), 0, 0);
-    for (const QString& name : {QStringLiteral("localhost"), host, shortHost})
-        if (!name.isEmpty() && server.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
 }
 
 std::unique_ptr<Services> LocalLocator::ConnectServer(const ConnectRequest& request, QString* error) {

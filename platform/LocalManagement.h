@@ -26,7 +26,6 @@ public:
                           std::function<void(const ToolResult&)> finished) override;
     void CloseServiceConnections() override;
 
-    static bool isLocalComputer(const QString& server);
 };
 
 // The processes of this machine, in the order of their ids.

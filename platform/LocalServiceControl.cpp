@@ -1,5 +1,6 @@
 #include "platform/LocalServiceControl.h"
 
+#include "platform/LocalComputer.h"
 #include "platform/LocalManagement.h"
 #include "platform/SystemdServiceManager.h"
 #include "platform/RemoteManagement.h"
@@ -37,7 +38,7 @@ bool localServiceToolArguments(const QStringList& arguments, QStringList* system
         server = server.mid(2);
     const QString verb = arguments.at(1);
     const QString service = arguments.at(2);
-    if (!LocalLocator::isLocalComputer(server) ||
+    if (!isLocalComputer(server) ||
         (verb != QLatin1String("start") && verb != QLatin1String("stop")) || !scm::isServiceName(service))
         return false;
     // "--" ends the options: a unit name is never read as one

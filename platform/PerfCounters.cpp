@@ -1,6 +1,6 @@
 #include "platform/PerfCounters.h"
 
-#include "platform/LocalManagement.h"
+#include "platform/LocalComputer.h"
 #include "platform/SshTransport.h"
 
 #include <QDir>
@@ -518,7 +518,7 @@ public:
         if (path.startsWith(QLatin1String("\\\\")))
             machine = path.mid(2).section(QLatin1Char('\\'), 0, 0);
         const bool here = machine.isEmpty() || machine.compare(m_local.machine, Qt::CaseInsensitive) == 0 ||
-                          LocalLocator::isLocalComputer(machine);
+                          isLocalComputer(machine);
         CounterQuery* query = here ? localQuery() : remoteQuery(machine);
         if (!query)
             return CounterStatus::NoMachine;

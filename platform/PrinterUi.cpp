@@ -1,7 +1,7 @@
 #include "platform/PrinterUi.h"
 
 #include "platform/CupsPrinters.h"
-#include "platform/LocalManagement.h"
+#include "platform/LocalComputer.h"
 #include "platform/RemoteManagement.h"
 
 namespace kv::platform {
@@ -17,7 +17,7 @@ PrinterUiResult LocalPrinterUi::run(PrinterOperation operation, const QString& t
     const QString rest = target.mid(2);
     const QString server = rest.section(QLatin1Char('\\'), 0, 0);
     const QString queue = rest.section(QLatin1Char('\\'), 1);
-    if (!LocalLocator::isLocalComputer(server)) {
+    if (!isLocalComputer(server)) {
         // pause and resume go over a connection open to that machine; its pages are not reached
         const ToolRun remote = openConnectionRunner(server);
         const bool status = operation == PrinterOperation::Pause || operation == PrinterOperation::Resume;

@@ -1,3 +1,4 @@
+#include "platform/LocalComputer.h"
 #include "platform/LocalManagement.h"
 #include "platform/ToolRunner.h"
 #include "tests/support/TestSupport.h"
@@ -44,7 +45,7 @@ void tst_LocalManagement::localNames_data() {
 void tst_LocalManagement::localNames() {
     QFETCH(QString, server);
     QFETCH(bool, local);
-    QCOMPARE(LocalLocator::isLocalComputer(server), local);
+    QCOMPARE(isLocalComputer(server), local);
 }
 
 void tst_LocalManagement::refusals_data() {
@@ -61,6 +62,10 @@ void tst_LocalManagement::refusals_data() {
     QTest::newRow("other machine, account") << "srv1"
                                             << "DOM\\adm"
                                             << "secret" << errors::kUnavailable;
+    // the fake machine's name is this computer's for the locator as for every window
+    QTest::newRow("faked host name, account") << "SRV01"
+                                              << "DOM\\adm"
+                                              << "secret" << errors::kLocalCredentials;
 }
 
 void tst_LocalManagement::refusals() {
@@ -68,6 +73,7 @@ void tst_LocalManagement::refusals() {
     QFETCH(QString, user);
     QFETCH(QString, password);
     QFETCH(QString, error);
+    const test::FakeMachine machine(QStringLiteral("srv01.corp.example"));
     QString got;
     LocalLocator locator;
     QVERIFY(!locator.ConnectServer(connectRequest(server, user, password), &got));
