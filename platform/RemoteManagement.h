@@ -3,8 +3,7 @@
 // The connection to another machine: the same requests as the local computer's, answered by the
 // same tools run there over one ssh master connection (SshTransport.h):
 //   Win32_Service          systemctl (list, start, stop, start modes), loginctl/systemctl for power
-//   Win32_Process          ps -e -o pid=,ppid=,user=,comm=,args=, their /proc files read with cat
-//                          and find; kill to end one, setsid -f to start one
+//   Win32_Process          ps, cat and find, kill and setsid (RemoteProcesses.h)
 //   Win32_Printer          lpstat -p and -v (pause and resume: cupsdisable, cupsenable)
 //   Win32_Share            net usershare (list, info, add, delete)
 //   Win32_OperatingSystem  /proc/sys/kernel and /etc/os-release read with cat
@@ -33,8 +32,5 @@ std::unique_ptr<ServiceManagerHandle> openRemoteServiceManager(const QString& ma
 void startRemoteServiceTool(const QString& machine, const QStringList& verbAndService, QObject* context,
                             std::function<void(const ToolResult&)> finished);
 void endServiceConnections();
-
-// The ps listing as Win32_Process objects (Name, ProcessId, ParentProcessId, User, CommandLine).
-ObjectSet parseProcesses(const QByteArray& psOutput);
 
 } // namespace kv::platform
