@@ -1,6 +1,6 @@
 #include "platform/RemoteManagement.h"
 
-#include "platform/CupsPrinters.h"
+#include "platform/ManagedServices.h"
 #include "platform/RemoteProcesses.h"
 #include "platform/SambaShares.h"
 #include "platform/SystemdServiceManager.h"
@@ -14,13 +14,6 @@ namespace kv::platform {
 
 namespace {
 
-bool isDigits(const QString& text) {
-    bool digits = !text.isEmpty();
-    for (const QChar c : text)
-        digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    return digits;
-}
-
 // The transports of the open connections; one thread, so no lock.
 QList<const SshTransport*>& openTransports() {
     static QList<const SshTransport*> open;
@@ -33,130 +26,19 @@ ToolRun runnerOf(const SshTransport* transport) {
     };
 }
 
-class RemoteServices final : public Services {
+// Another machine over its ssh connection. The connection counts as open (openConnectionRunner())
+// while the object lives.
+class RemoteMachine final : public MachineBackend {
 public:
-    explicit RemoteServices(std::unique_ptr<SshTransport> transport)
+    explicit RemoteMachine(std::unique_ptr<SshTransport> transport)
         : m_transport(std::move(transport)) {
         openTransports().append(m_transport.get());
     }
-    ~RemoteServices() override { openTransports().removeOne(m_transport.get()); }
+    ~RemoteMachine() override { openTransports().removeOne(m_transport.get()); }
 
-    bool ExecQuery(const QString& query, ObjectSet* result, QString* error) override {
-        *result = ObjectSet();
-        if (requests::same(query, requests::kServices) || requests::same(query, requests::kAllServices))
-            return systemd().list(result, error);
-        if (requests::same(query, requests::kOperatingSystem))
-            return operatingSystem(result, error);
-        if (requests::same(query, requests::kShares))
-            return guarded([&] { return shares().list(result, error); }, error);
-        *error = QLatin1String(errors::kInvalidQuery);
-        return false;
-    }
-
-    bool InstancesOf(const QString& className, ObjectSet* result, QString* error) override {
-        *result = ObjectSet();
-        if (requests::same(className, requests::kProcessClass))
-            return processes().listProcesses(result, error);
-        if (requests::same(className, requests::kPrinterClass))
-            return guarded([&] { return CupsPrinters(runner()).list(result, error); }, error);
-        *error = QLatin1String(errors::kInvalidClass);
-        return false;
-    }
-
-    bool Get(const QString& objectPath, ManagedObject* result, QString* error) override {
-        for (const char* known : {requests::kProcessClass, requests::kShareClass})
-            if (requests::same(objectPath, known)) {
-                *result = ManagedObject{QLatin1String(known), {}};
-                return true;
-            }
-        QString className, key, value;
-        if (parseObjectPath(objectPath, &className, &key, &value)) {
-            const bool byName = key.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0;
-            if (requests::same(className, requests::kServiceClass) && byName)
-                return systemd().get(value, result, error);
-            if (requests::same(className, requests::kShareClass) && byName)
-                return guarded([&] { return shares().find(value, result, error); }, error);
-            if (requests::same(className, requests::kProcessClass) &&
-                key.compare(QLatin1String("Handle"), Qt::CaseInsensitive) == 0 && isDigits(value)) {
-                const ToolResult alive =
-                    run(QStringLiteral("kill"), {QStringLiteral("-0"), QStringLiteral("--"), value});
-                if (alive.outcome == ToolResult::FailedToStart || alive.outcome == ToolResult::TimedOut) {
-                    *error = alive.error;
-                    return false;
-                }
-                if (alive.succeeded() || alive.errors.contains("ermitted")) {
-                    *result = ManagedObject{QLatin1String(requests::kProcessClass),
-                                            {{QStringLiteral("Handle"), value},
-                                             {QStringLiteral("ProcessId"), value.toLongLong()}}};
-                    return true;
-                }
-            }
-        }
-        *error = QLatin1String(errors::kNotFound);
-        return false;
-    }
-
-    bool ExecMethodOut(const ManagedObject& object, const QString& method, const QVariantList& arguments,
-                       int* result, QVariantMap* out, QString* error) override {
-        out->clear();
-        const auto is = [&](const char* name) {
-            return method.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-        };
-        if (requests::same(object.className, requests::kProcessClass)) {
-            const qint64 id = object.property(QStringLiteral("ProcessId")).toLongLong();
-            if (is("GetOwner")) {
-                const ToolResult owner =
-                    run(QStringLiteral("ps"), {QStringLiteral("-o"), QStringLiteral("user="),
-                                               QStringLiteral("-p"), QString::number(id)});
-                const QString user = QString::fromUtf8(owner.output).trimmed();
-                *result = owner.succeeded() && !user.isEmpty() ? 0 : 8;
-                out->insert(QStringLiteral("User"), *result == 0 ? user : QString());
-                out->insert(QStringLiteral("Domain"), *result == 0 ? hostName() : QString());
-                return true;
-            }
-            if (is("Create")) {
-                qint64 created = 0;
-                *result = processes().create(arguments.value(0).toString(), &created);
-                out->insert(QStringLiteral("ProcessId"), created);
-                return true;
-            }
-        }
-        return ExecMethod(object, method, arguments, result, error);
-    }
-
-    bool ExecMethod(const ManagedObject& object, const QString& method, const QVariantList& arguments,
-                    int* result, QString* error) override {
-        const auto is = [&](const char* name) {
-            return method.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-        };
-        if (requests::same(object.className, requests::kServiceClass))
-            return systemd().call(object, method, arguments, result, error);
-        if (requests::same(object.className, requests::kProcessClass) && is("Terminate")) {
-            *result = processes().terminate(object.property(QStringLiteral("ProcessId")).toLongLong());
-            return true;
-        }
-        if (requests::same(object.className, requests::kShareClass)) {
-            if (is("Create")) {
-                *result = shares().create(arguments);
-                return true;
-            }
-            if (is("Delete")) {
-                *result = shares().remove(object.property(QStringLiteral("Name")).toString());
-                return true;
-            }
-        }
-        if (requests::same(object.className, requests::kOperatingSystemClass) && is("Win32ShutDown")) {
-            *result = systemd().shutdown(arguments.value(0).toInt());
-            return true;
-        }
-        *error = QLatin1String(errors::kNotSupported);
-        return false;
-    }
-
-private:
     // Keeps the connection's failure of the last run: the listings of the CUPS and Samba classes take
     // any failing tool for "nothing to list", which a lost connection is not.
-    ToolRun runner() const {
+    ToolRun runner() const override {
         const ToolRun plain = runnerOf(m_transport.get());
         return [this, plain](const QString& program, const QStringList& arguments, int timeoutMs) {
             ToolResult done = plain(program, arguments, timeoutMs);
@@ -165,28 +47,55 @@ private:
             return done;
         };
     }
-    template <class Call> bool guarded(Call call, QString* error) {
+    bool guarded(const std::function<bool()>& listing, QString* error) const override {
         m_lost.clear();
-        const bool ok = call();
+        const bool ok = listing();
         if (!m_lost.isEmpty()) {
             *error = m_lost;
             return false;
         }
         return ok;
     }
-    ToolResult run(const QString& program, const QStringList& arguments,
-                   int timeoutMs = ToolRunner::kListingTimeoutMs) const {
-        return m_transport->run(program, arguments, timeoutMs, {QStringLiteral("LC_ALL=C")});
-    }
-    RemoteProcesses processes() const { return RemoteProcesses(runnerOf(m_transport.get())); }
     // The power actions go to that machine too, never to this one's switch.
-    SystemdServices systemd() const { return SystemdServices(runner(), true, runner()); }
-    SambaShares shares() const {
+    SystemdServices systemd() const override { return SystemdServices(runner(), true, runner()); }
+    SambaShares shares() const override {
         return SambaShares(runner(), [this](const QString& path) {
             return run(QStringLiteral("test"), {QStringLiteral("-d"), path}).succeeded();
         });
     }
 
+    bool listProcesses(ObjectSet* set, QString* error) override { return processes().listProcesses(set, error); }
+    bool processExists(const QString& handle, bool* exists, QString* error) override {
+        const ToolResult alive = run(QStringLiteral("kill"), {QStringLiteral("-0"), QStringLiteral("--"), handle});
+        if (alive.outcome == ToolResult::FailedToStart || alive.outcome == ToolResult::TimedOut) {
+            *error = alive.error;
+            return false;
+        }
+        *exists = alive.succeeded() || alive.errors.contains("ermitted");
+        return true;
+    }
+    int processOwner(qint64 id, QString* user, QString* domain) override {
+        const ToolResult owner =
+            run(QStringLiteral("ps"), {QStringLiteral("-o"), QStringLiteral("user="), QStringLiteral("-p"),
+                                       QString::number(id)});
+        const QString name = QString::fromUtf8(owner.output).trimmed();
+        const int result = owner.succeeded() && !name.isEmpty() ? 0 : 8;
+        *user = result == 0 ? name : QString();
+        *domain = result == 0 ? hostName() : QString();
+        return result;
+    }
+    int createProcess(const QString& commandLine, qint64* id) override {
+        return processes().create(commandLine, id);
+    }
+    int terminateProcess(qint64 id) override { return processes().terminate(id); }
+    bool operatingSystem(ObjectSet* set, QString* error) override;
+
+private:
+    ToolResult run(const QString& program, const QStringList& arguments,
+                   int timeoutMs = ToolRunner::kListingTimeoutMs) const {
+        return m_transport->run(program, arguments, timeoutMs, {QStringLiteral("LC_ALL=C")});
+    }
+    RemoteProcesses processes() const { return RemoteProcesses(runnerOf(m_transport.get())); }
     QString hostName() {
         if (m_hostName.isEmpty()) {
             const ToolResult done = run(QStringLiteral("cat"), {QStringLiteral("/proc/sys/kernel/hostname")});
@@ -195,36 +104,36 @@ private:
         return m_hostName;
     }
 
-    bool operatingSystem(ObjectSet* set, QString* error) {
-        // cat ends non-zero when one file is missing but still prints the others
-        const ToolResult done = run(QStringLiteral("cat"), {QStringLiteral("/proc/sys/kernel/osrelease"),
-                                                            QStringLiteral("/proc/sys/kernel/hostname"),
-                                                            QStringLiteral("/etc/os-release")});
-        if (done.outcome != ToolResult::Finished) {
-            *error = done.error;
-            return false;
-        }
-        const QStringList text = QString::fromUtf8(done.output).split(QLatin1Char('\n'));
-        QString caption = QStringLiteral("Linux");
-        for (const QString& line : text)
-            if (line.startsWith(QLatin1String("PRETTY_NAME="))) {
-                caption = line.mid(12).trimmed();
-                if (caption.size() >= 2 && caption.startsWith(QLatin1Char('"')) &&
-                    caption.endsWith(QLatin1Char('"')))
-                    caption = caption.mid(1, caption.size() - 2);
-            }
-        set->items.append(ManagedObject{QLatin1String(requests::kOperatingSystemClass),
-                                        {{QStringLiteral("Name"), caption},
-                                         {QStringLiteral("Caption"), caption},
-                                         {QStringLiteral("Version"), text.value(0).trimmed()},
-                                         {QStringLiteral("CSName"), text.value(1).trimmed()}}});
-        return true;
-    }
-
     std::unique_ptr<SshTransport> m_transport;
     QString m_hostName;
     mutable QString m_lost;
 };
+
+bool RemoteMachine::operatingSystem(ObjectSet* set, QString* error) {
+    // cat ends non-zero when one file is missing but still prints the others
+    const ToolResult done = run(QStringLiteral("cat"), {QStringLiteral("/proc/sys/kernel/osrelease"),
+                                                        QStringLiteral("/proc/sys/kernel/hostname"),
+                                                        QStringLiteral("/etc/os-release")});
+    if (done.outcome != ToolResult::Finished) {
+        *error = done.error;
+        return false;
+    }
+    const QStringList text = QString::fromUtf8(done.output).split(QLatin1Char('\n'));
+    QString caption = QStringLiteral("Linux");
+    for (const QString& line : text)
+        if (line.startsWith(QLatin1String("PRETTY_NAME="))) {
+            caption = line.mid(12).trimmed();
+            if (caption.size() >= 2 && caption.startsWith(QLatin1Char('"')) &&
+                caption.endsWith(QLatin1Char('"')))
+                caption = caption.mid(1, caption.size() - 2);
+        }
+    set->items.append(ManagedObject{QLatin1String(requests::kOperatingSystemClass),
+                                    {{QStringLiteral("Name"), caption},
+                                     {QStringLiteral("Caption"), caption},
+                                     {QStringLiteral("Version"), text.value(0).trimmed()},
+                                     {QStringLiteral("CSName"), text.value(1).trimmed()}}});
+    return true;
+}
 
 } // namespace
 
@@ -339,7 +248,7 @@ std::unique_ptr<Services> connectRemote(const ConnectRequest& request, QString* 
     auto transport = std::make_unique<SshTransport>(request.server, login, account);
     if (!transport->open(request.password, error))
         return nullptr;
-    return std::make_unique<RemoteServices>(std::move(transport));
+    return std::make_unique<ManagedServices>(std::make_unique<RemoteMachine>(std::move(transport)));
 }
 
 } // namespace kv::platform
