@@ -11,9 +11,6 @@
 
 namespace kv::platform {
 
-using ToolRun =
-    std::function<ToolResult(const QString& program, const QStringList& arguments, int timeoutMs)>;
-
 // The tool runner with LC_ALL=C.
 ToolRun plainLocaleRunner();
 

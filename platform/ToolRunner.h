@@ -43,4 +43,7 @@ public:
                       std::function<void(const ToolResult&)> finished, const QStringList& environment = {});
 };
 
+using ToolRun =
+    std::function<ToolResult(const QString& program, const QStringList& arguments, int timeoutMs)>;
+
 } // namespace kv::platform
