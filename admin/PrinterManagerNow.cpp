@@ -177,7 +177,8 @@ void PrinterManagerNow::printerCommand(int operation, Target target, const QStri
         return;
     lastCommandLine = PrinterWords::CommandLine(switches, name, word);
     const platform::PrinterUiResult result =
-        platform::printerUi().run(static_cast<platform::PrinterOperation>(operation), name, word);
+        platform::printerUi().run(static_cast<platform::PrinterOperation>(operation), name, word,
+                                  services() ? services()->runner() : platform::ToolRun());
     if (result.code != 0) {
         ProgressLabel1->setText(QString::number(result.code));
         return;

@@ -51,6 +51,7 @@ public:
                     int* result, QString* error) override;
     bool ExecMethodOut(const ManagedObject& object, const QString& method, const QVariantList& arguments,
                        int* result, QVariantMap* out, QString* error) override;
+    ToolRun runner() const override { return m_machine->runner(); }
 
 private:
     std::unique_ptr<MachineBackend> m_machine;

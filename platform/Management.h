@@ -87,6 +87,11 @@ public:
     virtual bool ExecMethodOut(const ManagedObject& object, const QString& method,
                                const QVariantList& arguments, int* result, QVariantMap* out, QString* error);
 
+    // The runner of this connection's tools on its machine (over this very connection, with its
+    // account), for commands made outside the requests (the printer commands); empty when it has
+    // none.
+    virtual ToolRun runner() const { return {}; }
+
 private:
     int m_impersonation = 0;
     int m_authentication = 0;

@@ -2,12 +2,12 @@
 
 #include "platform/CupsPrinters.h"
 #include "platform/LocalComputer.h"
-#include "platform/RemoteManagement.h"
+#include "platform/Management.h"
 
 namespace kv::platform {
 
 PrinterUiResult LocalPrinterUi::run(PrinterOperation operation, const QString& target,
-                                    const QString& stateWord) {
+                                    const QString& stateWord, const ToolRun& connection) {
     Q_UNUSED(stateWord)
     PrinterUiResult result;
     if (!target.startsWith(QLatin1String("\\\\"))) {
@@ -18,11 +18,11 @@ PrinterUiResult LocalPrinterUi::run(PrinterOperation operation, const QString& t
     const QString server = rest.section(QLatin1Char('\\'), 0, 0);
     const QString queue = rest.section(QLatin1Char('\\'), 1);
     if (!isLocalComputer(server)) {
-        // pause and resume go over a connection open to that machine; its pages are not reached
-        const ToolRun remote = openConnectionRunner(server);
+        // pause and resume go over the caller's own connection, never another window's that happens
+        // to be open to the same machine under another account; its pages are not reached
         const bool status = operation == PrinterOperation::Pause || operation == PrinterOperation::Resume;
-        if (status && remote)
-            result.code = CupsPrinters(remote).setEnabled(queue, operation == PrinterOperation::Resume);
+        if (status && connection)
+            result.code = CupsPrinters(connection).setEnabled(queue, operation == PrinterOperation::Resume);
         else
             result.code = errors::number(QLatin1String(errors::kUnavailable));
         return result;

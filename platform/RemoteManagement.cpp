@@ -14,27 +14,17 @@ namespace kv::platform {
 
 namespace {
 
-// The transports of the open connections; one thread, so no lock.
-QList<const SshTransport*>& openTransports() {
-    static QList<const SshTransport*> open;
-    return open;
-}
-
 ToolRun runnerOf(const SshTransport* transport) {
     return [transport](const QString& program, const QStringList& arguments, int timeoutMs) {
         return transport->run(program, arguments, timeoutMs, {QStringLiteral("LC_ALL=C")});
     };
 }
 
-// Another machine over its ssh connection. The connection counts as open (openConnectionRunner())
-// while the object lives.
+// Another machine over its ssh connection, which ends with the object.
 class RemoteMachine final : public MachineBackend {
 public:
     explicit RemoteMachine(std::unique_ptr<SshTransport> transport)
-        : m_transport(std::move(transport)) {
-        openTransports().append(m_transport.get());
-    }
-    ~RemoteMachine() override { openTransports().removeOne(m_transport.get()); }
+        : m_transport(std::move(transport)) {}
 
     // Keeps the connection's failure of the last run: the listings of the CUPS and Samba classes take
     // any failing tool for "nothing to list", which a lost connection is not.
@@ -224,13 +214,6 @@ void startRemoteServiceTool(const QString& machine, const QStringList& verbAndSe
 
 void endServiceConnections() {
     serviceConnections().clear();
-}
-
-ToolRun openConnectionRunner(const QString& server) {
-    for (const SshTransport* transport : std::as_const(openTransports()))
-        if (transport->server().compare(server, Qt::CaseInsensitive) == 0)
-            return runnerOf(transport);
-    return {};
 }
 
 std::unique_ptr<Services> connectRemote(const ConnectRequest& request, QString* error) {

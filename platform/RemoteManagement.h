@@ -21,10 +21,6 @@ namespace kv::platform {
 // part after the backslash; the domain never reaches ssh.
 std::unique_ptr<Services> connectRemote(const ConnectRequest& request, QString* error);
 
-// The runner of a connection open to `server` (compared without regard to case), for requests that
-// come without one (the printer commands); empty when none is open.
-ToolRun openConnectionRunner(const QString& server);
-
 // The service control manager of another machine over its systemctl, and the service tool ("start"
 // or "stop", the service) run there: both on one connection to that machine with the current logon,
 // made at first use and kept until endServiceConnections().

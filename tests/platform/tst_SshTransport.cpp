@@ -79,19 +79,23 @@ void tst_SshTransport::sharesAndPrinterStatesThere() {
     QCOMPARE(ssh.runs().last(), (QStringList{"net", "usershare", "add", "team", ssh.folder(), "Team's data",
                                              "Everyone:R", "guest_ok=n"}));
 
-    // pause and resume ride the connection open to that machine, and fail without one
+    // pause and resume ride the caller's own connection, and fail without one
     QCOMPARE(printerUi()
-                 .run(PrinterOperation::Pause, QStringLiteral("\\\\SRV1\\Lab 2"), QStringLiteral("pause"))
+                 .run(PrinterOperation::Pause, QStringLiteral("\\\\SRV1\\Lab 2"), QStringLiteral("pause"),
+                      services->runner())
                  .code,
              0);
     QCOMPARE(ssh.runs().last().value(0), QStringLiteral("cupsdisable"));
     QCOMPARE(ssh.runs().last().last(), QStringLiteral("Lab 2"));
-    QCOMPARE(printerUi().run(PrinterOperation::PrinterProperties, QStringLiteral("\\\\srv1\\Lab 2"), {}).code,
+    QCOMPARE(printerUi()
+                 .run(PrinterOperation::PrinterProperties, QStringLiteral("\\\\srv1\\Lab 2"), {},
+                      services->runner())
+                 .code,
              -2147023174);
     services.reset();
     const int runs = int(ssh.runs().size());
     QCOMPARE(printerUi()
-                 .run(PrinterOperation::Resume, QStringLiteral("\\\\srv1\\Lab 2"), QStringLiteral("Resume"))
+                 .run(PrinterOperation::Resume, QStringLiteral("\\\\srv1\\Lab 2"), QStringLiteral("Resume"), {})
                  .code,
              -2147023174);
     QCOMPARE(ssh.runs().size(), runs);
