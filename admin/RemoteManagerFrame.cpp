@@ -3,10 +3,10 @@
 #include "admin/ReportView.h"
 #include "common/AppFolder.h"
 #include "common/DateTimeText.h"
-#include "common/NetServerEnum.h"
 #include "platform/Colours.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/ComboEntry.h"
+#include "widgets/DomainServerBoxes.h"
 #include "widgets/HeaderColours.h"
 #include "widgets/NamedControls.h"
 #include "widgets/StatusPanels.h"
@@ -238,18 +238,12 @@ bool RemoteManagerFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void RemoteManagerFrame::FillDomainList() {
-    std::optional<QStringList> names;
-    ListNetServers(QString(), names, SV_TYPE_DOMAIN_ENUM);
-    fillComboBox(ComboDomaine, names.value_or(QStringList()));
-    if (!names)
+    if (!fillDomainBox(ComboDomaine))
         SetStatusPanel(4, m_config.domainUnreachable);
 }
 
 void RemoteManagerFrame::FillServerList() {
-    std::optional<QStringList> names;
-    ListNetServers(ComboDomaine->currentText(), names, SV_TYPE_ALL);
-    fillComboBox(ComboServer, names.value_or(QStringList()));
-    if (!names)
+    if (!fillServerBox(ComboServer, ComboDomaine))
         SetStatusPanel(4, m_config.serversUnreachable);
 }
 

@@ -2,12 +2,12 @@
 
 #include "admin/ReportView.h"
 #include "common/DateTimeText.h"
-#include "common/NetServerEnum.h"
 #include "common/TextDecoder.h"
 #include "platform/TcpClient.h"
 #include "platform/Ui.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/ComboEntry.h"
+#include "widgets/DomainServerBoxes.h"
 #include "widgets/NamedControls.h"
 #include "widgets/StatusPanels.h"
 #include "widgets/WindowRegistry.h"
@@ -140,23 +140,14 @@ void WinsockManagerNow::warn(const QString& text) {
 }
 
 void WinsockManagerNow::FillDomainList() {
-    ComboDomaine->clear();
-    std::optional<QStringList> names;
-    ListNetServers(QString(), names, SV_TYPE_DOMAIN_ENUM);
-    fillComboBox(ComboDomaine, names.value_or(QStringList()));
-    if (!names)
+    if (!fillDomainBox(ComboDomaine))
         warn(QStringLiteral(
             " Domain unreachable, no sufficient rights \r\n or connectivity to reach this domain "
             "or server... "));
 }
 
 void WinsockManagerNow::FillServerList() {
-    const QString domain = ComboDomaine->currentText();
-    ComboServer->clear();
-    std::optional<QStringList> names;
-    ListNetServers(domain, names, SV_TYPE_ALL);
-    fillComboBox(ComboServer, names.value_or(QStringList()));
-    if (!names)
+    if (!fillServerBox(ComboServer, ComboDomaine))
         warn(QStringLiteral(" Domain unreachable or \r\n no sufficient rights or connectivity to reach this "
                             "domain or server... "));
 }

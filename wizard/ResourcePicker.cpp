@@ -1,10 +1,10 @@
 #include "wizard/ResourcePicker.h"
 
-#include "common/NetServerEnum.h"
 #include "platform/Management.h"
 #include "platform/Ui.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/ComboEntry.h"
+#include "widgets/DomainServerBoxes.h"
 #include "widgets/NamedControls.h"
 #include "widgets/StatusPanels.h"
 #include "widgets/WindowRegistry.h"
@@ -172,20 +172,14 @@ void ResourcePicker::comboEntered(QComboBox* combo) {
 void ResourcePicker::FillDomainList() {
     if (m_kind.dropsOnDomainEntry)
         DisconnectWmi();
-    std::optional<QStringList> names;
-    ListNetServers(QString(), names, SV_TYPE_DOMAIN_ENUM);
-    fillComboBox(m_domain, names.value_or(QStringList()));
-    if (!names)
+    if (!fillDomainBox(m_domain))
         enumerationFailed(false);
 }
 
 void ResourcePicker::FillServerList() {
     if (m_kind.dropsOnDomainEntry)
         DisconnectWmi();
-    std::optional<QStringList> names;
-    ListNetServers(m_domain->currentText(), names, SV_TYPE_ALL);
-    fillComboBox(m_server, names.value_or(QStringList()));
-    if (!names)
+    if (!fillServerBox(m_server, m_domain))
         enumerationFailed(true);
 }
 

@@ -1,10 +1,10 @@
 #include "wizard/WMISelectSocket.h"
 
-#include "common/NetServerEnum.h"
 #include "platform/TcpClient.h"
 #include "platform/Ui.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/ComboEntry.h"
+#include "widgets/DomainServerBoxes.h"
 #include "widgets/NamedControls.h"
 #include "widgets/WindowRegistry.h"
 #include "wizard/AlarmModeChooser.h"
@@ -132,18 +132,12 @@ void WMISelectSocket::listingFailed() {
 }
 
 void WMISelectSocket::FillDomainList() {
-    std::optional<QStringList> names;
-    ListNetServers(QString(), names, SV_TYPE_DOMAIN_ENUM);
-    fillComboBox(m_domain, names.value_or(QStringList()));
-    if (!names)
+    if (!fillDomainBox(m_domain))
         listingFailed();
 }
 
 void WMISelectSocket::FillServerList() {
-    std::optional<QStringList> names;
-    ListNetServers(m_domain->currentText(), names, SV_TYPE_ALL);
-    fillComboBox(m_server, names.value_or(QStringList()));
-    if (!names)
+    if (!fillServerBox(m_server, m_domain))
         listingFailed();
 }
 
