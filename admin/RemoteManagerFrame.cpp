@@ -283,22 +283,17 @@ void RemoteManagerFrame::ConnectWmi() {
         SetStatusPanel(4, m_config.noServer);
         return;
     }
-    platform::ConnectRequest request;
-    request.server = server;
-    request.nameSpace = m_config.nameSpace;
-    if (Option1->isChecked()) {
-        SetStatusPanel(1, QStringLiteral("Connecting..."));
-        SetStatusPanel(4, QStringLiteral("Current session"));
-    } else {
+    const bool currentSession = Option1->isChecked();
+    if (!currentSession) {
         clearForConnect(false);
-        SetStatusPanel(1, QStringLiteral("Connecting..."));
-        m_account = ComboDomaine->currentText() + QLatin1Char('\\') + txtUsername->text();
-        SetStatusPanel(4, m_account);
-        request.user = m_account;
-        request.password = txtPassword->text(); // read at the call only, kept nowhere
+        m_account = platform::accountName(ComboDomaine->currentText(), txtUsername->text());
     }
+    SetStatusPanel(1, QStringLiteral("Connecting..."));
+    SetStatusPanel(4, currentSession ? QStringLiteral("Current session") : m_account);
     QString error;
-    std::unique_ptr<platform::Services> connection = platform::locator().ConnectServer(request, &error);
+    std::unique_ptr<platform::Services> connection = platform::connectWithLogon(
+        server, m_config.nameSpace, currentSession ? QString() : m_account,
+        currentSession ? QString() : txtPassword->text(), &error);
     if (!connection) {
         ProgressLabel1->setText(error);
         SetStatusPanel(1, QStringLiteral("Unable to connect"));
@@ -309,8 +304,6 @@ void RemoteManagerFrame::ConnectWmi() {
         m_services.reset();
         return;
     }
-    connection->setImpersonationLevel(3);
-    connection->setAuthenticationLevel(0);
     m_services = std::move(connection);
     m_server = server;
     m_domain = ComboDomaine->currentText();

@@ -114,6 +114,22 @@ ConnectRequest connectRequest(const QString& server, const QString& user, const 
     return request;
 }
 
+QString accountName(const QString& domain, const QString& user) {
+    return domain + QLatin1Char('\\') + user;
+}
+
+std::unique_ptr<Services> connectWithLogon(const QString& server, const QString& nameSpace,
+                                           const QString& account, const QString& password, QString* error) {
+    ConnectRequest request = connectRequest(server, account, password);
+    request.nameSpace = nameSpace;
+    std::unique_ptr<Services> connection = locator().ConnectServer(request, error);
+    if (connection) {
+        connection->setImpersonationLevel(3);
+        connection->setAuthenticationLevel(0);
+    }
+    return connection;
+}
+
 namespace {
 Locator* g_locator = nullptr;
 }

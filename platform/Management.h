@@ -111,6 +111,15 @@ struct ConnectRequest {
 // A request on "root\\cimv2" with empty locale and authority and no flags.
 ConnectRequest connectRequest(const QString& server, const QString& user = {}, const QString& password = {});
 
+// The account of another credential: the domain, a backslash and the user name.
+QString accountName(const QString& domain, const QString& user);
+// The connect of the pickers and live windows, through locator(): the current logon when `account`
+// is empty, else that account with its password (read for the call, kept nowhere); `nameSpace` as
+// given. The connection comes at impersonation level 3 and authentication level 0; nullptr with
+// `error` set.
+std::unique_ptr<Services> connectWithLogon(const QString& server, const QString& nameSpace,
+                                           const QString& account, const QString& password, QString* error);
+
 class Locator {
 public:
     virtual ~Locator() = default;

@@ -239,28 +239,22 @@ void ResourcePicker::ConnectWmi() {
     if (m_server->currentText().isEmpty() && m_kind.warnsEmptyServer)
         ui::MsgBox(this, QStringLiteral("No server selected..."), QMessageBox::Ok, QMessageBox::Warning);
 
-    QString error;
-    if (m_option1->isChecked()) {
-        setPanel(1, QStringLiteral("Connecting..."));
-        setPanel(4, QStringLiteral("Current session"));
-        m_services =
-            platform::locator().ConnectServer(platform::connectRequest(m_server->currentText()), &error);
-    } else if (m_option3->isChecked()) {
-        setPanel(1, QStringLiteral("Connecting..."));
-        m_account = m_domain->currentText() + QLatin1Char('\\') + m_user->text();
-        setPanel(4, m_account);
-        // the password goes from its box into the call and nowhere else
-        m_services = platform::locator().ConnectServer(
-            platform::connectRequest(m_server->currentText(), m_account, m_password->text()), &error);
-    } else {
+    const bool currentSession = m_option1->isChecked();
+    if (!currentSession && !m_option3->isChecked())
         return;
-    }
+    if (!currentSession)
+        m_account = platform::accountName(m_domain->currentText(), m_user->text());
+    setPanel(1, QStringLiteral("Connecting..."));
+    setPanel(4, currentSession ? QStringLiteral("Current session") : m_account);
+    QString error;
+    // the password goes from its box into the call and nowhere else
+    m_services = platform::connectWithLogon(m_server->currentText(), QLatin1String(platform::requests::kNamespace),
+                                            currentSession ? QString() : m_account,
+                                            currentSession ? QString() : m_password->text(), &error);
     if (!m_services) {
         connectFailed(error);
         return;
     }
-    m_services->setImpersonationLevel(3);
-    m_services->setAuthenticationLevel(0);
     m_connected = true;
     setPanel(1, QStringLiteral("Connected"));
 
