@@ -107,18 +107,11 @@ void ProcessManagerNow::ListProcess(platform::Services* objSWbemServices) {
     if (listed) {
         if (set.readable() > 0)
             xpProgress1->setMaximum(set.readable());
-        for (int n = 0;; ++n) {
-            const platform::ObjectSet::Step step = set.at(n);
-            if (step.kind == platform::ObjectSet::Step::End)
-                break;
-            if (step.kind == platform::ObjectSet::Step::Failed) {
-                listed = false; // the collection broke off: the day's earlier log stays
-                break;
-            }
+        const platform::ObjectWalk walk = forEachObject(set, [&](int n, const platform::ManagedObject* object) {
             xpProgress1->setValue(qMin(n + 1, xpProgress1->maximum()));
-            if (step.kind != platform::ObjectSet::Step::Object)
-                continue;
-            const platform::ManagedObject& o = step.object;
+            if (!object)
+                return true;
+            const platform::ManagedObject& o = *object;
             // the owner is asked afresh for every process, so a failure never shows the row before's
             QString owner = QStringLiteral("\\");
             int result = -1;
@@ -139,7 +132,10 @@ void ProcessManagerNow::ListProcess(platform::Services* objSWbemServices) {
             QStringList fields = cells;
             fields[Memory].replace(QLatin1Char(','), QLatin1Char('.')); // memory keeps "." for thousands
             log.write(InventoryLog::line(now(), connectedDomain(), connectedServer(), fields));
-        }
+            return true;
+        });
+        // the collection broke off: the day's earlier log stays
+        listed = walk.ending != platform::ObjectWalk::Failed;
     }
     if (listed)
         log.commit();

@@ -18,6 +18,25 @@ ObjectSet::Step ObjectSet::at(int index) const {
     return step;
 }
 
+ObjectWalk forEachObject(const ObjectSet& set,
+                         const std::function<bool(int index, const ManagedObject* object)>& onItem) {
+    ObjectWalk walk;
+    for (;; ++walk.index) {
+        const ObjectSet::Step step = set.at(walk.index);
+        if (step.kind == ObjectSet::Step::End)
+            return walk;
+        if (step.kind == ObjectSet::Step::Failed) {
+            walk.ending = ObjectWalk::Failed;
+            walk.error = step.error;
+            return walk;
+        }
+        if (!onItem(walk.index, step.kind == ObjectSet::Step::Object ? &step.object : nullptr)) {
+            walk.ending = ObjectWalk::Stopped;
+            return walk;
+        }
+    }
+}
+
 QVariant ManagedObject::property(const QString& name) const {
     const auto exact = properties.constFind(name);
     if (exact != properties.constEnd())

@@ -61,6 +61,19 @@ struct ObjectSet {
     Step at(int index) const;
 };
 
+// How a walk of an object set ended: at its end, at the enumeration's failure (with its
+// description), or stopped by the caller; `index` is the item it ended at.
+struct ObjectWalk {
+    enum Ending { End, Failed, Stopped } ending = End;
+    int index = 0;
+    QString error;
+};
+
+// Hands each item of `set` in order to `onItem` (nullptr for an empty item) until the end, the
+// failure, or `onItem` returns false.
+ObjectWalk forEachObject(const ObjectSet& set,
+                         const std::function<bool(int index, const ManagedObject* object)>& onItem);
+
 // The connection to one machine's namespace.
 class Services {
 public:

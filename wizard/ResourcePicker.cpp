@@ -26,6 +26,7 @@
 namespace kv {
 
 using platform::ObjectSet;
+using platform::ManagedObject;
 
 namespace {
 
@@ -294,7 +295,7 @@ QString ResourcePicker::processName(const QString& name) {
 }
 
 bool ResourcePicker::listResources(platform::Services& services, QString* error) {
-    using Step = ObjectSet::Step;
+    using platform::ObjectWalk;
     ObjectSet set;
     switch (m_kind.listing) {
     case PickerKind::Listing::Service: {
@@ -302,23 +303,23 @@ bool ResourcePicker::listResources(platform::Services& services, QString* error)
         if (!services.ExecQuery(QLatin1String(platform::requests::kServices), &set, error))
             return false;
         QStringList names;
-        for (int i = 0;; ++i) {
-            const Step step = set.at(i);
-            if (step.kind == Step::End)
-                break;
-            if (step.kind == Step::Failed) {
-                *error = step.error;
-                return false;
-            }
+        const ObjectWalk walk = forEachObject(set, [&](int, const ManagedObject* object) {
             if (!yieldToEvents())
-                return true;
-            if (step.kind == Step::Null) {
+                return false;
+            if (!object) {
                 setPanel(2, QString());
                 setPanel(3, QStringLiteral(" No Service !"));
-                return true;
+                return false;
             }
-            names << step.object.property(QStringLiteral("Name")).toString();
+            names << object->property(QStringLiteral("Name")).toString();
+            return true;
+        });
+        if (walk.ending == ObjectWalk::Failed) {
+            *error = walk.error;
+            return false;
         }
+        if (walk.ending == ObjectWalk::Stopped)
+            return true;
         addNames(m_resource, names);
         setPanel(2, QString());
         setPanel(3, QStringLiteral("Service listing done... "));
@@ -329,18 +330,17 @@ bool ResourcePicker::listResources(platform::Services& services, QString* error)
         if (!services.ExecQuery(QLatin1String(platform::requests::kShares), &set, error))
             return false;
         QStringList names;
-        for (int i = 0;; ++i) {
-            const Step step = set.at(i);
-            if (step.kind == Step::End)
-                break;
-            if (step.kind == Step::Failed) {
-                *error = step.error;
-                return false;
-            }
-            if (step.kind == Step::Null)
-                return true; // ends the listing, nothing added, the panels as they are
-            names << step.object.property(QStringLiteral("Name")).toString();
+        const ObjectWalk walk = forEachObject(set, [&](int, const ManagedObject* object) {
+            if (object)
+                names << object->property(QStringLiteral("Name")).toString();
+            return object != nullptr;
+        });
+        if (walk.ending == ObjectWalk::Failed) {
+            *error = walk.error;
+            return false;
         }
+        if (walk.ending == ObjectWalk::Stopped)
+            return true; // an empty item ends the listing, nothing added, the panels as they are
         addNames(m_resource, names);
         if (!yieldToEvents())
             return true;
@@ -358,22 +358,19 @@ bool ResourcePicker::listResources(platform::Services& services, QString* error)
         if (!services.InstancesOf(QLatin1String(className), &set, error))
             return false;
         // names are added as their objects come, so a failure keeps what came before it
-        for (int i = 0;; ++i) {
-            const Step step = set.at(i);
-            if (step.kind == Step::End)
-                break;
-            if (step.kind == Step::Failed) {
-                *error = step.error;
+        const ObjectWalk walk = forEachObject(set, [&](int, const ManagedObject* object) {
+            if (!object)
                 return false;
-            }
-            if (step.kind == Step::Null) {
-                *error = QStringLiteral("Object variable or With block variable not set");
-                return false;
-            }
             if (processes)
-                addNames(m_resource, {processName(step.object.property(QStringLiteral("Name")).toString())});
+                addNames(m_resource, {processName(object->property(QStringLiteral("Name")).toString())});
             else
-                addNames(m_resource, {step.object.property(QStringLiteral("Caption")).toString()});
+                addNames(m_resource, {object->property(QStringLiteral("Caption")).toString()});
+            return true;
+        });
+        if (walk.ending != ObjectWalk::End) {
+            *error = walk.ending == ObjectWalk::Failed ? walk.error
+                                                       : QStringLiteral("Object variable or With block variable not set");
+            return false;
         }
         setPanel(2, QString());
         if (processes)
