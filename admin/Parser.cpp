@@ -31,10 +31,10 @@ bool Parser::setText(const QString& value) {
         } else {
             m_fields = value.split(m_separator.at(0), Qt::KeepEmptyParts, Qt::CaseSensitive);
             for (const QString& field : std::as_const(m_fields))
-                ok = writePageLine(m_page,
-                                   QLatin1String("<td valign=top>") +
-                                       (field.isEmpty() ? QStringLiteral(" Empty ") : htmlAttributeEscaped(field)) +
-                                       QLatin1String("</td>")) &&
+                ok = writePageLine(m_page, QLatin1String("<td valign=top>") +
+                                               (field.isEmpty() ? QStringLiteral(" Empty ")
+                                                                : htmlAttributeEscaped(field)) +
+                                               QLatin1String("</td>")) &&
                      ok;
         }
     }

@@ -291,9 +291,9 @@ void RemoteManagerFrame::ConnectWmi() {
     SetStatusPanel(1, QStringLiteral("Connecting..."));
     SetStatusPanel(4, currentSession ? QStringLiteral("Current session") : m_account);
     QString error;
-    std::unique_ptr<platform::Services> connection = platform::connectWithLogon(
-        server, m_config.nameSpace, currentSession ? QString() : m_account,
-        currentSession ? QString() : txtPassword->text(), &error);
+    std::unique_ptr<platform::Services> connection =
+        platform::connectWithLogon(server, m_config.nameSpace, currentSession ? QString() : m_account,
+                                   currentSession ? QString() : txtPassword->text(), &error);
     if (!connection) {
         ProgressLabel1->setText(error);
         SetStatusPanel(1, QStringLiteral("Unable to connect"));

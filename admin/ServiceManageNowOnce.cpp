@@ -5,11 +5,11 @@
 #include "platform/Management.h"
 #include "platform/Ui.h"
 #include "widgets/ComboBoxes.h"
+#include "widgets/ComboEntry.h"
+#include "widgets/DomainServerBoxes.h"
 #include "widgets/NamedControls.h"
 #include "widgets/StatusPanels.h"
 #include "widgets/WindowRegistry.h"
-#include "widgets/ComboEntry.h"
-#include "widgets/DomainServerBoxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,6 +2,7 @@
 
 #include "admin/ReportView.h"
 #include "common/DateTimeText.h"
+#include "common/PortText.h"
 #include "common/TextDecoder.h"
 #include "platform/TcpClient.h"
 #include "platform/Ui.h"
@@ -9,10 +10,9 @@
 #include "widgets/ComboEntry.h"
 #include "widgets/DomainServerBoxes.h"
 #include "widgets/NamedControls.h"
+#include "widgets/SocketLights.h"
 #include "widgets/StatusPanels.h"
 #include "widgets/WindowRegistry.h"
-#include "common/PortText.h"
-#include "widgets/SocketLights.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

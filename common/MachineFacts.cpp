@@ -32,8 +32,8 @@ const MachineFactsSource& source() {
 
 void setMachineFactsSource(const MachineFactsSource* facts) {
     g_source = facts;
-    platform::hostNameSource() = facts ? std::function<QString()>([facts] { return facts->hostName(); })
-                                       : std::function<QString()>();
+    platform::hostNameSource() =
+        facts ? std::function<QString()>([facts] { return facts->hostName(); }) : std::function<QString()>();
 }
 
 QString GetComputerNameText() {

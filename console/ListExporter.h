@@ -40,7 +40,6 @@ public:
     // `maxCharForFields`), two blanks after each; with `header`, the names and a rule of `ruleChar`.
     static bool writeText(QIODevice* out, const QAbstractItemModel& list, int maxCharForFields,
                           QChar ruleChar, bool header, const Serve& serve = {});
-
 };
 
 } // namespace kv

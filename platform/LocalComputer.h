@@ -3,8 +3,8 @@
 // "Is this the local computer", once for the locator, the counters, the printers and the machine
 // facts of common/. Header only: common/ uses it without linking the platform library.
 
-#include <QSysInfo>
 #include <QString>
+#include <QSysInfo>
 #include <functional>
 
 namespace kv::platform {

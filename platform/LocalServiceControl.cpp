@@ -2,8 +2,8 @@
 
 #include "platform/LocalComputer.h"
 #include "platform/LocalManagement.h"
-#include "platform/SystemdServiceManager.h"
 #include "platform/RemoteManagement.h"
+#include "platform/SystemdServiceManager.h"
 
 #include <QFileInfo>
 #include <QTimer>
@@ -38,8 +38,8 @@ bool localServiceToolArguments(const QStringList& arguments, QStringList* system
         server = server.mid(2);
     const QString verb = arguments.at(1);
     const QString service = arguments.at(2);
-    if (!isLocalComputer(server) ||
-        (verb != QLatin1String("start") && verb != QLatin1String("stop")) || !scm::isServiceName(service))
+    if (!isLocalComputer(server) || (verb != QLatin1String("start") && verb != QLatin1String("stop")) ||
+        !scm::isServiceName(service))
         return false;
     // "--" ends the options: a unit name is never read as one
     *systemctlArguments = {QStringLiteral("--no-ask-password"), verb, QStringLiteral("--"),

@@ -43,7 +43,8 @@ bool ManagedServices::InstancesOf(const QString& className, ObjectSet* result, Q
     if (requests::same(className, requests::kProcessClass))
         return m_machine->listProcesses(result, error);
     if (requests::same(className, requests::kPrinterClass))
-        return m_machine->guarded([&] { return CupsPrinters(m_machine->runner()).list(result, error); }, error);
+        return m_machine->guarded([&] { return CupsPrinters(m_machine->runner()).list(result, error); },
+                                  error);
     *error = QLatin1String(errors::kInvalidClass);
     return false;
 }
@@ -62,14 +63,15 @@ bool ManagedServices::Get(const QString& objectPath, ManagedObject* result, QStr
             return m_machine->systemd().get(value, result, error);
         if (requests::same(className, requests::kShareClass) && byName)
             return m_machine->guarded([&] { return m_machine->shares().find(value, result, error); }, error);
-        if (requests::same(className, requests::kProcessClass) && sameWord(key, "Handle") && isDigits(value)) {
+        if (requests::same(className, requests::kProcessClass) && sameWord(key, "Handle") &&
+            isDigits(value)) {
             bool exists = false;
             if (!m_machine->processExists(value, &exists, error))
                 return false;
             if (exists) {
-                *result = ManagedObject{QLatin1String(requests::kProcessClass),
-                                        {{QStringLiteral("Handle"), value},
-                                         {QStringLiteral("ProcessId"), value.toLongLong()}}};
+                *result = ManagedObject{
+                    QLatin1String(requests::kProcessClass),
+                    {{QStringLiteral("Handle"), value}, {QStringLiteral("ProcessId"), value.toLongLong()}}};
                 return true;
             }
         }
@@ -119,7 +121,8 @@ bool ManagedServices::ExecMethod(const ManagedObject& object, const QString& met
             return true;
         }
     }
-    if (requests::same(object.className, requests::kOperatingSystemClass) && sameWord(method, "Win32ShutDown")) {
+    if (requests::same(object.className, requests::kOperatingSystemClass) &&
+        sameWord(method, "Win32ShutDown")) {
         *result = m_machine->systemd().shutdown(arguments.value(0).toInt());
         return true;
     }

@@ -58,8 +58,8 @@ bool Services::ExecMethod(const ManagedObject& /*object*/, const QString& /*meth
     return false;
 }
 
-bool Services::ExecMethodOut(const ManagedObject& object, const QString& method, const QVariantList& arguments,
-                             int* result, QVariantMap* out, QString* error) {
+bool Services::ExecMethodOut(const ManagedObject& object, const QString& method,
+                             const QVariantList& arguments, int* result, QVariantMap* out, QString* error) {
     out->clear();
     return ExecMethod(object, method, arguments, result, error);
 }

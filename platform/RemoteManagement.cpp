@@ -54,9 +54,12 @@ public:
         });
     }
 
-    bool listProcesses(ObjectSet* set, QString* error) override { return processes().listProcesses(set, error); }
+    bool listProcesses(ObjectSet* set, QString* error) override {
+        return processes().listProcesses(set, error);
+    }
     bool processExists(const QString& handle, bool* exists, QString* error) override {
-        const ToolResult alive = run(QStringLiteral("kill"), {QStringLiteral("-0"), QStringLiteral("--"), handle});
+        const ToolResult alive =
+            run(QStringLiteral("kill"), {QStringLiteral("-0"), QStringLiteral("--"), handle});
         if (alive.outcome == ToolResult::FailedToStart || alive.outcome == ToolResult::TimedOut) {
             *error = alive.error;
             return false;
@@ -65,9 +68,8 @@ public:
         return true;
     }
     int processOwner(qint64 id, QString* user, QString* domain) override {
-        const ToolResult owner =
-            run(QStringLiteral("ps"), {QStringLiteral("-o"), QStringLiteral("user="), QStringLiteral("-p"),
-                                       QString::number(id)});
+        const ToolResult owner = run(QStringLiteral("ps"), {QStringLiteral("-o"), QStringLiteral("user="),
+                                                            QStringLiteral("-p"), QString::number(id)});
         const QString name = QString::fromUtf8(owner.output).trimmed();
         const int result = owner.succeeded() && !name.isEmpty() ? 0 : 8;
         *user = result == 0 ? name : QString();

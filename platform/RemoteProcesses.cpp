@@ -53,12 +53,11 @@ bool RemoteProcesses::listProcesses(ObjectSet* set, QString* error) {
     // one line a readable entry: "E /proc/ID/exe TARGET" for an executable, "F /proc/ID/fd" an open file
     const ToolResult found =
         run(QStringLiteral("find"),
-            dirs +
-                QStringList{QStringLiteral("-maxdepth"), QStringLiteral("1"), QStringLiteral("("),
-                            QStringLiteral("-name"), QStringLiteral("exe"), QStringLiteral("-printf"),
-                            QStringLiteral("E %p %l\\n"), QStringLiteral(")"), QStringLiteral("-o"),
-                            QStringLiteral("("), QStringLiteral("-path"), QStringLiteral("/proc/*/fd/*"),
-                            QStringLiteral("-printf"), QStringLiteral("F %h\\n"), QStringLiteral(")")});
+            dirs + QStringList{QStringLiteral("-maxdepth"), QStringLiteral("1"), QStringLiteral("("),
+                               QStringLiteral("-name"), QStringLiteral("exe"), QStringLiteral("-printf"),
+                               QStringLiteral("E %p %l\\n"), QStringLiteral(")"), QStringLiteral("-o"),
+                               QStringLiteral("("), QStringLiteral("-path"), QStringLiteral("/proc/*/fd/*"),
+                               QStringLiteral("-printf"), QStringLiteral("F %h\\n"), QStringLiteral(")")});
     addDetails(set, proc.output, found.outcome == ToolResult::Finished ? found.output : QByteArray());
     return true;
 }
@@ -111,8 +110,7 @@ void RemoteProcesses::addDetails(ObjectSet* set, const QByteArray& proc, const Q
                        : QVariant());
         p.insert(QStringLiteral("KernelModeTime"), known ? hundredNs(stat->stime) : QVariant());
         p.insert(QStringLiteral("UserModeTime"), known ? hundredNs(stat->utime) : QVariant());
-        p.insert(QStringLiteral("WorkingSetSize"),
-                 rss.contains(id) ? QVariant(rss.value(id)) : QVariant());
+        p.insert(QStringLiteral("WorkingSetSize"), rss.contains(id) ? QVariant(rss.value(id)) : QVariant());
         p.insert(QStringLiteral("HandleCount"),
                  handles.contains(id) ? QVariant(handles.value(id)) : QVariant());
         // ps cuts its columns at blanks, so a command name holding one spilled into the command
@@ -147,8 +145,8 @@ int RemoteProcesses::create(const QString& commandLine, qint64* id) {
         QStringLiteral("command -v -- \"$1\" >/dev/null 2>&1 || { echo missing; exit 0; }; echo \"$$\"; "
                        "exec \"$@\" </dev/null >/dev/null 2>&1");
     const ToolResult done = run(QStringLiteral("setsid"),
-                                QStringList{QStringLiteral("-f"), QStringLiteral("sh"),
-                                            QStringLiteral("-c"), script, QStringLiteral("sh"), program} +
+                                QStringList{QStringLiteral("-f"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                            script, QStringLiteral("sh"), program} +
                                     arguments,
                                 ToolRunner::kMethodTimeoutMs);
     if (!done.succeeded())
@@ -195,8 +193,7 @@ int RemoteProcesses::terminate(qint64 id) {
         return sent;
     if (waitForEnd(id, 2000))
         return 0;
-    sent =
-        signalResult(run(QStringLiteral("kill"), {QStringLiteral("-KILL"), QStringLiteral("--"), pid}));
+    sent = signalResult(run(QStringLiteral("kill"), {QStringLiteral("-KILL"), QStringLiteral("--"), pid}));
     if (sent >= 0)
         return sent;
     return waitForEnd(id, 2000) ? 0 : 8;

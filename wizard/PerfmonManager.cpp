@@ -2,11 +2,11 @@
 
 #include "platform/Ui.h"
 #include "widgets/ComboBoxes.h"
+#include "widgets/ComboEntry.h"
+#include "widgets/DomainServerBoxes.h"
 #include "widgets/NamedControls.h"
 #include "widgets/WindowRegistry.h"
 #include "wizard/AlarmModeChooser.h"
-#include "widgets/ComboEntry.h"
-#include "widgets/DomainServerBoxes.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -25,8 +25,8 @@
 
 namespace kv {
 
-using platform::ObjectSet;
 using platform::ManagedObject;
+using platform::ObjectSet;
 
 namespace {
 
@@ -249,9 +249,9 @@ void ResourcePicker::ConnectWmi() {
     setPanel(4, currentSession ? QStringLiteral("Current session") : m_account);
     QString error;
     // the password goes from its box into the call and nowhere else
-    m_services = platform::connectWithLogon(m_server->currentText(), QLatin1String(platform::requests::kNamespace),
-                                            currentSession ? QString() : m_account,
-                                            currentSession ? QString() : m_password->text(), &error);
+    m_services = platform::connectWithLogon(
+        m_server->currentText(), QLatin1String(platform::requests::kNamespace),
+        currentSession ? QString() : m_account, currentSession ? QString() : m_password->text(), &error);
     if (!m_services) {
         connectFailed(error);
         return;
@@ -368,8 +368,9 @@ bool ResourcePicker::listResources(platform::Services& services, QString* error)
             return true;
         });
         if (walk.ending != ObjectWalk::End) {
-            *error = walk.ending == ObjectWalk::Failed ? walk.error
-                                                       : QStringLiteral("Object variable or With block variable not set");
+            *error = walk.ending == ObjectWalk::Failed
+                         ? walk.error
+                         : QStringLiteral("Object variable or With block variable not set");
             return false;
         }
         setPanel(2, QString());

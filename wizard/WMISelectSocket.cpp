@@ -1,15 +1,15 @@
 #include "wizard/WMISelectSocket.h"
 
+#include "common/PortText.h"
 #include "platform/TcpClient.h"
 #include "platform/Ui.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/ComboEntry.h"
 #include "widgets/DomainServerBoxes.h"
 #include "widgets/NamedControls.h"
+#include "widgets/SocketLights.h"
 #include "widgets/WindowRegistry.h"
 #include "wizard/AlarmModeChooser.h"
-#include "common/PortText.h"
-#include "widgets/SocketLights.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

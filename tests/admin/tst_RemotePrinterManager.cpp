@@ -67,7 +67,8 @@ private Q_SLOTS:
         // another window holds a connection to the same machine, opened first, under another account
         auto* shares = connectedAs<ShareManagerNow>(QStringLiteral("ShareManagerNow"), QStringLiteral("bob"));
         QVERIFY(shares->isConnected);
-        auto* w = connectedAs<PrinterManagerNow>(QStringLiteral("PrinterManagerNow"), QStringLiteral("alice"));
+        auto* w =
+            connectedAs<PrinterManagerNow>(QStringLiteral("PrinterManagerNow"), QStringLiteral("alice"));
         QVERIFY(w->isConnected);
         QCOMPARE(w->objectRows().cell(0, 0), QStringLiteral("Lab"));
 

@@ -58,7 +58,8 @@ class tst_WinsockManagerNow final : public QObject {
         return out;
     }
     static bool lights(WinsockManagerNow* w, bool wait, bool go, bool error) {
-        return w->lights.connectionLights[SocketLights::Yellow]->isVisible() == wait && w->lights.connectionLights[SocketLights::Green]->isVisible() == go &&
+        return w->lights.connectionLights[SocketLights::Yellow]->isVisible() == wait &&
+               w->lights.connectionLights[SocketLights::Green]->isVisible() == go &&
                w->lights.connectionLights[SocketLights::Red]->isVisible() == error;
     }
 
@@ -82,7 +83,8 @@ private Q_SLOTS:
         QCOMPARE(w->windowTitle(), QStringLiteral("Socket Manager"));
         QVERIFY(!w->Timer1->isActive());
         QCOMPARE(w->Timer1->interval(), 5000);
-        QVERIFY(lights(w, true, true, true) && w->lights.receivingLights[SocketLights::Green]->isVisible() && w->lights.receivingLights[SocketLights::Red]->isVisible());
+        QVERIFY(lights(w, true, true, true) && w->lights.receivingLights[SocketLights::Green]->isVisible() &&
+                w->lights.receivingLights[SocketLights::Red]->isVisible());
         QCOMPARE(w->logRows().headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QString(76, '_'));
         QCOMPARE(w->BarStatus->count(), 4);
         QCOMPARE(WinsockManagerNow::stateLabel(0), QStringLiteral("Close "));

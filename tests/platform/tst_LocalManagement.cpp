@@ -184,7 +184,8 @@ void tst_LocalManagement::printersSharesAndServicesFromTheirTools() {
     writeTool(dir, "lpstat",
               "[ \"$1\" = -p ] && printf 'printer Lab_Printer is idle.  enabled since Thu\\n"
               "printer HP-1 disabled since Thu -\\n\\treason unknown\\n'\n");
-    writeTool(dir, "net", "[ \"$1 $2\" = 'usershare info' ] && printf '[data]\\npath=/srv/data\\n\\n[public]\\n'\n");
+    writeTool(dir, "net",
+              "[ \"$1 $2\" = 'usershare info' ] && printf '[data]\\npath=/srv/data\\n\\n[public]\\n'\n");
     QVERIFY(services->InstancesOf(QStringLiteral("Win32_Printer"), &set, &error));
     QCOMPARE(names(set, "Caption"), (QStringList{"Lab_Printer", "HP-1"}));
     QVERIFY(services->ExecQuery(QStringLiteral("select name,description,path,type  from win32_share"), &set,

@@ -289,20 +289,21 @@ private Q_SLOTS:
     void printerInterfaceOfThisMachine() {
         LocalPrinterUi printers;
         QCOMPARE(
-            printers.run(PrinterOperation::Pause, QStringLiteral("\\\\SRV01\\HP"), QStringLiteral("Pause"), {})
+            printers
+                .run(PrinterOperation::Pause, QStringLiteral("\\\\SRV01\\HP"), QStringLiteral("Pause"), {})
                 .code,
             -2147023174);
-        const PrinterUiResult page =
-            printers.run(PrinterOperation::PrinterProperties, QStringLiteral("\\\\localhost\\HP 4050"), {}, {});
+        const PrinterUiResult page = printers.run(PrinterOperation::PrinterProperties,
+                                                  QStringLiteral("\\\\localhost\\HP 4050"), {}, {});
         QCOMPARE(page.code, 0);
         QCOMPARE(page.page, QStringLiteral("/printers/HP 4050"));
         QCOMPARE(printers.run(PrinterOperation::ServerProperties, QStringLiteral("\\\\."), {}, {}).page,
                  QStringLiteral("/admin"));
-        QCOMPARE(
-            printers
-                .run(PrinterOperation::Resume, QStringLiteral("\\\\localhost\\-E"), QStringLiteral("Resume"), {})
-                .code,
-            2);
+        QCOMPARE(printers
+                     .run(PrinterOperation::Resume, QStringLiteral("\\\\localhost\\-E"),
+                          QStringLiteral("Resume"), {})
+                     .code,
+                 2);
     }
 };
 

@@ -94,10 +94,11 @@ void tst_SshTransport::sharesAndPrinterStatesThere() {
              -2147023174);
     services.reset();
     const int runs = int(ssh.runs().size());
-    QCOMPARE(printerUi()
-                 .run(PrinterOperation::Resume, QStringLiteral("\\\\srv1\\Lab 2"), QStringLiteral("Resume"), {})
-                 .code,
-             -2147023174);
+    QCOMPARE(
+        printerUi()
+            .run(PrinterOperation::Resume, QStringLiteral("\\\\srv1\\Lab 2"), QStringLiteral("Resume"), {})
+            .code,
+        -2147023174);
     QCOMPARE(ssh.runs().size(), runs);
 }
 
