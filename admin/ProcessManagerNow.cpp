@@ -150,7 +150,8 @@ void ProcessManagerNow::CmdNewProcess_Load() {
     if (!requireConnected())
         return;
     // the menu only brings the dialog up; its "Create" starts what was typed
-    WindowRegistry::instance().open(QStringLiteral("CreateProcess"));
+    if (auto* dialog = WindowRegistry::instance().open<CreateProcess>(QStringLiteral("CreateProcess")))
+        connect(dialog, &CreateProcess::createAsked, this, &ProcessManagerNow::NewProcess, Qt::UniqueConnection);
 }
 
 void ProcessManagerNow::NewProcess() {

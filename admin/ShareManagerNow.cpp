@@ -156,7 +156,8 @@ void ShareManagerNow::RefreshShare_Load() {
 void ShareManagerNow::CmdCreateShare_Load() {
     if (!requireConnected())
         return;
-    WindowRegistry::instance().open(QStringLiteral("Createshare"));
+    if (auto* dialog = WindowRegistry::instance().open<Createshare>(QStringLiteral("Createshare")))
+        connect(dialog, &Createshare::shareAsked, this, &ShareManagerNow::NewShare, Qt::UniqueConnection);
 }
 
 void ShareManagerNow::CmdDeleteShare_Load() {
