@@ -1,5 +1,6 @@
 #include "common/AppFolder.h"
 #include "common/AppSetup.h"
+#include "platform/SshTransport.h"
 #include "platform/Ui.h"
 #include "shell/ConsoleWindows.h"
 #include "shell/MDIConsole.h"
@@ -7,6 +8,9 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // started by ssh as its askpass program: hand the password over and end
+    if (const int status = kv::platform::answerAskpass(); status >= 0)
+        return status;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kestrova"));
     QApplication::setApplicationVersion(QStringLiteral("5.4.1"));

@@ -14,6 +14,10 @@ using namespace kv;
 class tst_RemoteCounters final : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { test::answerAskpassFirst(); }
+
+private:
     std::unique_ptr<test::TempAppFolder> m_app;
     std::unique_ptr<test::UiRecorder> m_ui;
     std::unique_ptr<test::FakeSsh> m_ssh;

@@ -41,6 +41,10 @@ QStringList remoteTail(const QStringList& arguments) {
 
 class tst_SshTransport final : public QObject {
     Q_OBJECT
+
+public:
+    static void initMain() { test::answerAskpassFirst(); }
+
 private Q_SLOTS:
     void listingsRunTheSameToolsThere_data();
     void listingsRunTheSameToolsThere();

@@ -22,6 +22,10 @@ using test::child;
 class tst_RemotePickers final : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { test::answerAskpassFirst(); }
+
+private:
     std::unique_ptr<test::TempAppFolder> m_home;
     std::unique_ptr<test::UiRecorder> m_ui;
     std::unique_ptr<test::FakeSsh> m_ssh;

@@ -16,6 +16,10 @@
 
 namespace kv::test {
 
+// For the initMain() of a test class whose fake ssh asks for a password: the test executable is the
+// askpass program, and a run of it in that role answers and ends here, as the console's main() does.
+void answerAskpassFirst();
+
 class FakeSsh final {
 public:
     FakeSsh();
