@@ -81,6 +81,9 @@ void applyScale(ChartContext& c);
 void drawFrame(ChartContext& c);
 void drawBars(ChartContext& c);
 void drawLines(ChartContext& c);
+// Series `series` as a line of `kind` (5 points, 6 curves, 7 lines, 8 curves and lines) whose point
+// 1 stands at `firstX`, with the chart's width, markers, fit and sign class.
+void drawSeriesLineOf(ChartContext& c, int series, int kind, double firstX);
 void drawCategoryLabels(ChartContext& c);
 void drawSectors(ChartContext& c);
 
