@@ -2,6 +2,7 @@
 
 // The working state of one chart call, shared by its phases.
 
+#include "reports/libgraph/ChartRange.h"
 #include "reports/libgraph/ChartSettings.h"
 #include "reports/libgraph/ChartValues.h"
 #include "reports/libgraph/PictureSurface.h"
@@ -11,12 +12,6 @@
 #include <array>
 
 namespace kv::graph {
-
-struct SeriesStats {
-    bool any = false;
-    Currency minimum, maximum;
-    double average = 0;
-};
 
 struct ChartContext {
     ChartContext(PictureSurface& surface, const ChartValues& v, const QStringList& l, const QStringList& n)
