@@ -3,7 +3,7 @@
 #include "admin/PrinterManagerNow.h"
 #include "admin/ReportView.h"
 #include "common/AppFolder.h"
-#include "tests/admin/ManagerTesting.h"
+#include "tests/support/ManagerFixture.h"
 #include "tests/support/machine/FakeManagement.h"
 #include "tests/support/machine/FakePrinterUi.h"
 #include "tests/support/ui/UiSupport.h"

@@ -4,7 +4,7 @@
 #include "admin/ServiceManagerNow.h"
 #include "common/AppFolder.h"
 #include "shell/MDIConsole.h"
-#include "tests/admin/ManagerTesting.h"
+#include "tests/support/ManagerFixture.h"
 #include "tests/support/machine/FakeManagement.h"
 #include "tests/support/machine/FakePower.h"
 #include "tests/support/ui/UiSupport.h"

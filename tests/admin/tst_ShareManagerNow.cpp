@@ -4,7 +4,7 @@
 #include "admin/ReportView.h"
 #include "admin/ShareManagerNow.h"
 #include "common/AppFolder.h"
-#include "tests/admin/ManagerTesting.h"
+#include "tests/support/ManagerFixture.h"
 #include "tests/support/machine/FakeManagement.h"
 #include "tests/support/ui/UiSupport.h"
 #include "widgets/WindowRegistry.h"
