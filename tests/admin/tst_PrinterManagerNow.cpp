@@ -32,24 +32,17 @@ const QString kLogName = QStringLiteral("SRV01-12262026Printers.log");
 class tst_PrinterManagerNow final : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::TempAppFolder> m_app;
-    std::unique_ptr<test::UiRecorder> m_ui;
-    std::unique_ptr<test::OpenerRecorder> m_opener;
-    std::unique_ptr<test::FakeManagement> m_net;
+    std::unique_ptr<test::ManagerFixture> m_f;
     std::unique_ptr<test::FakePrinterUi> m_printers;
 
-    test::FakeManagement::Machine& srv01() { return m_net->machine(QStringLiteral("SRV01")); }
+    test::FakeManagement::Machine& srv01() { return m_f->srv01(); }
 
     PrinterManagerNow* open() {
         return test::openManager<PrinterManagerNow>(QStringLiteral("PrinterManagerNow"), kWhen);
     }
     PrinterManagerNow* connected() { return test::connectToSrv01(open()); }
     static QStringList row(PrinterManagerNow* w, int r) { return test::managerRow(w, r, 6); }
-    QString inventory() const {
-        QFile file(QDir(AppFolder::path(Known::InventoryPrinter)).filePath(kLogName));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll())
-                                              : QStringLiteral("<missing>");
-    }
+    QString inventory() const { return test::ManagerFixture::inventory(Known::InventoryPrinter, kLogName); }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -57,10 +50,7 @@ private Q_SLOTS:
         RegisterAdminWindows();
     }
     void init() {
-        m_app = std::make_unique<test::TempAppFolder>();
-        m_ui = std::make_unique<test::UiRecorder>();
-        m_opener = std::make_unique<test::OpenerRecorder>();
-        m_net = std::make_unique<test::FakeManagement>();
+        m_f = std::make_unique<test::ManagerFixture>();
         m_printers = std::make_unique<test::FakePrinterUi>();
         srv01().printers = {QStringLiteral("HP 4050, old"), QStringLiteral("\\\\PS1\\HP"),
                             QStringLiteral("Blank")};
@@ -79,10 +69,7 @@ private Q_SLOTS:
     void cleanup() {
         test::closeAllWindows();
         m_printers.reset();
-        m_net.reset();
-        m_opener.reset();
-        m_ui.reset();
-        m_app.reset();
+        m_f.reset();
     }
 
     void listsInWordsAndLogsTheLogWords() {
@@ -184,7 +171,7 @@ private Q_SLOTS:
         selectRow(w->lstPrinter(), 0);
         m_printers->answer = {0, QStringLiteral("/printers/HP 4050, old")};
         w->DisplayPrinterProperties();
-        QCOMPARE(m_opener->opened,
+        QCOMPARE(m_f->opener.opened,
                  QList<QUrl>{QUrl(QStringLiteral("http://localhost:631/printers/HP%204050%2C%20old"))});
         m_printers->answer = {2, {}};
         w->StartPrinterSetting();
@@ -216,7 +203,7 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QString, url);
         QCOMPARE(OpenPrintingPage(path), !url.isEmpty());
-        QCOMPARE(m_opener->opened, url.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(url)});
+        QCOMPARE(m_f->opener.opened, url.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(url)});
     }
 
     void menuAndPage() {
@@ -231,9 +218,9 @@ private Q_SLOTS:
                               "MnuBar1=-", "Refresh=Refresh", "ExportToHtm=View in internet browser"}));
         QCOMPARE(w->menuWindow()->windowTitle(), QStringLiteral("Menu printer manager"));
         QTest::mouseClick(w->Disconnect, Qt::LeftButton);
-        m_ui->answerFile(QDir(AppFolder::path(Known::InventoryPrinter)).filePath(kLogName));
+        m_f->ui.answerFile(QDir(AppFolder::path(Known::InventoryPrinter)).filePath(kLogName));
         w->menuWindow()->ExportToHtm->trigger();
-        QCOMPARE(m_ui->shown().first().filter, QStringLiteral("*Printers.log"));
+        QCOMPARE(m_f->ui.shown().first().filter, QStringLiteral("*Printers.log"));
         QFile page(QDir(AppFolder::path(Known::InventoryPrinter)).filePath("SRV01-12262026Printers.htm"));
         QVERIFY(page.open(QIODevice::ReadOnly));
         const QByteArray text = page.readAll();

@@ -34,35 +34,23 @@ const QString kLogName = QStringLiteral("SRV01-12262026Processes.log");
 class tst_ProcessManagerNow final : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::TempAppFolder> m_app;
-    std::unique_ptr<test::UiRecorder> m_ui;
-    std::unique_ptr<test::OpenerRecorder> m_opener;
-    std::unique_ptr<test::FakeManagement> m_net;
+    std::unique_ptr<test::ManagerFixture> m_f;
 
-    test::FakeManagement::Machine& srv01() { return m_net->machine(QStringLiteral("SRV01")); }
+    test::FakeManagement::Machine& srv01() { return m_f->srv01(); }
 
     ProcessManagerNow* open() {
         return test::openManager<ProcessManagerNow>(QStringLiteral("ProcessManagerNow"), kWhen);
     }
     ProcessManagerNow* connected() { return test::connectToSrv01(open()); }
     static QStringList row(ProcessManagerNow* w, int r) { return test::managerRow(w, r, 8); }
-    static QStringList names(ProcessManagerNow* w) {
-        QStringList out;
-        for (int r = 0; r < w->objectRows().rowCount(); ++r)
-            out << w->objectRows().cell(r, 0);
-        return out;
-    }
-    QString inventory() const {
-        QFile file(QDir(AppFolder::path(Known::InventoryProcess)).filePath(kLogName));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll())
-                                              : QStringLiteral("<missing>");
-    }
+    static QStringList names(ProcessManagerNow* w) { return test::managerColumn(w, 0); }
+    QString inventory() const { return test::ManagerFixture::inventory(Known::InventoryProcess, kLogName); }
     // Panel 3 as it read when the listing that follows an action began (the listing then writes its own).
     QString m_panelAtRelist;
     void watchRelist(ProcessManagerNow* w) {
         m_panelAtRelist.clear();
         QPointer<ProcessManagerNow> window(w);
-        m_net->setOnRequest([this, window](const QString& request) {
+        m_f->net->setOnRequest([this, window](const QString& request) {
             if (window && request.startsWith(QLatin1String("InstancesOf")))
                 m_panelAtRelist = window->panelText(3);
         });
@@ -80,10 +68,7 @@ private Q_SLOTS:
         RegisterAdminWindows();
     }
     void init() {
-        m_app = std::make_unique<test::TempAppFolder>();
-        m_ui = std::make_unique<test::UiRecorder>();
-        m_opener = std::make_unique<test::OpenerRecorder>();
-        m_net = std::make_unique<test::FakeManagement>();
+        m_f = std::make_unique<test::ManagerFixture>();
         srv01().processes = {QStringLiteral("System Idle Process"), QStringLiteral("init")};
         srv01().processFacts.insert(QStringLiteral("System Idle Process"),
                                     {{"ProcessId", 42},
@@ -100,10 +85,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         test::closeAllWindows();
-        m_net.reset();
-        m_opener.reset();
-        m_ui.reset();
-        m_app.reset();
+        m_f.reset();
     }
 
     void listsAndLogsEachProcess() {
@@ -120,7 +102,7 @@ private Q_SLOTS:
         QCOMPARE(w->panelText(4), QStringLiteral("Domain unreachable!"));
 
         connected();
-        QCOMPARE(m_net->connects().last().request.nameSpace, QStringLiteral("root\\cimv2"));
+        QCOMPARE(m_f->net->connects().last().request.nameSpace, QStringLiteral("root\\cimv2"));
         QCOMPARE(row(w, 0), (QStringList{"System Idle Process", "42", "CORP\\bob", "Not Available",
                                          "Friday Dec 5, 2014 at 09:30:07", "123,456 kb", "00:28:47", "17"}));
         // the owner of a process that tells none is never the row before's
@@ -148,16 +130,16 @@ private Q_SLOTS:
         QVERIFY(!dialog());
 
         connected();
-        m_net->clear();
+        m_f->net->clear();
         w->menuWindow()->CreateProcess->trigger();
         QPointer<CreateProcess> d = dialog();
         QVERIFY(d && d->isVisible());
         QCOMPARE(d->windowTitle(), QStringLiteral("Create a Process"));
-        QVERIFY(m_net->requests().isEmpty()); // the menu only opens the dialog
+        QVERIFY(m_f->net->requests().isEmpty()); // the menu only opens the dialog
 
         const QString panel3 = w->panelText(3);
         QTest::mouseClick(d->ZemCommand1, Qt::LeftButton); // empty entry
-        QVERIFY(m_net->requests().isEmpty());
+        QVERIFY(m_f->net->requests().isEmpty());
         QCOMPARE(w->panelText(3), panel3);
         QVERIFY(d && !d->isVisible());
 
@@ -167,9 +149,9 @@ private Q_SLOTS:
         QTest::keyClicks(d->TextBox1, QStringLiteral("notepad \"my file.txt\""));
         watchRelist(w);
         w->menuWindow()->CreateProcess->trigger(); // the menu again starts nothing
-        QVERIFY(m_net->requests().isEmpty());
+        QVERIFY(m_f->net->requests().isEmpty());
         QTest::mouseClick(d->ZemCommand1, Qt::LeftButton);
-        QVERIFY(m_net->requests().contains(
+        QVERIFY(m_f->net->requests().contains(
             QStringLiteral("ExecMethod Win32_Process. Create notepad \"my file.txt\" Null Null 0")));
         QCOMPARE(m_panelAtRelist, QStringLiteral("Process created with ID: 4242"));
         QCOMPARE(w->panelText(3), QStringLiteral("Process listing done"));
@@ -179,12 +161,12 @@ private Q_SLOTS:
         w->menuWindow()->CreateProcess->trigger();
         QTest::keyClicks(d->TextBox1, QStringLiteral("calc"));
         QTest::mouseClick(w->Disconnect, Qt::LeftButton);
-        m_net->clear();
+        m_f->net->clear();
         QTest::mouseClick(d->ZemCommand1, Qt::LeftButton);
         QCOMPARE(w->panelText(1), QStringLiteral("Disconnected"));
         test::flushDeletes();
         QVERIFY(!d);
-        QVERIFY(m_net->requests().isEmpty());
+        QVERIFY(m_f->net->requests().isEmpty());
 
         // the manager gone, "Create" starts nothing and closes the dialog
         connected();
@@ -193,11 +175,11 @@ private Q_SLOTS:
         QTest::keyClicks(d->TextBox1, QStringLiteral("calc"));
         w->close();
         test::flushDeletes();
-        m_net->clear();
+        m_f->net->clear();
         QTest::mouseClick(d->ZemCommand1, Qt::LeftButton);
         test::flushDeletes();
         QVERIFY(!d);
-        QVERIFY(m_net->requests().isEmpty());
+        QVERIFY(m_f->net->requests().isEmpty());
     }
 
     void createResults_data() {
@@ -252,18 +234,18 @@ private Q_SLOTS:
             srv01().raisingMethods << QStringLiteral("Terminate");
         ProcessManagerNow* w = connected();
         select(w, QStringLiteral("System Idle Process"));
-        m_net->clear();
+        m_f->net->clear();
         watchRelist(w);
         w->menuWindow()->KillProcess->trigger();
         QTEST(m_panelAtRelist.isEmpty() ? w->panelText(3) : m_panelAtRelist, "panel3");
         QFETCH(bool, asked);
-        QCOMPARE(m_net->requests().contains(QStringLiteral("Get Win32_Process.Handle=\"42\"")), asked);
+        QCOMPARE(m_f->net->requests().contains(QStringLiteral("Get Win32_Process.Handle=\"42\"")), asked);
         QCOMPARE(names(w).contains(QStringLiteral("System Idle Process")), result != 0 || raises || !asked);
     }
 
     // This machine, no fake: a child started here is listed, ended from the menu and gone.
     void endsAChildOfThisMachine() {
-        m_net.reset();
+        m_f->net.reset();
         qint64 id = 0;
         QVERIFY(QProcess::startDetached(QStringLiteral("sleep"), {QStringLiteral("30")}, {}, &id));
         ProcessManagerNow* w = open();
@@ -302,9 +284,9 @@ private Q_SLOTS:
         QCOMPARE(w->objectRows().rowCount(), 2);
 
         w->Disconnect->click();
-        m_ui->answerFile(QDir(AppFolder::path(Known::InventoryProcess)).filePath(kLogName));
+        m_f->ui.answerFile(QDir(AppFolder::path(Known::InventoryProcess)).filePath(kLogName));
         menu->ExportIE->trigger(); // works while disconnected
-        QCOMPARE(m_ui->shown().first().filter, QStringLiteral("*Processes.log"));
+        QCOMPARE(m_f->ui.shown().first().filter, QStringLiteral("*Processes.log"));
         QFile page(QDir(AppFolder::path(Known::InventoryProcess)).filePath("SRV01-12262026Processes.htm"));
         QVERIFY(page.open(QIODevice::ReadOnly));
         const QByteArray text = page.readAll();
@@ -313,7 +295,7 @@ private Q_SLOTS:
             "<img src="));
         QVERIFY(text.contains("<th> Process_Started_On </th>"));
         QVERIFY(text.contains("<td valign=top>123.456_kb</td>"));
-        QCOMPARE(m_opener->opened.size(), 1);
+        QCOMPARE(m_f->opener.opened.size(), 1);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "admin/AdminWindows.h"
 #include "admin/ServiceManageNowOnce.h"
+#include "tests/support/ManagerFixture.h"
 #include "tests/support/machine/FakeManagement.h"
 #include "tests/support/ui/UiSupport.h"
 #include "widgets/StatusPanels.h"
@@ -26,11 +27,9 @@ using platform::ToolResult;
 class tst_ServiceManageNowOnce final : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::TempAppFolder> m_app;
-    std::unique_ptr<test::UiRecorder> m_ui;
-    std::unique_ptr<test::FakeManagement> m_net;
+    std::unique_ptr<test::ManagerFixture> m_f;
 
-    test::FakeManagement::Machine& srv01() { return m_net->machine(QStringLiteral("SRV01")); }
+    test::FakeManagement::Machine& srv01() { return m_f->srv01(); }
 
     static ServiceManageNowOnce* open() {
         return WindowRegistry::instance().open<ServiceManageNowOnce>(QStringLiteral("ServiceManageNowOnce"));
@@ -64,9 +63,7 @@ class tst_ServiceManageNowOnce final : public QObject {
 private Q_SLOTS:
     void initTestCase() { RegisterAdminWindows(); }
     void init() {
-        m_app = std::make_unique<test::TempAppFolder>();
-        m_ui = std::make_unique<test::UiRecorder>();
-        m_net = std::make_unique<test::FakeManagement>();
+        m_f = std::make_unique<test::ManagerFixture>();
         srv01().services = {QStringLiteral("Spooler"), QStringLiteral("Fax"), QStringLiteral("W32Time")};
         srv01().serviceFacts.insert(QStringLiteral("Spooler"),
                                     Facts{QStringLiteral("Print Spooler"), QStringLiteral("Running")});
@@ -75,9 +72,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         test::closeAllWindows();
-        m_net.reset();
-        m_ui.reset();
-        m_app.reset();
+        m_f.reset();
     }
 
     void opensEmpty() {
@@ -86,7 +81,7 @@ private Q_SLOTS:
         QCOMPARE(w->Label8->text(), QStringLiteral("Service status"));
         QVERIFY(w->Shape1->isHidden() && w->Shape2->isHidden());
         QVERIFY(w->ServerList->isHidden() && w->ServiceList->text().isEmpty());
-        QVERIFY(m_net->requests().isEmpty());
+        QVERIFY(m_f->net->requests().isEmpty());
     }
 
     // After a check that found the service running, the next check of the state given.
@@ -111,14 +106,15 @@ private Q_SLOTS:
         ServiceManageNowOnce* w = checked(QStringLiteral(" Spooler ")); // trimmed before it is opened
         QCOMPARE(w->Label8->text(), QStringLiteral("The Service is Running"));
         srv01().serviceFacts[QStringLiteral("Spooler")].state = word;
-        m_net->clear();
+        m_f->net->clear();
         click(w, "Command3"); // "Refresh"
         QTEST(w->Label8->text(), "text");
         QTEST(w->Shape1->isVisible(), "green");
         QTEST(w->Shape2->isVisible(), "red");
-        QCOMPARE(m_net->requests(), (QStringList{"OpenSCManager SRV01 1", "OpenService Spooler 2147483648",
-                                                 "QueryServiceStatus Spooler", "CloseServiceHandle Spooler",
-                                                 "CloseServiceHandle SRV01"}));
+        QCOMPARE(m_f->net->requests(),
+                 (QStringList{"OpenSCManager SRV01 1", "OpenService Spooler 2147483648",
+                              "QueryServiceStatus Spooler", "CloseServiceHandle Spooler",
+                              "CloseServiceHandle SRV01"}));
         QCOMPARE(w->ServiceList->text(), QStringLiteral(" Spooler "));
     }
 
@@ -225,23 +221,23 @@ private Q_SLOTS:
         srv01().serviceToolOutcome = outcome;
         QFETCH(int, exitCode);
         srv01().serviceToolExitCode = exitCode;
-        m_net->holdServiceTools = true;
+        m_f->net->holdServiceTools = true;
         ServiceManageNowOnce* w = checked(service);
         w->ComboService->setEditText(QStringLiteral("Fax")); // Start and Stop act on the last check
-        m_ui->answerMessage(answer);
+        m_f->ui.answerMessage(answer);
         click(w, start ? "Command1" : "ZemCommand1");
-        QCOMPARE(m_ui->lastMessage(),
+        QCOMPARE(m_f->ui.lastMessage(),
                  QString(QLatin1String(start ? "Starting service " : "Stopping service ") + service +
                          QStringLiteral(" on SRV01")));
         QCOMPARE(w->panelText(3), QStringLiteral("Refresh"));
         const bool ran = answer == QMessageBox::Yes && !service.contains('"') && !service.contains('/');
         if (ran) {
-            QCOMPARE(m_net->serviceTools(),
+            QCOMPARE(m_f->net->serviceTools(),
                      (QList<QStringList>{{"\\\\SRV01", start ? "start" : "stop", service}}));
             QCOMPARE(w->panelText(4), QString()); // not done before the tool has ended
-            m_net->finishServiceTools();
+            m_f->net->finishServiceTools();
         } else {
-            QVERIFY(m_net->serviceTools().isEmpty());
+            QVERIFY(m_f->net->serviceTools().isEmpty());
         }
         QTEST(w->panelText(4), "panel4");
         QTEST(srv01().serviceFacts.value(QStringLiteral("Spooler")).state, "state");
@@ -249,23 +245,23 @@ private Q_SLOTS:
 
     void startBeforeAnyCheckAsksWithEmptyNames() {
         ServiceManageNowOnce* w = open();
-        m_ui->answerMessage(QMessageBox::Yes);
+        m_f->ui.answerMessage(QMessageBox::Yes);
         click(w, "Command1");
-        QCOMPARE(m_ui->lastMessage(), QStringLiteral("Starting service  on "));
+        QCOMPARE(m_f->ui.lastMessage(), QStringLiteral("Starting service  on "));
         QCOMPARE(w->panelText(4), QStringLiteral("Operation failed"));
-        QVERIFY(m_net->serviceTools().isEmpty());
+        QVERIFY(m_f->net->serviceTools().isEmpty());
     }
 
     void aToolEndingAfterTheCloseReachesNothing() {
-        m_net->holdServiceTools = true;
+        m_f->net->holdServiceTools = true;
         ServiceManageNowOnce* w = checked(QStringLiteral("Spooler"));
-        m_ui->answerMessage(QMessageBox::Yes);
+        m_f->ui.answerMessage(QMessageBox::Yes);
         click(w, "ZemCommand1");
         QPointer<ServiceManageNowOnce> gone = w;
         click(w, "CmdOK");
         test::flushDeletes();
         QVERIFY(!gone);
-        m_net->finishServiceTools(); // the tool ends by itself; nobody is told
+        m_f->net->finishServiceTools(); // the tool ends by itself; nobody is told
         QCOMPARE(srv01().serviceFacts.value(QStringLiteral("Spooler")).state, QStringLiteral("Stopped"));
         QVERIFY(open()->ServiceList->text().isEmpty()); // the next opening starts empty
     }
@@ -306,13 +302,13 @@ private Q_SLOTS:
         w->SActInact->setChecked(runningOnly);
         enter(w, w->ComboService);
         QTEST(items(w->ComboService), "names");
-        QCOMPARE(m_ui->messages(), box.isEmpty() ? QStringList() : QStringList{box});
+        QCOMPARE(m_f->ui.messages(), box.isEmpty() ? QStringList() : QStringList{box});
         QTEST(w->panelText(4), "panel4");
         if (!noManager && !probeError) {
             // the size first, then whole entries of 36 bytes
             const QString state = QString::number(runningOnly ? 1 : 3);
-            QCOMPARE(m_net->requests().value(1), QStringLiteral("EnumServicesStatus 30 %1 0").arg(state));
-            const QStringList read = m_net->requests().value(2).split(' ');
+            QCOMPARE(m_f->net->requests().value(1), QStringLiteral("EnumServicesStatus 30 %1 0").arg(state));
+            const QStringList read = m_f->net->requests().value(2).split(' ');
             QCOMPARE(read.mid(0, 3), (QStringList{"EnumServicesStatus", "30", state}));
             QVERIFY(read.value(3).toInt() > 0 && read.value(3).toInt() % 36 == 0);
         }

@@ -46,13 +46,10 @@ using Facts = test::FakeManagement::Machine::Service;
 class tst_ServiceManagerNow final : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::TempAppFolder> m_app;
-    std::unique_ptr<test::UiRecorder> m_ui;
-    std::unique_ptr<test::OpenerRecorder> m_opener;
-    std::unique_ptr<test::FakeManagement> m_net;
+    std::unique_ptr<test::ManagerFixture> m_f;
     std::unique_ptr<test::FakePower> m_power;
 
-    test::FakeManagement::Machine& srv01() { return m_net->machine(QStringLiteral("SRV01")); }
+    test::FakeManagement::Machine& srv01() { return m_f->srv01(); }
 
     ServiceManagerNow* open() {
         return test::openManager<ServiceManagerNow>(QStringLiteral("ServiceManagerNow"), kWhen);
@@ -71,19 +68,12 @@ class tst_ServiceManagerNow final : public QObject {
             out << w->eventRows()->cell(r, 0).section(QLatin1Char(' '), 2); // less date and time
         return out;
     }
-    static QStringList column(ServiceManagerNow* w, int c) {
-        QStringList out;
-        for (int r = 0; r < w->objectRows().rowCount(); ++r)
-            out << w->objectRows().cell(r, c);
-        return out;
-    }
+    static QStringList column(ServiceManagerNow* w, int c) { return test::managerColumn(w, c); }
     static int rowOf(ServiceManagerNow* w, const QString& serviceName) {
         return int(column(w, 2).indexOf(serviceName));
     }
     QString inventory(const QString& name = kLogName) const {
-        QFile file(QDir(AppFolder::path(Known::InventoryService)).filePath(name));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll())
-                                              : QStringLiteral("<missing>");
+        return test::ManagerFixture::inventory(Known::InventoryService, name);
     }
 
 private Q_SLOTS:
@@ -92,10 +82,7 @@ private Q_SLOTS:
         RegisterAdminWindows();
     }
     void init() {
-        m_app = std::make_unique<test::TempAppFolder>();
-        m_ui = std::make_unique<test::UiRecorder>();
-        m_opener = std::make_unique<test::OpenerRecorder>();
-        m_net = std::make_unique<test::FakeManagement>();
+        m_f = std::make_unique<test::ManagerFixture>();
         m_power = std::make_unique<test::FakePower>();
         srv01().services = {QStringLiteral("Spooler"), QStringLiteral("Fax")};
         srv01().serviceFacts.insert(
@@ -108,10 +95,7 @@ private Q_SLOTS:
     void cleanup() {
         test::closeAllWindows();
         m_power.reset();
-        m_net.reset();
-        m_opener.reset();
-        m_ui.reset();
-        m_app.reset();
+        m_f.reset();
     }
 
     void sideMenuItemOpensOneWindow() {
@@ -138,7 +122,7 @@ private Q_SLOTS:
         QCOMPARE(headerBackColour(w->lstService()), QColor(Qt::white));
         QCOMPARE(w->eventRows()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QString(76, '_'));
         QCOMPARE(test::child<QLabel>(w, "Label4")->buddy(), w->txtPassword);
-        QVERIFY(m_net->connects().isEmpty());
+        QVERIFY(m_f->net->connects().isEmpty());
     }
 
     void connectListsColoursAndLogs() {
@@ -154,14 +138,14 @@ private Q_SLOTS:
         QCOMPARE(w->xpProgress1->maximum(), 2);
         QCOMPARE(w->xpProgress1->value(), 2);
 
-        QCOMPARE(m_net->connects().size(), 1);
-        const auto& c = m_net->connects().first();
+        QCOMPARE(m_f->net->connects().size(), 1);
+        const auto& c = m_f->net->connects().first();
         QCOMPARE(c.request.server, QStringLiteral("SRV01"));
         QCOMPARE(c.request.nameSpace, QString());
         QVERIFY(c.request.user.isEmpty() && c.request.password.isEmpty());
         QCOMPARE(c.impersonationLevel, 3);
         QCOMPARE(c.authenticationLevel, 0);
-        QCOMPARE(m_net->requests(), QStringList{"ExecQuery Select * From Win32_Service"});
+        QCOMPARE(m_f->net->requests(), QStringList{"ExecQuery Select * From Win32_Service"});
 
         QCOMPARE(column(w, 0), (QStringList{"Print Spooler, old", "Fax"}));
         QCOMPARE(column(w, 3), (QStringList{"Auto", "Manual"}));
@@ -183,9 +167,9 @@ private Q_SLOTS:
         QTest::keyClicks(w->txtPassword, QStringLiteral("s3cret!"));
         QTest::mouseClick(w->butConnect, Qt::LeftButton);
 
-        QCOMPARE(m_net->connects().size(), 1);
-        QCOMPARE(m_net->connects().first().request.user, QStringLiteral("CORP\\bob"));
-        QCOMPARE(m_net->connects().first().request.password, QStringLiteral("s3cret!"));
+        QCOMPARE(m_f->net->connects().size(), 1);
+        QCOMPARE(m_f->net->connects().first().request.user, QStringLiteral("CORP\\bob"));
+        QCOMPARE(m_f->net->connects().first().request.password, QStringLiteral("s3cret!"));
         QCOMPARE(events(w).mid(0, 3), (QStringList{"Connecting...", "CORP\\bob", "Connected"}));
         QVERIFY(!events(w).join('\n').contains(QStringLiteral("s3cret")));
         QVERIFY(!w->ProgressLabel1->text().contains(QStringLiteral("s3cret")));
@@ -193,7 +177,7 @@ private Q_SLOTS:
             QVERIFY(!w->panelText(p).contains(QStringLiteral("s3cret")));
         w->close();
         test::flushDeletes();
-        QDirIterator files(m_app->root(), QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator files(m_f->app.root(), QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             QFile file(files.next());
             QVERIFY(file.open(QIODevice::ReadOnly));
@@ -214,12 +198,12 @@ private Q_SLOTS:
         QTest::mouseClick(w->butConnect, Qt::LeftButton);
         QCOMPARE(w->panelText(1), QString());
         QCOMPARE(w->panelText(4), QStringLiteral("No server selected..."));
-        QCOMPARE(m_net->connects().size(), 1);
+        QCOMPARE(m_f->net->connects().size(), 1);
     }
 
     void disconnectAndCloseCallNothing() {
         ServiceManagerNow* w = connected();
-        const int requests = int(m_net->requests().size());
+        const int requests = int(m_f->net->requests().size());
         QTest::mouseClick(w->Disconnect, Qt::LeftButton);
         QVERIFY(!w->isConnected);
         QCOMPARE(w->panelText(1), QStringLiteral("Disconnected"));
@@ -233,7 +217,7 @@ private Q_SLOTS:
         QTest::mouseClick(w->CmdOK, Qt::LeftButton);
         test::flushDeletes();
         QVERIFY(!alive);
-        QCOMPARE(m_net->requests().size(), requests + 1); // the second listing only
+        QCOMPARE(m_f->net->requests().size(), requests + 1); // the second listing only
     }
 
     void failingListingTakesTheNoServiceRoad_data() {
@@ -391,7 +375,7 @@ private Q_SLOTS:
         else if (breakWith == "gone")
             srv01().services.removeAll(service);
         selectRow(w->lstService(), rowOf(w, service));
-        m_net->clear();
+        m_f->net->clear();
         w->eventRows()->clear();
         MenuServiceManagerNow* menu = w->menuWindow();
         QAction* item = action == "start"    ? menu->StartService
@@ -400,11 +384,11 @@ private Q_SLOTS:
                         : action == "manual" ? menu->ManualService
                                              : menu->DisableService;
         item->trigger();
-        QVERIFY2(m_net->requests().contains(request), qPrintable(m_net->requests().join(" | ")));
+        QVERIFY2(m_f->net->requests().contains(request), qPrintable(m_f->net->requests().join(" | ")));
         QVERIFY(events(w).contains(panel3));
         const bool works = breakWith.isEmpty();
         QCOMPARE(w->panelText(3), works ? QStringLiteral("Service listing done") : panel3);
-        QCOMPARE(m_net->requests().contains("ExecQuery Select * From Win32_Service"), works);
+        QCOMPARE(m_f->net->requests().contains("ExecQuery Select * From Win32_Service"), works);
         if (action == "start" && works)
             QCOMPARE(w->objectRows().colour(rowOf(w, "Fax")), QColor(Qt::blue));
     }
@@ -419,14 +403,14 @@ private Q_SLOTS:
             a->trigger();
             QCOMPARE(w->panelText(1), QStringLiteral("Disconnected"));
         }
-        QVERIFY(m_ui->shown().isEmpty()); // no question while disconnected
+        QVERIFY(m_f->ui.shown().isEmpty()); // no question while disconnected
         w->ComboServer->setEditText(QStringLiteral("SRV01"));
         QTest::mouseClick(w->butConnect, Qt::LeftButton);
         w->lstService()->selectionModel()->clearSelection();
-        m_net->clear();
+        m_f->net->clear();
         for (QAction* a : {menu->StartService, menu->StopService, menu->AutoService})
             a->trigger();
-        QVERIFY(m_net->requests().isEmpty());
+        QVERIFY(m_f->net->requests().isEmpty());
         QCOMPARE(w->panelText(3), QStringLiteral("Service listing done"));
     }
 
@@ -480,12 +464,12 @@ private Q_SLOTS:
         ServiceManagerNow* w = connected();
         w->ComboServer->setEditText(QStringLiteral("OTHER")); // an edited box changes nothing
         srv01().shutdownResult = result;
-        m_net->clear();
-        m_ui->answerMessage(answer);
+        m_f->net->clear();
+        m_f->ui.answerMessage(answer);
         MenuServiceManagerNow* menu = w->menuWindow();
         (which == "restart" ? menu->Restart : which == "logoff" ? menu->LogOff : menu->Shutdown)->trigger();
-        QCOMPARE(m_ui->shown().size(), 1);
-        const auto& shown = m_ui->shown().first();
+        QCOMPARE(m_f->ui.shown().size(), 1);
+        const auto& shown = m_f->ui.shown().first();
         QCOMPARE(shown.text, question);
         QCOMPARE(shown.icon, QMessageBox::Warning);
         QCOMPARE(shown.defaultButton, QMessageBox::No);
@@ -493,15 +477,15 @@ private Q_SLOTS:
         QCOMPARE(w->panelText(3), panel3);
         QCOMPARE(w->panelText(4), panel4);
         QCOMPARE(w->IntReboot, answer == QMessageBox::Yes && result == 0);
-        QCOMPARE(m_net->requests().contains(request), !request.isEmpty());
-        QVERIFY(m_net->connects().isEmpty()); // the connection of the listing serves
-        QVERIFY(m_power->calls.isEmpty());    // the fake machine answers; nothing of this one is touched
+        QCOMPARE(m_f->net->requests().contains(request), !request.isEmpty());
+        QVERIFY(m_f->net->connects().isEmpty()); // the connection of the listing serves
+        QVERIFY(m_power->calls.isEmpty());       // the fake machine answers; nothing of this one is touched
     }
 
     void noOperatingSystemIsNotConnected() {
         ServiceManagerNow* w = connected();
         srv01().noOperatingSystem = true;
-        m_ui->answerMessage(QMessageBox::Yes);
+        m_f->ui.answerMessage(QMessageBox::Yes);
         w->butReboot_Load();
         QCOMPARE(w->panelText(4), QStringLiteral("Not connected"));
         QVERIFY(!w->IntReboot);
@@ -513,7 +497,7 @@ private Q_SLOTS:
         w->ComboDomaine->setEditText(QStringLiteral("ELSEWHERE"));
         selectRow(w->lstService(), rowOf(w, "Fax"));
         w->StartSvc_Load();
-        QCOMPARE(m_net->connects().size(), 1);
+        QCOMPARE(m_f->net->connects().size(), 1);
         QVERIFY(inventory().contains(QStringLiteral(" CORP SRV01 Fax Running Fax Manual  \r\n")));
         QCOMPARE(QDir(AppFolder::path(Known::InventoryService)).entryList(QDir::Files),
                  QStringList{kLogName});
@@ -523,7 +507,7 @@ private Q_SLOTS:
         ServiceManagerNow* w = open();
         QPointer<ServiceManagerNow> alive(w);
         bool tried = false;
-        m_net->setOnRequest([&](const QString& request) {
+        m_f->net->setOnRequest([&](const QString& request) {
             if (tried || !request.startsWith(QStringLiteral("ExecQuery")))
                 return;
             tried = true;
@@ -539,8 +523,8 @@ private Q_SLOTS:
         w->ComboServer->setEditText(QStringLiteral("SRV01"));
         QTest::mouseClick(w->butConnect, Qt::LeftButton);
         QVERIFY(tried);
-        QCOMPARE(m_net->connects().size(), 1);
-        QCOMPARE(m_net->requests().size(), 1);
+        QCOMPARE(m_f->net->connects().size(), 1);
+        QCOMPARE(m_f->net->requests().size(), 1);
         test::flushDeletes();
         QVERIFY(!alive); // closed once the listing was done
         QCOMPARE(inventory().count(QStringLiteral("\r\n")), 2);
@@ -553,14 +537,14 @@ private Q_SLOTS:
         QPointer<ServiceManagerNow> w =
             WindowRegistry::instance().find<ServiceManagerNow>(QStringLiteral("ServiceManagerNow"));
         QVERIFY(w && w->parentWidget()); // inside the main window's area
-        m_net->setOnRequest([&](const QString&) {
+        m_f->net->setOnRequest([&](const QString&) {
             if (main)
                 main->close();
         });
         w->ComboDomaine->setEditText(QStringLiteral("CORP"));
         w->ComboServer->setEditText(QStringLiteral("SRV01"));
         QTest::mouseClick(w->butConnect, Qt::LeftButton);
-        m_net->setOnRequest({});
+        m_f->net->setOnRequest({});
         test::flushDeletes();
         QVERIFY(!w);
         QVERIFY(!main);
@@ -571,16 +555,16 @@ private Q_SLOTS:
     void htmlListingOfAChosenLog() {
         ServiceManagerNow* w = connected();
         const QString log = QDir(AppFolder::path(Known::InventoryService)).filePath(kLogName);
-        m_ui->answerFile(log);
+        m_f->ui.answerFile(log);
         w->menuWindow()->ExportHTML->trigger();
-        QCOMPARE(m_ui->shown().size(), 1);
-        QCOMPARE(m_ui->shown().first().kind, QStringLiteral("open"));
-        QCOMPARE(m_ui->shown().first().directory, AppFolder::path(Known::InventoryService));
-        QCOMPARE(m_ui->shown().first().filter, QStringLiteral("*Services.log"));
-        QCOMPARE(m_ui->shown().first().filterCase, Qt::CaseInsensitive);
+        QCOMPARE(m_f->ui.shown().size(), 1);
+        QCOMPARE(m_f->ui.shown().first().kind, QStringLiteral("open"));
+        QCOMPARE(m_f->ui.shown().first().directory, AppFolder::path(Known::InventoryService));
+        QCOMPARE(m_f->ui.shown().first().filter, QStringLiteral("*Services.log"));
+        QCOMPARE(m_f->ui.shown().first().filterCase, Qt::CaseInsensitive);
         const QString page =
             QDir(AppFolder::path(Known::InventoryService)).filePath("SRV01-12262026Services.htm");
-        QCOMPARE(m_opener->opened, QList<QUrl>{QUrl::fromLocalFile(QFileInfo(page).canonicalFilePath())});
+        QCOMPARE(m_f->opener.opened, QList<QUrl>{QUrl::fromLocalFile(QFileInfo(page).canonicalFilePath())});
         QFile html(page);
         QVERIFY(html.open(QIODevice::ReadOnly));
         const QByteArray text = html.readAll();
@@ -588,9 +572,9 @@ private Q_SLOTS:
         QVERIFY(text.contains("<td valign=top>Manual</td>\r\n<td valign=top> Empty </td>\r\n"
                               "<td valign=top> Empty </td>\r\n</tr>\r\n"));
 
-        m_opener->opened.clear();
+        m_f->opener.opened.clear();
         w->ExportIE_Load(); // cancelled
-        QVERIFY(m_opener->opened.isEmpty());
+        QVERIFY(m_f->opener.opened.isEmpty());
     }
 
     // The check starts empty: nothing of the manager's choice is carried over; a second click

@@ -33,13 +33,10 @@ const QString kLogName = QStringLiteral("SRV01-12262026Shares.log");
 class tst_ShareManagerNow final : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::TempAppFolder> m_app;
-    std::unique_ptr<test::UiRecorder> m_ui;
-    std::unique_ptr<test::OpenerRecorder> m_opener;
-    std::unique_ptr<test::FakeManagement> m_net;
+    std::unique_ptr<test::ManagerFixture> m_f;
     QStringList m_panelsAtRelist; // panels 2 to 4 when the listing after an action began
 
-    test::FakeManagement::Machine& srv01() { return m_net->machine(QStringLiteral("SRV01")); }
+    test::FakeManagement::Machine& srv01() { return m_f->srv01(); }
 
     ShareManagerNow* open() {
         return test::openManager<ShareManagerNow>(QStringLiteral("ShareManagerNow"), kWhen);
@@ -47,7 +44,7 @@ class tst_ShareManagerNow final : public QObject {
     ShareManagerNow* connected() {
         ShareManagerNow* w = test::connectToSrv01(open());
         QPointer<ShareManagerNow> window(w);
-        m_net->setOnRequest([this, window](const QString& request) {
+        m_f->net->setOnRequest([this, window](const QString& request) {
             if (window && request.startsWith(QLatin1String("ExecQuery")))
                 m_panelsAtRelist = {window->panelText(2), window->panelText(3), window->panelText(4)};
         });
@@ -56,17 +53,8 @@ class tst_ShareManagerNow final : public QObject {
     static QStringList panels(ShareManagerNow* w) {
         return {w->panelText(2), w->panelText(3), w->panelText(4)};
     }
-    static QStringList names(ShareManagerNow* w) {
-        QStringList out;
-        for (int r = 0; r < w->objectRows().rowCount(); ++r)
-            out << w->objectRows().cell(r, 0);
-        return out;
-    }
-    QString inventory() const {
-        QFile file(QDir(AppFolder::path(Known::InventoryShare)).filePath(kLogName));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll())
-                                              : QStringLiteral("<missing>");
-    }
+    static QStringList names(ShareManagerNow* w) { return test::managerColumn(w, 0); }
+    QString inventory() const { return test::ManagerFixture::inventory(Known::InventoryShare, kLogName); }
     static Createshare* dialog() {
         return WindowRegistry::instance().find<Createshare>(QStringLiteral("Createshare"));
     }
@@ -92,10 +80,7 @@ private Q_SLOTS:
         RegisterAdminWindows();
     }
     void init() {
-        m_app = std::make_unique<test::TempAppFolder>();
-        m_ui = std::make_unique<test::UiRecorder>();
-        m_opener = std::make_unique<test::OpenerRecorder>();
-        m_net = std::make_unique<test::FakeManagement>();
+        m_f = std::make_unique<test::ManagerFixture>();
         m_panelsAtRelist.clear();
         srv01().shares = {QStringLiteral("print$"), QStringLiteral("Odd")};
         srv01().shareFacts.insert(QStringLiteral("print$"), {{"Type", -2147483647},
@@ -105,16 +90,13 @@ private Q_SLOTS:
     }
     void cleanup() {
         test::closeAllWindows();
-        m_net.reset();
-        m_opener.reset();
-        m_ui.reset();
-        m_app.reset();
+        m_f.reset();
     }
 
     void listsAndLogs() {
         ShareManagerNow* w = connected();
         QCOMPARE(w->windowTitle(), QStringLiteral(" Share Manager"));
-        QCOMPARE(m_net->connects().last().request.nameSpace, QStringLiteral("root\\cimv2"));
+        QCOMPARE(m_f->net->connects().last().request.nameSpace, QStringLiteral("root\\cimv2"));
         QCOMPARE(w->objectRows().cell(0, 1), QStringLiteral("Hidden Printer Queue"));
         QCOMPARE(w->objectRows().cell(0, 2), QStringLiteral("Printer drivers"));
         QCOMPARE(w->objectRows().cell(1, 1), QStringLiteral("Unknown"));
@@ -154,14 +136,14 @@ private Q_SLOTS:
         QFETCH(QStringList, fields);
         ShareManagerNow* w = connected();
         Createshare* d = openDialog(w);
-        m_net->clear();
+        m_f->net->clear();
         fill(d, fields.at(0), fields.at(1), fields.at(2), fields.at(3));
         QTest::mouseClick(d->butCreate, Qt::LeftButton);
-        QTEST(m_ui->lastMessage(), "message");
-        QCOMPARE(m_ui->shown().size(), 1);
-        QCOMPARE(m_ui->shown().first().icon, QMessageBox::Information);
+        QTEST(m_f->ui.lastMessage(), "message");
+        QCOMPARE(m_f->ui.shown().size(), 1);
+        QCOMPARE(m_f->ui.shown().first().icon, QMessageBox::Information);
         QTEST(d->focusWidget()->objectName(), "focus");
-        QVERIFY(m_net->requests().isEmpty());
+        QVERIFY(m_f->net->requests().isEmpty());
         QCOMPARE(dialog(), d); // stays with its texts
         QCOMPARE(d->txtShareName->text(), fields.at(0));
     }
@@ -172,7 +154,7 @@ private Q_SLOTS:
                               d->lstShareType->text()}),
                  (QStringList{"My_share", "", "Example", "Disk"}));
         QTest::mouseClick(d->butCreate, Qt::LeftButton);
-        QCOMPARE(m_ui->messages(), QStringList{"Path missing !"});
+        QCOMPARE(m_f->ui.messages(), QStringList{"Path missing !"});
     }
 
     void create_data() {
@@ -205,14 +187,14 @@ private Q_SLOTS:
         ShareManagerNow* w = connected();
         QPointer<Createshare> d = openDialog(w);
         fill(d, QStringLiteral("Pub"), QStringLiteral("C:\\Pub"), QStringLiteral("x"), type);
-        m_net->clear();
+        m_f->net->clear();
         m_panelsAtRelist.clear();
         QTest::mouseClick(d->butCreate, Qt::LeftButton);
-        QVERIFY(m_net->requests().contains(QStringLiteral("Get Win32_Share")));
-        QTEST(m_net->requests().last() ==
+        QVERIFY(m_f->net->requests().contains(QStringLiteral("Get Win32_Share")));
+        QTEST(m_f->net->requests().last() ==
                       QLatin1String("ExecQuery Select Name,Description,Path,Type From Win32_Share")
-                  ? m_net->requests().at(m_net->requests().size() - 2)
-                  : m_net->requests().last(),
+                  ? m_f->net->requests().at(m_f->net->requests().size() - 2)
+                  : m_f->net->requests().last(),
               "request");
         const bool created = result == 0 && !raises;
         QCOMPARE(this->panels(w), panels);
@@ -233,7 +215,7 @@ private Q_SLOTS:
         fill(d, QStringLiteral("Pub"), QStringLiteral("C:\\Pub"), QStringLiteral("x"),
              QStringLiteral("Disk"));
         QTest::mouseClick(w->Disconnect, Qt::LeftButton);
-        m_net->clear();
+        m_f->net->clear();
         QTest::mouseClick(d->butCreate, Qt::LeftButton);
         QCOMPARE(w->panelText(1), QStringLiteral("Disconnected"));
         test::flushDeletes();
@@ -249,7 +231,7 @@ private Q_SLOTS:
         QTest::mouseClick(d->butCreate, Qt::LeftButton);
         test::flushDeletes();
         QVERIFY(!d);
-        QVERIFY(m_net->requests().filter(QStringLiteral("Create")).isEmpty());
+        QVERIFY(m_f->net->requests().filter(QStringLiteral("Create")).isEmpty());
     }
 
     void deleteSelected_data() {
@@ -271,11 +253,11 @@ private Q_SLOTS:
         selectRow(w->lstShare(), int(names(w).indexOf(name)));
         if (name == QLatin1String("gone"))
             srv01().shares.removeOne(name);
-        m_net->clear();
+        m_f->net->clear();
         m_panelsAtRelist.clear();
         w->menuWindow()->Deleteshare->trigger(); // no question asked
-        QCOMPARE(m_ui->shown().size(), 0);
-        QCOMPARE(m_net->requests().first(),
+        QCOMPARE(m_f->ui.shown().size(), 0);
+        QCOMPARE(m_f->net->requests().first(),
                  QStringLiteral("Get Win32_Share.Name=\"%1\"")
                      .arg(name == QLatin1String("gone") ? name : QStringLiteral("a\\\"b\\\\c")));
         const bool deleted = panels.at(2).isEmpty();
@@ -295,9 +277,9 @@ private Q_SLOTS:
         QCOMPARE(w->panelText(1), QStringLiteral("Disconnected"));
         connected();
         QTest::mouseClick(w->Disconnect, Qt::LeftButton);
-        m_ui->answerFile(QDir(AppFolder::path(Known::InventoryShare)).filePath(kLogName));
+        m_f->ui.answerFile(QDir(AppFolder::path(Known::InventoryShare)).filePath(kLogName));
         w->menuWindow()->ExportHTML->trigger();
-        QCOMPARE(m_ui->shown().first().filter, QStringLiteral("*Shares.log"));
+        QCOMPARE(m_f->ui.shown().first().filter, QStringLiteral("*Shares.log"));
         QFile page(QDir(AppFolder::path(Known::InventoryShare)).filePath("SRV01-12262026Shares.htm"));
         QVERIFY(page.open(QIODevice::ReadOnly));
         const QByteArray text = page.readAll();
