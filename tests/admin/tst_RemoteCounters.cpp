@@ -1,5 +1,6 @@
 #include "admin/AdminWindows.h"
 #include "admin/PerfCounter.h"
+#include "tests/support/ManagerFixture.h"
 #include "tests/support/machine/FakeSsh.h"
 #include "tests/support/ui/UiSupport.h"
 #include "widgets/WindowRegistry.h"
@@ -11,16 +12,10 @@
 using namespace kv;
 
 // The counter viewer reading another machine's counters from its /proc over a fake ssh client.
-class tst_RemoteCounters final : public QObject {
+class tst_RemoteCounters final : public test::AskpassTestCase {
     Q_OBJECT
 
-public:
-    static void initMain() { test::answerAskpassFirst(); }
-
-private:
-    std::unique_ptr<test::TempAppFolder> m_app;
-    std::unique_ptr<test::UiRecorder> m_ui;
-    std::unique_ptr<test::FakeSsh> m_ssh;
+    std::unique_ptr<test::SshManagerFixture> m_f;
 
 private Q_SLOTS:
     void initTestCase() {
@@ -28,30 +23,26 @@ private Q_SLOTS:
         RegisterAdminWindows();
     }
     void init() {
-        m_app = std::make_unique<test::TempAppFolder>();
-        m_ui = std::make_unique<test::UiRecorder>();
-        m_ssh = std::make_unique<test::FakeSsh>();
+        m_f = std::make_unique<test::SshManagerFixture>();
         // each read of /proc/stat shows 50 more busy and 100 more total jiffies
-        m_ssh->answerWith("cat",
-                          "case \"$2\" in\n"
-                          "  /proc/meminfo) printf 'MemTotal: 8000000 kB\\nMemAvailable: 2097152 kB\\n';;\n"
-                          "  /proc/stat) n=$(ls \"$KV_FAKE_SSH/runs\" | wc -l)\n"
-                          "    printf 'cpu  %d 0 0 %d 0 0 0 0 0 0\\n' $((n * 50)) $((n * 50));;\n"
-                          "  *) exit 1;;\n"
-                          "esac\n");
+        m_f->ssh.answerWith("cat",
+                            "case \"$2\" in\n"
+                            "  /proc/meminfo) printf 'MemTotal: 8000000 kB\\nMemAvailable: 2097152 kB\\n';;\n"
+                            "  /proc/stat) n=$(ls \"$KV_FAKE_SSH/runs\" | wc -l)\n"
+                            "    printf 'cpu  %d 0 0 %d 0 0 0 0 0 0\\n' $((n * 50)) $((n * 50));;\n"
+                            "  *) exit 1;;\n"
+                            "esac\n");
     }
     void cleanup() {
         test::closeAllWindows();
-        m_ssh.reset();
-        m_ui.reset();
-        m_app.reset();
+        m_f.reset();
     }
 
     void readsAnotherMachineWithCatOverOneConnection() {
         auto* w = WindowRegistry::instance().open<PerfCounter>(QStringLiteral("PerfCounter"));
         for (const char* path :
              {"\\\\web1\\Memory\\Available MBytes", "\\\\web1\\Processor(_Total)\\% Processor Time"}) {
-            m_ui->answerCounters({QLatin1String(path)});
+            m_f->ui.answerCounters({QLatin1String(path)});
             QTest::mouseClick(test::child<QPushButton>(w, "cmdAddCounter"), Qt::LeftButton);
         }
         w->Timer1_Timer();
@@ -61,14 +52,14 @@ private Q_SLOTS:
         QCOMPARE(w->rows().cell(1, 1), QStringLiteral("50.000"));
 
         int opened = 0;
-        for (const auto& call : m_ssh->calls())
+        for (const auto& call : m_f->ssh.calls())
             opened += call.arguments.contains("-N");
         QCOMPARE(opened, 1);
-        QCOMPARE(m_ssh->directRequests(), 0);
+        QCOMPARE(m_f->ssh.directRequests(), 0);
         // each source once a collect, read there with cat
-        const qsizetype before = m_ssh->runs().size();
+        const qsizetype before = m_f->ssh.runs().size();
         w->Timer1_Timer();
-        const QList<QStringList> tick = m_ssh->runs().mid(before);
+        const QList<QStringList> tick = m_f->ssh.runs().mid(before);
         QCOMPARE(tick.size(), 2);
         QStringList files;
         for (const QStringList& run : tick) {
@@ -79,7 +70,7 @@ private Q_SLOTS:
         QCOMPARE(files, (QStringList{"/proc/meminfo", "/proc/stat"}));
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!m_ssh->masterOpen());
+        QVERIFY(!m_f->ssh.masterOpen());
     }
 };
 

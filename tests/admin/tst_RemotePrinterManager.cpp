@@ -3,6 +3,7 @@
 #include "admin/PrinterManagerNow.h"
 #include "admin/ReportView.h"
 #include "admin/ShareManagerNow.h"
+#include "tests/support/ManagerFixture.h"
 #include "tests/support/machine/FakeSsh.h"
 #include "tests/support/ui/UiSupport.h"
 #include "widgets/WindowRegistry.h"
@@ -19,16 +20,10 @@ using namespace kv;
 
 // The printer manager on another machine, through the real locator, the real printer interface and
 // a fake ssh client.
-class tst_RemotePrinterManager final : public QObject {
+class tst_RemotePrinterManager final : public test::AskpassTestCase {
     Q_OBJECT
 
-public:
-    static void initMain() { test::answerAskpassFirst(); }
-
-private:
-    std::unique_ptr<test::TempAppFolder> m_app;
-    std::unique_ptr<test::UiRecorder> m_ui;
-    std::unique_ptr<test::FakeSsh> m_ssh;
+    std::unique_ptr<test::SshManagerFixture> m_f;
 
     template <class Manager> Manager* connectedAs(const QString& name, const QString& user) {
         auto* w = WindowRegistry::instance().open<Manager>(name);
@@ -42,7 +37,7 @@ private:
     }
     // The login of the ssh call that ran `tool` last; empty when none did.
     QString loginOfLast(const QString& tool) const {
-        const QList<test::FakeSsh::Call> calls = m_ssh->calls();
+        const QList<test::FakeSsh::Call> calls = m_f->ssh.calls();
         for (qsizetype i = calls.size() - 1; i >= 0; --i) {
             const QStringList& arguments = calls.at(i).arguments;
             if (arguments.join(QLatin1Char(' ')).contains(tool))
@@ -54,17 +49,13 @@ private:
 private Q_SLOTS:
     void initTestCase() { RegisterAdminWindows(); }
     void init() {
-        m_app = std::make_unique<test::TempAppFolder>();
-        m_ui = std::make_unique<test::UiRecorder>();
-        m_ssh = std::make_unique<test::FakeSsh>();
-        m_ssh->answer("lpstat_-p", "printer Lab is idle.  enabled since Thu 31 Dec 2026\n");
-        m_ssh->answer("lpstat_-v", "device for Lab: ipp://10.0.0.9/ipp\n");
+        m_f = std::make_unique<test::SshManagerFixture>();
+        m_f->ssh.answer("lpstat_-p", "printer Lab is idle.  enabled since Thu 31 Dec 2026\n");
+        m_f->ssh.answer("lpstat_-v", "device for Lab: ipp://10.0.0.9/ipp\n");
     }
     void cleanup() {
         test::closeAllWindows();
-        m_ssh.reset();
-        m_ui.reset();
-        m_app.reset();
+        m_f.reset();
     }
 
     void pauseRunsOverTheManagersOwnConnection() {
@@ -79,7 +70,7 @@ private Q_SLOTS:
         selectRow(w->lstPrinter(), 0);
         w->menuWindow()->findChild<QAction*>(QStringLiteral("PausePrinterSetting"))->trigger();
         QCOMPARE(w->ProgressLabel1->text(), QStringLiteral("End enumerating...")); // no failure code
-        QCOMPARE(m_ssh->runs().last(), (QStringList{"cupsdisable", "Lab"}));
+        QCOMPARE(m_f->ssh.runs().last(), (QStringList{"cupsdisable", "Lab"}));
         QCOMPARE(loginOfLast(QStringLiteral("cupsdisable")), QStringLiteral("alice"));
     }
 };

@@ -3,6 +3,7 @@
 #include "admin/MenuProcessManagerNow.h"
 #include "admin/ProcessManagerNow.h"
 #include "admin/ReportView.h"
+#include "tests/support/ManagerFixture.h"
 #include "tests/support/machine/FakeSsh.h"
 #include "tests/support/ui/UiSupport.h"
 #include "widgets/WindowRegistry.h"
@@ -16,16 +17,10 @@
 using namespace kv;
 
 // The process manager on another machine, through the real locator and a fake ssh client.
-class tst_RemoteProcessManager final : public QObject {
+class tst_RemoteProcessManager final : public test::AskpassTestCase {
     Q_OBJECT
 
-public:
-    static void initMain() { test::answerAskpassFirst(); }
-
-private:
-    std::unique_ptr<test::TempAppFolder> m_app;
-    std::unique_ptr<test::UiRecorder> m_ui;
-    std::unique_ptr<test::FakeSsh> m_ssh;
+    std::unique_ptr<test::SshManagerFixture> m_f;
 
     ProcessManagerNow* connected() {
         auto* w = WindowRegistry::instance().open<ProcessManagerNow>(QStringLiteral("ProcessManagerNow"));
@@ -42,7 +37,7 @@ private:
     }
     int opened() const {
         int n = 0;
-        for (const auto& call : m_ssh->calls())
+        for (const auto& call : m_f->ssh.calls())
             n += call.arguments.contains("-N");
         return n;
     }
@@ -53,20 +48,19 @@ private Q_SLOTS:
         RegisterAdminWindows();
     }
     void init() {
-        m_app = std::make_unique<test::TempAppFolder>();
-        m_ui = std::make_unique<test::UiRecorder>();
-        m_ssh = std::make_unique<test::FakeSsh>();
-        m_ssh->answer("ps", "    1     0 root     systemd         /sbin/init\n"
-                            "  700     1 www      nginx           nginx: master process\n");
+        m_f = std::make_unique<test::SshManagerFixture>();
+        m_f->ssh.answer("ps", "    1     0 root     systemd         /sbin/init\n"
+                              "  700     1 www      nginx           nginx: master process\n");
         // process 1 is another user's: its executable and open files cannot be read
-        m_ssh->answer("cat", "cpu  1 2 3\nbtime 1798675200\n"
-                             "1 (systemd) S 0 1 1 0 -1 4194560 0 0 0 0 150 250 0 0 20 0 1 0 10 1000 10 0 0\n"
-                             "Name:\tsystemd\nPid:\t1\nVmRSS:\t    8192 kB\n"
-                             "700 (nginx) S 1 700 700 0 -1 4194560 0 0 0 0 7 3 0 0 20 0 1 0 500 1000 10 0 0\n"
-                             "Name:\tnginx\nPid:\t700\nVmRSS:\t    2048 kB\n");
-        m_ssh->answer("find",
-                      "E /proc/700/exe /usr/sbin/nginx\nF /proc/700/fd\nF /proc/700/fd\nF /proc/700/fd\n");
-        m_ssh->answerWith(
+        m_f->ssh.answer("cat",
+                        "cpu  1 2 3\nbtime 1798675200\n"
+                        "1 (systemd) S 0 1 1 0 -1 4194560 0 0 0 0 150 250 0 0 20 0 1 0 10 1000 10 0 0\n"
+                        "Name:\tsystemd\nPid:\t1\nVmRSS:\t    8192 kB\n"
+                        "700 (nginx) S 1 700 700 0 -1 4194560 0 0 0 0 7 3 0 0 20 0 1 0 500 1000 10 0 0\n"
+                        "Name:\tnginx\nPid:\t700\nVmRSS:\t    2048 kB\n");
+        m_f->ssh.answer("find",
+                        "E /proc/700/exe /usr/sbin/nginx\nF /proc/700/fd\nF /proc/700/fd\nF /proc/700/fd\n");
+        m_f->ssh.answerWith(
             "kill_700",
             "case \"$1\" in\n"
             "  -TERM) : > \"$KV_FAKE_SSH/ended\";;\n"
@@ -75,9 +69,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         test::closeAllWindows();
-        m_ssh.reset();
-        m_ui.reset();
-        m_app.reset();
+        m_f.reset();
     }
 
     void listsAndEndsAProcessThere() {
@@ -96,26 +88,27 @@ private Q_SLOTS:
 
         selectRow(w->lstProcess(), 1);
         w->menuWindow()->KillProcess->trigger();
-        QCOMPARE(m_ssh->runs().contains(QStringList({"kill", "-TERM", "--", "700"})), true);
-        QVERIFY(!m_ssh->runs().contains(QStringList({"kill", "-KILL", "--", "700"}))); // it went on TERM
+        QCOMPARE(m_f->ssh.runs().contains(QStringList({"kill", "-TERM", "--", "700"})), true);
+        QVERIFY(!m_f->ssh.runs().contains(QStringList({"kill", "-KILL", "--", "700"}))); // it went on TERM
         QCOMPARE(opened(), 1);
-        QCOMPARE(m_ssh->directRequests(), 0);
+        QCOMPARE(m_f->ssh.directRequests(), 0);
     }
 
     void aCommandNameWithABlankStaysWhole() {
         // another user's process: no executable to read, so the name comes from ps and its status file
-        m_ssh->answer("ps", "  812     1 www      tmux: server    tmux new -d\n");
-        m_ssh->answer("cat", "cpu  1 2 3\nbtime 1798675200\n"
-                             "812 (tmux: server) S 1 812 812 0 -1 4194560 0 0 0 0 7 3 0 0 20 0 1 0 500 1000 10 0 0\n"
-                             "Name:\ttmux: server\nPid:\t812\nVmRSS:\t    1024 kB\n");
-        m_ssh->answer("find", "");
+        m_f->ssh.answer("ps", "  812     1 www      tmux: server    tmux new -d\n");
+        m_f->ssh.answer(
+            "cat", "cpu  1 2 3\nbtime 1798675200\n"
+                   "812 (tmux: server) S 1 812 812 0 -1 4194560 0 0 0 0 7 3 0 0 20 0 1 0 500 1000 10 0 0\n"
+                   "Name:\ttmux: server\nPid:\t812\nVmRSS:\t    1024 kB\n");
+        m_f->ssh.answer("find", "");
         ProcessManagerNow* w = connected();
         QTRY_COMPARE(column(w, 0), (QStringList{"tmux: server"}));
         QCOMPARE(column(w, 1), (QStringList{"812"}));
     }
 
     void startsADetachedProcessThere() {
-        m_ssh->answer("setsid", "4242\n");
+        m_f->ssh.answer("setsid", "4242\n");
         ProcessManagerNow* w = connected();
         w->CmdNewProcess_Load();
         auto* dialog = WindowRegistry::instance().find<CreateProcess>(QStringLiteral("CreateProcess"));
@@ -123,14 +116,14 @@ private Q_SLOTS:
         QTest::keyClicks(dialog->TextBox1, QStringLiteral("\"/opt/my tools/job\" --at 'now; id'"));
         QTest::mouseClick(dialog->ZemCommand1, Qt::LeftButton);
         QStringList started;
-        for (const QStringList& run : m_ssh->runs())
+        for (const QStringList& run : m_f->ssh.runs())
             if (run.value(0) == QLatin1String("setsid"))
                 started = run;
         QCOMPARE(started.mid(0, 3), (QStringList{"setsid", "-f", "sh"}));
         QCOMPARE(started.mid(5), (QStringList{"sh", "/opt/my tools/job", "--at", "'now;", "id'"}));
-        QVERIFY(m_ui->shown().isEmpty());
+        QVERIFY(m_f->ui.shown().isEmpty());
         QCOMPARE(opened(), 1);
-        m_ssh->answer("setsid", "missing\n");
+        m_f->ssh.answer("setsid", "missing\n");
         w->CmdNewProcess_Load();
         QTest::keyClicks(dialog->TextBox1, QStringLiteral("nosuchtool"));
         QTest::mouseClick(dialog->ZemCommand1, Qt::LeftButton);

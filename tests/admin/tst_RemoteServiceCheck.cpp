@@ -1,5 +1,6 @@
 #include "admin/AdminWindows.h"
 #include "admin/ServiceManageNowOnce.h"
+#include "tests/support/ManagerFixture.h"
 #include "tests/support/machine/FakeSsh.h"
 #include "tests/support/ui/UiSupport.h"
 #include "widgets/StatusPanels.h"
@@ -13,23 +14,17 @@
 using namespace kv;
 
 // The single service check of another machine, through the real locator and a fake ssh client.
-class tst_RemoteServiceCheck final : public QObject {
+class tst_RemoteServiceCheck final : public test::AskpassTestCase {
     Q_OBJECT
 
-public:
-    static void initMain() { test::answerAskpassFirst(); }
-
-private:
-    std::unique_ptr<test::TempAppFolder> m_app;
-    std::unique_ptr<test::UiRecorder> m_ui;
-    std::unique_ptr<test::FakeSsh> m_ssh;
+    std::unique_ptr<test::SshManagerFixture> m_f;
 
     static void click(QWidget* w, const char* button) {
         QTest::mouseClick(test::child<QPushButton>(w, QLatin1String(button)), Qt::LeftButton);
     }
     int opened() const {
         int n = 0;
-        for (const auto& call : m_ssh->calls())
+        for (const auto& call : m_f->ssh.calls())
             n += call.arguments.contains("-N");
         return n;
     }
@@ -37,17 +32,13 @@ private:
 private Q_SLOTS:
     void initTestCase() { RegisterAdminWindows(); }
     void init() {
-        m_app = std::make_unique<test::TempAppFolder>();
-        m_ui = std::make_unique<test::UiRecorder>();
-        m_ssh = std::make_unique<test::FakeSsh>();
-        m_ssh->answer("systemctl_list-units", "nginx.service loaded inactive dead A web server\n");
-        m_ssh->answer("systemctl_list-unit-files", "nginx.service enabled enabled\n");
+        m_f = std::make_unique<test::SshManagerFixture>();
+        m_f->ssh.answer("systemctl_list-units", "nginx.service loaded inactive dead A web server\n");
+        m_f->ssh.answer("systemctl_list-unit-files", "nginx.service enabled enabled\n");
     }
     void cleanup() {
         test::closeAllWindows();
-        m_ssh.reset();
-        m_ui.reset();
-        m_app.reset();
+        m_f.reset();
     }
 
     void readsStartsAndStopsThereOverOneConnection() {
@@ -59,33 +50,33 @@ private Q_SLOTS:
         click(w, "Command2");
         QCOMPARE(w->Label8->text(), QStringLiteral("The Service is Stopped"));
         for (const char* button : {"Command1", "ZemCommand1"}) {
-            m_ui->answerMessage(QMessageBox::Yes);
+            m_f->ui.answerMessage(QMessageBox::Yes);
             click(w, button);
             QTRY_COMPARE(w->panelText(4), QStringLiteral("Operation done"));
             w->BarStatus->setText(4, QString());
         }
-        const QList<QStringList> runs = m_ssh->runs();
+        const QList<QStringList> runs = m_f->ssh.runs();
         QVERIFY(
             runs.contains(QStringList({"systemctl", "--no-ask-password", "start", "--", "nginx.service"})));
         QVERIFY(
             runs.contains(QStringList({"systemctl", "--no-ask-password", "stop", "--", "nginx.service"})));
         QCOMPARE(opened(), 1);
-        QCOMPARE(m_ssh->directRequests(), 0);
+        QCOMPARE(m_f->ssh.directRequests(), 0);
 
         // a failing tool there is a failed operation
-        m_ssh->answer("systemctl_start", "", 5, "Failed to start nginx.service: Access denied\n");
-        m_ui->answerMessage(QMessageBox::Yes);
+        m_f->ssh.answer("systemctl_start", "", 5, "Failed to start nginx.service: Access denied\n");
+        m_f->ui.answerMessage(QMessageBox::Yes);
         click(w, "Command1");
         QTRY_COMPARE(w->panelText(4), QStringLiteral("Operation failed"));
 
-        QVERIFY(m_ssh->masterOpen());
+        QVERIFY(m_f->ssh.masterOpen());
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!m_ssh->masterOpen()); // the connection ends with the window
+        QVERIFY(!m_f->ssh.masterOpen()); // the connection ends with the window
     }
 
     void unreachableShowsNoState() {
-        m_ssh->failEveryCall(255, "ssh: connect to host web1 port 22: Connection refused\n");
+        m_f->ssh.failEveryCall(255, "ssh: connect to host web1 port 22: Connection refused\n");
         auto* w =
             WindowRegistry::instance().open<ServiceManageNowOnce>(QStringLiteral("ServiceManageNowOnce"));
         w->ComboServer->setEditText(QStringLiteral("web1"));

@@ -1,6 +1,7 @@
 #include "admin/AdminWindows.h"
 #include "admin/ReportView.h"
 #include "admin/ServiceManagerNow.h"
+#include "tests/support/ManagerFixture.h"
 #include "tests/support/machine/FakePower.h"
 #include "tests/support/machine/FakeSsh.h"
 #include "tests/support/ui/UiSupport.h"
@@ -16,17 +17,11 @@
 using namespace kv;
 
 // The service manager on another machine, through the real locator and a fake ssh client.
-class tst_RemoteServiceManager final : public QObject {
+class tst_RemoteServiceManager final : public test::AskpassTestCase {
     Q_OBJECT
 
-public:
-    static void initMain() { test::answerAskpassFirst(); }
-
-private:
-    std::unique_ptr<test::TempAppFolder> m_app;
-    std::unique_ptr<test::UiRecorder> m_ui;
+    std::unique_ptr<test::SshManagerFixture> m_f;
     std::unique_ptr<test::FakePower> m_power;
-    std::unique_ptr<test::FakeSsh> m_ssh;
 
     ServiceManagerNow* connected(const QString& user = {}, const QString& password = {}) {
         auto* w = WindowRegistry::instance().open<ServiceManagerNow>(QStringLiteral("ServiceManagerNow"));
@@ -50,21 +45,17 @@ private:
 private Q_SLOTS:
     void initTestCase() { RegisterAdminWindows(); }
     void init() {
-        m_app = std::make_unique<test::TempAppFolder>();
-        m_ui = std::make_unique<test::UiRecorder>();
+        m_f = std::make_unique<test::SshManagerFixture>();
         m_power = std::make_unique<test::FakePower>();
-        m_ssh = std::make_unique<test::FakeSsh>();
-        m_ssh->answer("systemctl_list-units", "cron.service loaded active running Regular background jobs\n"
-                                              "nginx.service loaded inactive dead A web server\n");
-        m_ssh->answer("systemctl_list-unit-files",
-                      "cron.service enabled enabled\nnginx.service disabled enabled\n");
+        m_f->ssh.answer("systemctl_list-units", "cron.service loaded active running Regular background jobs\n"
+                                                "nginx.service loaded inactive dead A web server\n");
+        m_f->ssh.answer("systemctl_list-unit-files",
+                        "cron.service enabled enabled\nnginx.service disabled enabled\n");
     }
     void cleanup() {
         test::closeAllWindows();
-        m_ssh.reset();
         m_power.reset();
-        m_ui.reset();
-        m_app.reset();
+        m_f.reset();
     }
 
     void startsAndRestartsThereOverOneConnection() {
@@ -74,35 +65,35 @@ private Q_SLOTS:
         QCOMPARE(column(w, 1), (QStringList{"Running", "Stopped"}));
         selectRow(w->lstService(), 1);
         w->StartSvc_Load();
-        QVERIFY(m_ssh->runs().contains(
+        QVERIFY(m_f->ssh.runs().contains(
             QStringList({"systemctl", "--no-ask-password", "start", "--", "nginx.service"})));
         QCOMPARE(w->panelText(3), QStringLiteral("Service listing done")); // listed again after the start
 
-        m_ui->answerMessage(QMessageBox::Yes);
+        m_f->ui.answerMessage(QMessageBox::Yes);
         w->butReboot_Load();
         QCOMPARE(w->panelText(3), QStringLiteral("Function success"));
-        QCOMPARE(m_ssh->runs().last(), (QStringList{"systemctl", "--no-ask-password", "reboot"}));
+        QCOMPARE(m_f->ssh.runs().last(), (QStringList{"systemctl", "--no-ask-password", "reboot"}));
         QVERIFY(m_power->calls.isEmpty()); // this machine was never asked
 
         int opened = 0;
-        for (const auto& call : m_ssh->calls())
+        for (const auto& call : m_f->ssh.calls())
             opened += call.arguments.contains("-N");
         QCOMPARE(opened, 1);
-        QCOMPARE(m_ssh->directRequests(), 0);
-        QVERIFY(m_ssh->masterOpen());
+        QCOMPARE(m_f->ssh.directRequests(), 0);
+        QVERIFY(m_f->ssh.masterOpen());
         QTest::mouseClick(w->Disconnect, Qt::LeftButton);
-        QVERIFY(!m_ssh->masterOpen());
-        QVERIFY(m_ssh->calls().last().arguments.contains("exit"));
+        QVERIFY(!m_f->ssh.masterOpen());
+        QVERIFY(m_f->ssh.calls().last().arguments.contains("exit"));
     }
 
     void accountPasswordShownNowhere() {
-        m_ssh->acceptPassword("pw of adm");
+        m_f->ssh.acceptPassword("pw of adm");
         ServiceManagerNow* w = connected("adm", "pw of adm");
         QVERIFY(w->isConnected);
         QCOMPARE(w->panelText(4), QStringLiteral("LAB\\adm"));
         for (int r = 0; r < w->eventRows()->rowCount(); ++r)
             QVERIFY(!w->eventRows()->cell(r, 0).contains(QLatin1String("pw of")));
-        const auto calls = m_ssh->calls();
+        const auto calls = m_f->ssh.calls();
         QCOMPARE(calls.first().password, QStringLiteral("pw of adm"));
         QCOMPARE(calls.first().arguments.at(calls.first().arguments.indexOf("-l") + 1),
                  QStringLiteral("adm"));
@@ -111,7 +102,7 @@ private Q_SLOTS:
 
         // a refused key: the window says so in the platform's words
         QTest::mouseClick(w->Disconnect, Qt::LeftButton);
-        m_ssh->failEveryCall(255, "web1: Permission denied (publickey).\n");
+        m_f->ssh.failEveryCall(255, "web1: Permission denied (publickey).\n");
         QTest::mouseClick(w->Option1, Qt::LeftButton);
         QTest::mouseClick(w->butConnect, Qt::LeftButton);
         QVERIFY(!w->isConnected);

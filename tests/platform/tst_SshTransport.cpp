@@ -39,11 +39,8 @@ QStringList remoteTail(const QStringList& arguments) {
 
 } // namespace
 
-class tst_SshTransport final : public QObject {
+class tst_SshTransport final : public test::AskpassTestCase {
     Q_OBJECT
-
-public:
-    static void initMain() { test::answerAskpassFirst(); }
 
 private Q_SLOTS:
     void listingsRunTheSameToolsThere_data();

@@ -8,6 +8,7 @@
 #include "common/AppFolder.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/machine/FakeManagement.h"
+#include "tests/support/machine/FakeSsh.h"
 #include "tests/support/ui/UiSupport.h"
 #include "widgets/WindowRegistry.h"
 
@@ -51,6 +52,15 @@ template <class Manager> Manager* connectToSrv01(Manager* w) {
     QTest::mouseClick(w->butConnect, Qt::LeftButton);
     return w;
 }
+
+// A case of a manager on another machine, reached through the real locator and a fake ssh client.
+struct SshManagerFixture {
+    TempAppFolder app;
+    UiRecorder ui;
+    FakeSsh ssh;
+
+    ~SshManagerFixture() { closeAllWindows(); }
+};
 
 // Column `c` of every list row.
 inline QStringList managerColumn(RemoteManagerFrame* w, int c) {

@@ -19,13 +19,9 @@ using namespace kv;
 using test::child;
 
 // The pickers reach another machine through the real locator and a fake ssh client.
-class tst_RemotePickers final : public QObject {
+class tst_RemotePickers final : public test::AskpassTestCase {
     Q_OBJECT
 
-public:
-    static void initMain() { test::answerAskpassFirst(); }
-
-private:
     std::unique_ptr<test::TempAppFolder> m_home;
     std::unique_ptr<test::UiRecorder> m_ui;
     std::unique_ptr<test::FakeSsh> m_ssh;

@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -19,6 +20,12 @@ namespace kv::test {
 // For the initMain() of a test class whose fake ssh asks for a password: the test executable is the
 // askpass program, and a run of it in that role answers and ends here, as the console's main() does.
 void answerAskpassFirst();
+
+// The base of such a test class.
+class AskpassTestCase : public QObject {
+public:
+    static void initMain() { answerAskpassFirst(); }
+};
 
 class FakeSsh final {
 public:
