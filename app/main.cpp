@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "common/AppFolder.h"
 #include "common/AppSetup.h"
 #include "platform/SshTransport.h"
@@ -8,14 +9,20 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    // started by ssh as its askpass program: hand the password over and end
+    // started by ssh as its askpass program: hand the password over and end, before anything else
     if (const int status = kv::platform::answerAskpass(); status >= 0)
         return status;
+    // before QApplication: --help, --version and a missing display need no window and no folder
+    const kv::StartOptions options = kv::readCommandLine(argc, argv);
+    if (options.exitCode >= 0)
+        return options.exitCode;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kestrova"));
-    QApplication::setApplicationVersion(QStringLiteral("5.4.1"));
+    QApplication::setApplicationVersion(QLatin1String(kv::kConsoleVersion));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kestrova")); // kestrova.desktop, for Wayland
 
-    kv::AppFolder::setRoot(kv::AppFolder::resolve(QApplication::arguments()));
+    kv::AppFolder::setRoot(kv::AppFolder::resolve(options.home));
     // A folder or database that cannot be made is reported; the console starts all the same.
     const QStringList errors = kv::PrepareApplicationFolder();
     if (!errors.isEmpty())

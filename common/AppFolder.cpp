@@ -9,14 +9,9 @@ namespace kv {
 
 QString AppFolder::s_root;
 
-QString AppFolder::resolve(const QStringList& arguments) {
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& a = arguments.at(i);
-        if (a == QLatin1String("--home") && i + 1 < arguments.size())
-            return QDir(arguments.at(i + 1)).absolutePath();
-        if (a.startsWith(QLatin1String("--home=")))
-            return QDir(a.mid(7)).absolutePath();
-    }
+QString AppFolder::resolve(const QString& home) {
+    if (!home.isEmpty())
+        return QDir(home).absolutePath();
     const QString env = qEnvironmentVariable("KESTROVA_HOME");
     if (!env.isEmpty())
         return QDir(env).absolutePath();

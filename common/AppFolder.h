@@ -52,8 +52,9 @@ enum class Known {
 
 class AppFolder final {
 public:
-    // The folder from `--home DIR`, else KESTROVA_HOME, else the standard app-data location.
-    static QString resolve(const QStringList& arguments);
+    // `home` (the folder given with --home) when not empty, else KESTROVA_HOME, else the standard
+    // app-data location.
+    static QString resolve(const QString& home);
 
     static void setRoot(const QString& root);
     static QString root();

@@ -13,7 +13,7 @@ case "$mode" in
 esac
 
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-qpa-plugins
-          libgl-dev libsqlite3-dev sqlite3)
+          libgl-dev libsqlite3-dev sqlite3 desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

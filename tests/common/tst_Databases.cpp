@@ -218,10 +218,10 @@ private Q_SLOTS:
 
     void homeFromArgumentsThenEnvironment() {
         qputenv("KESTROVA_HOME", "/tmp/kv-env-home");
-        QCOMPARE(AppFolder::resolve({"kv", "--home", "/tmp/kv-arg"}), QStringLiteral("/tmp/kv-arg"));
-        QCOMPARE(AppFolder::resolve({"kv"}), QStringLiteral("/tmp/kv-env-home"));
+        QCOMPARE(AppFolder::resolve(QStringLiteral("/tmp/kv-arg")), QStringLiteral("/tmp/kv-arg"));
+        QCOMPARE(AppFolder::resolve(QString()), QStringLiteral("/tmp/kv-env-home"));
         qunsetenv("KESTROVA_HOME");
-        QVERIFY(!AppFolder::resolve({"kv"}).isEmpty());
+        QVERIFY(!AppFolder::resolve(QString()).isEmpty());
     }
 };
 
