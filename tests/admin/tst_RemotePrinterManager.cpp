@@ -47,33 +47,41 @@ class tst_RemotePrinterManager final : public test::AskpassTestCase {
     }
 
 private Q_SLOTS:
-    void initTestCase() { RegisterAdminWindows(); }
-    void init() {
-        m_f = std::make_unique<test::SshManagerFixture>();
-        m_f->ssh.answer("lpstat_-p", "printer Lab is idle.  enabled since Thu 31 Dec 2026\n");
-        m_f->ssh.answer("lpstat_-v", "device for Lab: ipp://10.0.0.9/ipp\n");
-    }
-    void cleanup() {
-        test::closeAllWindows();
-        m_f.reset();
-    }
-
-    void pauseRunsOverTheManagersOwnConnection() {
-        // another window holds a connection to the same machine, opened first, under another account
-        auto* shares = connectedAs<ShareManagerNow>(QStringLiteral("ShareManagerNow"), QStringLiteral("bob"));
-        QVERIFY(shares->isConnected);
-        auto* w =
-            connectedAs<PrinterManagerNow>(QStringLiteral("PrinterManagerNow"), QStringLiteral("alice"));
-        QVERIFY(w->isConnected);
-        QCOMPARE(w->objectRows().cell(0, 0), QStringLiteral("Lab"));
-
-        selectRow(w->lstPrinter(), 0);
-        w->menuWindow()->findChild<QAction*>(QStringLiteral("PausePrinterSetting"))->trigger();
-        QCOMPARE(w->ProgressLabel1->text(), QStringLiteral("End enumerating...")); // no failure code
-        QCOMPARE(m_f->ssh.runs().last(), (QStringList{"cupsdisable", "Lab"}));
-        QCOMPARE(loginOfLast(QStringLiteral("cupsdisable")), QStringLiteral("alice"));
-    }
+    void initTestCase();
+    void init();
+    void cleanup();
+    void pauseRunsOverTheManagersOwnConnection();
 };
+
+void tst_RemotePrinterManager::initTestCase() {
+    RegisterAdminWindows();
+}
+
+void tst_RemotePrinterManager::init() {
+    m_f = std::make_unique<test::SshManagerFixture>();
+    m_f->ssh.answer("lpstat_-p", "printer Lab is idle.  enabled since Thu 31 Dec 2026\n");
+    m_f->ssh.answer("lpstat_-v", "device for Lab: ipp://10.0.0.9/ipp\n");
+}
+
+void tst_RemotePrinterManager::cleanup() {
+    test::closeAllWindows();
+    m_f.reset();
+}
+
+void tst_RemotePrinterManager::pauseRunsOverTheManagersOwnConnection() {
+    // another window holds a connection to the same machine, opened first, under another account
+    auto* shares = connectedAs<ShareManagerNow>(QStringLiteral("ShareManagerNow"), QStringLiteral("bob"));
+    QVERIFY(shares->isConnected);
+    auto* w = connectedAs<PrinterManagerNow>(QStringLiteral("PrinterManagerNow"), QStringLiteral("alice"));
+    QVERIFY(w->isConnected);
+    QCOMPARE(w->objectRows().cell(0, 0), QStringLiteral("Lab"));
+
+    selectRow(w->lstPrinter(), 0);
+    w->menuWindow()->findChild<QAction*>(QStringLiteral("PausePrinterSetting"))->trigger();
+    QCOMPARE(w->ProgressLabel1->text(), QStringLiteral("End enumerating...")); // no failure code
+    QCOMPARE(m_f->ssh.runs().last(), (QStringList{"cupsdisable", "Lab"}));
+    QCOMPARE(loginOfLast(QStringLiteral("cupsdisable")), QStringLiteral("alice"));
+}
 
 QTEST_MAIN(tst_RemotePrinterManager)
 #include "tst_RemotePrinterManager.moc"

@@ -43,93 +43,101 @@ class tst_RemoteProcessManager final : public test::AskpassTestCase {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        RegisterAdminWindows();
-    }
-    void init() {
-        m_f = std::make_unique<test::SshManagerFixture>();
-        m_f->ssh.answer("ps", "    1     0 root     systemd         /sbin/init\n"
-                              "  700     1 www      nginx           nginx: master process\n");
-        // process 1 is another user's: its executable and open files cannot be read
-        m_f->ssh.answer("cat",
-                        "cpu  1 2 3\nbtime 1798675200\n"
-                        "1 (systemd) S 0 1 1 0 -1 4194560 0 0 0 0 150 250 0 0 20 0 1 0 10 1000 10 0 0\n"
-                        "Name:\tsystemd\nPid:\t1\nVmRSS:\t    8192 kB\n"
-                        "700 (nginx) S 1 700 700 0 -1 4194560 0 0 0 0 7 3 0 0 20 0 1 0 500 1000 10 0 0\n"
-                        "Name:\tnginx\nPid:\t700\nVmRSS:\t    2048 kB\n");
-        m_f->ssh.answer("find",
-                        "E /proc/700/exe /usr/sbin/nginx\nF /proc/700/fd\nF /proc/700/fd\nF /proc/700/fd\n");
-        m_f->ssh.answerWith(
-            "kill_700",
-            "case \"$1\" in\n"
-            "  -TERM) : > \"$KV_FAKE_SSH/ended\";;\n"
-            "  -0) [ -f \"$KV_FAKE_SSH/ended\" ] && { echo 'kill: (700) - No such process' >&2; exit 1; };;\n"
-            "esac\nexit 0\n");
-    }
-    void cleanup() {
-        test::closeAllWindows();
-        m_f.reset();
-    }
-
-    void listsAndEndsAProcessThere() {
-        ProcessManagerNow* w = connected();
-        QVERIFY(w->isConnected);
-        QCOMPARE(column(w, 0), (QStringList{"systemd", "nginx"}));
-        QCOMPARE(column(w, 1), (QStringList{"1", "700"}));
-        const QStringList nginx = w->objectRows().rowCount() > 1
-                                      ? QStringList{w->objectRows().cell(1, 3), w->objectRows().cell(1, 5),
-                                                    w->objectRows().cell(1, 7)}
-                                      : QStringList();
-        QCOMPARE(nginx.value(0), QStringLiteral("/usr/sbin/nginx"));
-        QCOMPARE(nginx.value(1), QStringLiteral("2,048 kb")); // VmRSS in bytes, shown in kB
-        QCOMPARE(nginx.value(2), QStringLiteral("3"));
-        QVERIFY(w->objectRows().cell(0, 7).isEmpty()); // unreadable: no value
-
-        selectRow(w->lstProcess(), 1);
-        w->menuWindow()->KillProcess->trigger();
-        QCOMPARE(m_f->ssh.runs().contains(QStringList({"kill", "-TERM", "--", "700"})), true);
-        QVERIFY(!m_f->ssh.runs().contains(QStringList({"kill", "-KILL", "--", "700"}))); // it went on TERM
-        QCOMPARE(opened(), 1);
-        QCOMPARE(m_f->ssh.directRequests(), 0);
-    }
-
-    void aCommandNameWithABlankStaysWhole() {
-        // another user's process: no executable to read, so the name comes from ps and its status file
-        m_f->ssh.answer("ps", "  812     1 www      tmux: server    tmux new -d\n");
-        m_f->ssh.answer(
-            "cat", "cpu  1 2 3\nbtime 1798675200\n"
-                   "812 (tmux: server) S 1 812 812 0 -1 4194560 0 0 0 0 7 3 0 0 20 0 1 0 500 1000 10 0 0\n"
-                   "Name:\ttmux: server\nPid:\t812\nVmRSS:\t    1024 kB\n");
-        m_f->ssh.answer("find", "");
-        ProcessManagerNow* w = connected();
-        QTRY_COMPARE(column(w, 0), (QStringList{"tmux: server"}));
-        QCOMPARE(column(w, 1), (QStringList{"812"}));
-    }
-
-    void startsADetachedProcessThere() {
-        m_f->ssh.answer("setsid", "4242\n");
-        ProcessManagerNow* w = connected();
-        w->CmdNewProcess_Load();
-        auto* dialog = WindowRegistry::instance().find<CreateProcess>(QStringLiteral("CreateProcess"));
-        QVERIFY(dialog);
-        QTest::keyClicks(dialog->TextBox1, QStringLiteral("\"/opt/my tools/job\" --at 'now; id'"));
-        QTest::mouseClick(dialog->ZemCommand1, Qt::LeftButton);
-        QStringList started;
-        for (const QStringList& run : m_f->ssh.runs())
-            if (run.value(0) == QLatin1String("setsid"))
-                started = run;
-        QCOMPARE(started.mid(0, 3), (QStringList{"setsid", "-f", "sh"}));
-        QCOMPARE(started.mid(5), (QStringList{"sh", "/opt/my tools/job", "--at", "'now;", "id'"}));
-        QVERIFY(m_f->ui.shown().isEmpty());
-        QCOMPARE(opened(), 1);
-        m_f->ssh.answer("setsid", "missing\n");
-        w->CmdNewProcess_Load();
-        QTest::keyClicks(dialog->TextBox1, QStringLiteral("nosuchtool"));
-        QTest::mouseClick(dialog->ZemCommand1, Qt::LeftButton);
-        QCOMPARE(w->panelText(3), QStringLiteral("Failed to start Process"));
-    }
+    void initTestCase();
+    void init();
+    void cleanup();
+    void listsAndEndsAProcessThere();
+    void aCommandNameWithABlankStaysWhole();
+    void startsADetachedProcessThere();
 };
+
+void tst_RemoteProcessManager::initTestCase() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    RegisterAdminWindows();
+}
+
+void tst_RemoteProcessManager::init() {
+    m_f = std::make_unique<test::SshManagerFixture>();
+    m_f->ssh.answer("ps", "    1     0 root     systemd         /sbin/init\n"
+                          "  700     1 www      nginx           nginx: master process\n");
+    // process 1 is another user's: its executable and open files cannot be read
+    m_f->ssh.answer("cat", "cpu  1 2 3\nbtime 1798675200\n"
+                           "1 (systemd) S 0 1 1 0 -1 4194560 0 0 0 0 150 250 0 0 20 0 1 0 10 1000 10 0 0\n"
+                           "Name:\tsystemd\nPid:\t1\nVmRSS:\t    8192 kB\n"
+                           "700 (nginx) S 1 700 700 0 -1 4194560 0 0 0 0 7 3 0 0 20 0 1 0 500 1000 10 0 0\n"
+                           "Name:\tnginx\nPid:\t700\nVmRSS:\t    2048 kB\n");
+    m_f->ssh.answer("find",
+                    "E /proc/700/exe /usr/sbin/nginx\nF /proc/700/fd\nF /proc/700/fd\nF /proc/700/fd\n");
+    m_f->ssh.answerWith(
+        "kill_700",
+        "case \"$1\" in\n"
+        "  -TERM) : > \"$KV_FAKE_SSH/ended\";;\n"
+        "  -0) [ -f \"$KV_FAKE_SSH/ended\" ] && { echo 'kill: (700) - No such process' >&2; exit 1; };;\n"
+        "esac\nexit 0\n");
+}
+
+void tst_RemoteProcessManager::cleanup() {
+    test::closeAllWindows();
+    m_f.reset();
+}
+
+void tst_RemoteProcessManager::listsAndEndsAProcessThere() {
+    ProcessManagerNow* w = connected();
+    QVERIFY(w->isConnected);
+    QCOMPARE(column(w, 0), (QStringList{"systemd", "nginx"}));
+    QCOMPARE(column(w, 1), (QStringList{"1", "700"}));
+    const QStringList nginx =
+        w->objectRows().rowCount() > 1
+            ? QStringList{w->objectRows().cell(1, 3), w->objectRows().cell(1, 5), w->objectRows().cell(1, 7)}
+            : QStringList();
+    QCOMPARE(nginx.value(0), QStringLiteral("/usr/sbin/nginx"));
+    QCOMPARE(nginx.value(1), QStringLiteral("2,048 kb")); // VmRSS in bytes, shown in kB
+    QCOMPARE(nginx.value(2), QStringLiteral("3"));
+    QVERIFY(w->objectRows().cell(0, 7).isEmpty()); // unreadable: no value
+
+    selectRow(w->lstProcess(), 1);
+    w->menuWindow()->KillProcess->trigger();
+    QCOMPARE(m_f->ssh.runs().contains(QStringList({"kill", "-TERM", "--", "700"})), true);
+    QVERIFY(!m_f->ssh.runs().contains(QStringList({"kill", "-KILL", "--", "700"}))); // it went on TERM
+    QCOMPARE(opened(), 1);
+    QCOMPARE(m_f->ssh.directRequests(), 0);
+}
+
+void tst_RemoteProcessManager::aCommandNameWithABlankStaysWhole() {
+    // another user's process: no executable to read, so the name comes from ps and its status file
+    m_f->ssh.answer("ps", "  812     1 www      tmux: server    tmux new -d\n");
+    m_f->ssh.answer("cat",
+                    "cpu  1 2 3\nbtime 1798675200\n"
+                    "812 (tmux: server) S 1 812 812 0 -1 4194560 0 0 0 0 7 3 0 0 20 0 1 0 500 1000 10 0 0\n"
+                    "Name:\ttmux: server\nPid:\t812\nVmRSS:\t    1024 kB\n");
+    m_f->ssh.answer("find", "");
+    ProcessManagerNow* w = connected();
+    QTRY_COMPARE(column(w, 0), (QStringList{"tmux: server"}));
+    QCOMPARE(column(w, 1), (QStringList{"812"}));
+}
+
+void tst_RemoteProcessManager::startsADetachedProcessThere() {
+    m_f->ssh.answer("setsid", "4242\n");
+    ProcessManagerNow* w = connected();
+    w->CmdNewProcess_Load();
+    auto* dialog = WindowRegistry::instance().find<CreateProcess>(QStringLiteral("CreateProcess"));
+    QVERIFY(dialog);
+    QTest::keyClicks(dialog->TextBox1, QStringLiteral("\"/opt/my tools/job\" --at 'now; id'"));
+    QTest::mouseClick(dialog->ZemCommand1, Qt::LeftButton);
+    QStringList started;
+    for (const QStringList& run : m_f->ssh.runs())
+        if (run.value(0) == QLatin1String("setsid"))
+            started = run;
+    QCOMPARE(started.mid(0, 3), (QStringList{"setsid", "-f", "sh"}));
+    QCOMPARE(started.mid(5), (QStringList{"sh", "/opt/my tools/job", "--at", "'now;", "id'"}));
+    QVERIFY(m_f->ui.shown().isEmpty());
+    QCOMPARE(opened(), 1);
+    m_f->ssh.answer("setsid", "missing\n");
+    w->CmdNewProcess_Load();
+    QTest::keyClicks(dialog->TextBox1, QStringLiteral("nosuchtool"));
+    QTest::mouseClick(dialog->ZemCommand1, Qt::LeftButton);
+    QCOMPARE(w->panelText(3), QStringLiteral("Failed to start Process"));
+}
 
 QTEST_MAIN(tst_RemoteProcessManager)
 #include "tst_RemoteProcessManager.moc"

@@ -43,73 +43,82 @@ class tst_RemoteServiceManager final : public test::AskpassTestCase {
     }
 
 private Q_SLOTS:
-    void initTestCase() { RegisterAdminWindows(); }
-    void init() {
-        m_f = std::make_unique<test::SshManagerFixture>();
-        m_power = std::make_unique<test::FakePower>();
-        m_f->ssh.answer("systemctl_list-units", "cron.service loaded active running Regular background jobs\n"
-                                                "nginx.service loaded inactive dead A web server\n");
-        m_f->ssh.answer("systemctl_list-unit-files",
-                        "cron.service enabled enabled\nnginx.service disabled enabled\n");
-    }
-    void cleanup() {
-        test::closeAllWindows();
-        m_power.reset();
-        m_f.reset();
-    }
-
-    void startsAndRestartsThereOverOneConnection() {
-        ServiceManagerNow* w = connected();
-        QVERIFY(w->isConnected);
-        QCOMPARE(column(w, 2), (QStringList{"cron", "nginx"}));
-        QCOMPARE(column(w, 1), (QStringList{"Running", "Stopped"}));
-        selectRow(w->lstService(), 1);
-        w->StartSvc_Load();
-        QVERIFY(m_f->ssh.runs().contains(
-            QStringList({"systemctl", "--no-ask-password", "start", "--", "nginx.service"})));
-        QCOMPARE(w->panelText(3), QStringLiteral("Service listing done")); // listed again after the start
-
-        m_f->ui.answerMessage(QMessageBox::Yes);
-        w->butReboot_Load();
-        QCOMPARE(w->panelText(3), QStringLiteral("Function success"));
-        QCOMPARE(m_f->ssh.runs().last(), (QStringList{"systemctl", "--no-ask-password", "reboot"}));
-        QVERIFY(m_power->calls.isEmpty()); // this machine was never asked
-
-        int opened = 0;
-        for (const auto& call : m_f->ssh.calls())
-            opened += call.arguments.contains("-N");
-        QCOMPARE(opened, 1);
-        QCOMPARE(m_f->ssh.directRequests(), 0);
-        QVERIFY(m_f->ssh.masterOpen());
-        QTest::mouseClick(w->Disconnect, Qt::LeftButton);
-        QVERIFY(!m_f->ssh.masterOpen());
-        QVERIFY(m_f->ssh.calls().last().arguments.contains("exit"));
-    }
-
-    void accountPasswordShownNowhere() {
-        m_f->ssh.acceptPassword("pw of adm");
-        ServiceManagerNow* w = connected("adm", "pw of adm");
-        QVERIFY(w->isConnected);
-        QCOMPARE(w->panelText(4), QStringLiteral("LAB\\adm"));
-        for (int r = 0; r < w->eventRows()->rowCount(); ++r)
-            QVERIFY(!w->eventRows()->cell(r, 0).contains(QLatin1String("pw of")));
-        const auto calls = m_f->ssh.calls();
-        QCOMPARE(calls.first().password, QStringLiteral("pw of adm"));
-        QCOMPARE(calls.first().arguments.at(calls.first().arguments.indexOf("-l") + 1),
-                 QStringLiteral("adm"));
-        for (const auto& call : calls)
-            QVERIFY(!(call.arguments + call.environment).join(' ').contains(QLatin1String("pw of")));
-
-        // a refused key: the window says so in the platform's words
-        QTest::mouseClick(w->Disconnect, Qt::LeftButton);
-        m_f->ssh.failEveryCall(255, "web1: Permission denied (publickey).\n");
-        QTest::mouseClick(w->Option1, Qt::LeftButton);
-        QTest::mouseClick(w->butConnect, Qt::LeftButton);
-        QVERIFY(!w->isConnected);
-        QCOMPARE(w->ProgressLabel1->text(), QStringLiteral("Access is denied."));
-        QCOMPARE(w->panelText(1), QStringLiteral("Unable to connect"));
-    }
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startsAndRestartsThereOverOneConnection();
+    void accountPasswordShownNowhere();
 };
+
+void tst_RemoteServiceManager::initTestCase() {
+    RegisterAdminWindows();
+}
+
+void tst_RemoteServiceManager::init() {
+    m_f = std::make_unique<test::SshManagerFixture>();
+    m_power = std::make_unique<test::FakePower>();
+    m_f->ssh.answer("systemctl_list-units", "cron.service loaded active running Regular background jobs\n"
+                                            "nginx.service loaded inactive dead A web server\n");
+    m_f->ssh.answer("systemctl_list-unit-files",
+                    "cron.service enabled enabled\nnginx.service disabled enabled\n");
+}
+
+void tst_RemoteServiceManager::cleanup() {
+    test::closeAllWindows();
+    m_power.reset();
+    m_f.reset();
+}
+
+void tst_RemoteServiceManager::startsAndRestartsThereOverOneConnection() {
+    ServiceManagerNow* w = connected();
+    QVERIFY(w->isConnected);
+    QCOMPARE(column(w, 2), (QStringList{"cron", "nginx"}));
+    QCOMPARE(column(w, 1), (QStringList{"Running", "Stopped"}));
+    selectRow(w->lstService(), 1);
+    w->StartSvc_Load();
+    QVERIFY(m_f->ssh.runs().contains(
+        QStringList({"systemctl", "--no-ask-password", "start", "--", "nginx.service"})));
+    QCOMPARE(w->panelText(3), QStringLiteral("Service listing done")); // listed again after the start
+
+    m_f->ui.answerMessage(QMessageBox::Yes);
+    w->butReboot_Load();
+    QCOMPARE(w->panelText(3), QStringLiteral("Function success"));
+    QCOMPARE(m_f->ssh.runs().last(), (QStringList{"systemctl", "--no-ask-password", "reboot"}));
+    QVERIFY(m_power->calls.isEmpty()); // this machine was never asked
+
+    int opened = 0;
+    for (const auto& call : m_f->ssh.calls())
+        opened += call.arguments.contains("-N");
+    QCOMPARE(opened, 1);
+    QCOMPARE(m_f->ssh.directRequests(), 0);
+    QVERIFY(m_f->ssh.masterOpen());
+    QTest::mouseClick(w->Disconnect, Qt::LeftButton);
+    QVERIFY(!m_f->ssh.masterOpen());
+    QVERIFY(m_f->ssh.calls().last().arguments.contains("exit"));
+}
+
+void tst_RemoteServiceManager::accountPasswordShownNowhere() {
+    m_f->ssh.acceptPassword("pw of adm");
+    ServiceManagerNow* w = connected("adm", "pw of adm");
+    QVERIFY(w->isConnected);
+    QCOMPARE(w->panelText(4), QStringLiteral("LAB\\adm"));
+    for (int r = 0; r < w->eventRows()->rowCount(); ++r)
+        QVERIFY(!w->eventRows()->cell(r, 0).contains(QLatin1String("pw of")));
+    const auto calls = m_f->ssh.calls();
+    QCOMPARE(calls.first().password, QStringLiteral("pw of adm"));
+    QCOMPARE(calls.first().arguments.at(calls.first().arguments.indexOf("-l") + 1), QStringLiteral("adm"));
+    for (const auto& call : calls)
+        QVERIFY(!(call.arguments + call.environment).join(' ').contains(QLatin1String("pw of")));
+
+    // a refused key: the window says so in the platform's words
+    QTest::mouseClick(w->Disconnect, Qt::LeftButton);
+    m_f->ssh.failEveryCall(255, "web1: Permission denied (publickey).\n");
+    QTest::mouseClick(w->Option1, Qt::LeftButton);
+    QTest::mouseClick(w->butConnect, Qt::LeftButton);
+    QVERIFY(!w->isConnected);
+    QCOMPARE(w->ProgressLabel1->text(), QStringLiteral("Access is denied."));
+    QCOMPARE(w->panelText(1), QStringLiteral("Unable to connect"));
+}
 
 QTEST_MAIN(tst_RemoteServiceManager)
 #include "tst_RemoteServiceManager.moc"

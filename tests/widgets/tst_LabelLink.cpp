@@ -39,65 +39,72 @@ struct Form {
 class tst_LabelLink final : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void blueThenRedOnceClicked() {
-        Form f;
-        QSignalSpy clicks(f.link, &LabelLink::clicked);
-        QCOMPARE(textColour(f.link), QColor(0, 0, 255));
-        QVERIFY(!f.link->visited());
-        QTest::mouseClick(f.link, Qt::LeftButton);
-        QCOMPARE(clicks.size(), 1);
-        QVERIFY(f.link->visited());
-        QCOMPARE(textColour(f.link), QColor(255, 0, 0));
-        // a right click is no click
-        QTest::mouseClick(f.link, Qt::RightButton);
-        QCOMPARE(clicks.size(), 1);
-    }
-
-    void underlinedOnlyUnderThePointer() {
-        Form f;
-        QVERIFY(!f.link->font().underline());
-        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-        QCoreApplication::sendEvent(f.link, &enter);
-        QVERIFY(f.link->font().underline());
-        QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(f.link, &leave);
-        QVERIFY(!f.link->font().underline());
-        // a button released over the link takes the underline away too
-        QCoreApplication::sendEvent(f.link, &enter);
-        QTest::mouseRelease(f.link, Qt::RightButton);
-        QVERIFY(!f.link->font().underline());
-    }
-
-    void reachedWithTabAndClickedFromTheKeyboard_data() {
-        QTest::addColumn<int>("key");
-        QTest::newRow("Return") << int(Qt::Key_Return);
-        QTest::newRow("Enter") << int(Qt::Key_Enter);
-        QTest::newRow("Space") << int(Qt::Key_Space);
-    }
-    void reachedWithTabAndClickedFromTheKeyboard() {
-        QFETCH(int, key);
-        Form f;
-        f.window.activateWindow();
-        f.field->setFocus();
-        QTest::keyClick(f.field, Qt::Key_Tab);
-        QVERIFY(f.link->hasFocus());
-        QSignalSpy clicks(f.link, &LabelLink::clicked);
-        QTest::keyClick(f.link, Qt::Key(key));
-        QCOMPARE(clicks.size(), 1);
-        QCOMPARE(textColour(f.link), QColor(255, 0, 0));
-        QTest::keyClick(f.link, Qt::Key_A);
-        QCOMPARE(clicks.size(), 1);
-    }
-
-    void announcedByCaptionAndFrameTitle() {
-        Form f;
-        QCOMPARE(f.link->accessibleName(), QStringLiteral("Windows Services"));
-        QCOMPARE(f.link->accessibleDescription(), QStringLiteral("Resources"));
-        // made inside its frame, it knows the title at once
-        LabelLink direct(QStringLiteral("Shares"), f.frame);
-        QCOMPARE(direct.accessibleDescription(), QStringLiteral("Resources"));
-    }
+    void blueThenRedOnceClicked();
+    void underlinedOnlyUnderThePointer();
+    void reachedWithTabAndClickedFromTheKeyboard_data();
+    void reachedWithTabAndClickedFromTheKeyboard();
+    void announcedByCaptionAndFrameTitle();
 };
+
+void tst_LabelLink::blueThenRedOnceClicked() {
+    Form f;
+    QSignalSpy clicks(f.link, &LabelLink::clicked);
+    QCOMPARE(textColour(f.link), QColor(0, 0, 255));
+    QVERIFY(!f.link->visited());
+    QTest::mouseClick(f.link, Qt::LeftButton);
+    QCOMPARE(clicks.size(), 1);
+    QVERIFY(f.link->visited());
+    QCOMPARE(textColour(f.link), QColor(255, 0, 0));
+    // a right click is no click
+    QTest::mouseClick(f.link, Qt::RightButton);
+    QCOMPARE(clicks.size(), 1);
+}
+
+void tst_LabelLink::underlinedOnlyUnderThePointer() {
+    Form f;
+    QVERIFY(!f.link->font().underline());
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QCoreApplication::sendEvent(f.link, &enter);
+    QVERIFY(f.link->font().underline());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(f.link, &leave);
+    QVERIFY(!f.link->font().underline());
+    // a button released over the link takes the underline away too
+    QCoreApplication::sendEvent(f.link, &enter);
+    QTest::mouseRelease(f.link, Qt::RightButton);
+    QVERIFY(!f.link->font().underline());
+}
+
+void tst_LabelLink::reachedWithTabAndClickedFromTheKeyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void tst_LabelLink::reachedWithTabAndClickedFromTheKeyboard() {
+    QFETCH(int, key);
+    Form f;
+    f.window.activateWindow();
+    f.field->setFocus();
+    QTest::keyClick(f.field, Qt::Key_Tab);
+    QVERIFY(f.link->hasFocus());
+    QSignalSpy clicks(f.link, &LabelLink::clicked);
+    QTest::keyClick(f.link, Qt::Key(key));
+    QCOMPARE(clicks.size(), 1);
+    QCOMPARE(textColour(f.link), QColor(255, 0, 0));
+    QTest::keyClick(f.link, Qt::Key_A);
+    QCOMPARE(clicks.size(), 1);
+}
+
+void tst_LabelLink::announcedByCaptionAndFrameTitle() {
+    Form f;
+    QCOMPARE(f.link->accessibleName(), QStringLiteral("Windows Services"));
+    QCOMPARE(f.link->accessibleDescription(), QStringLiteral("Resources"));
+    // made inside its frame, it knows the title at once
+    LabelLink direct(QStringLiteral("Shares"), f.frame);
+    QCOMPARE(direct.accessibleDescription(), QStringLiteral("Resources"));
+}
 
 QTEST_MAIN(tst_LabelLink)
 #include "tst_LabelLink.moc"
