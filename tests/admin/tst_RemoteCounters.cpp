@@ -59,10 +59,7 @@ void tst_RemoteCounters::readsAnotherMachineWithCatOverOneConnection() {
     QCOMPARE(w->rows().cell(0, 1), QStringLiteral("2048.000"));
     QCOMPARE(w->rows().cell(1, 1), QStringLiteral("50.000"));
 
-    int opened = 0;
-    for (const auto& call : m_f->ssh.calls())
-        opened += call.arguments.contains("-N");
-    QCOMPARE(opened, 1);
+    QCOMPARE(m_f->ssh.mastersMade(), 1);
     QCOMPARE(m_f->ssh.directRequests(), 0);
     // each source once a collect, read there with cat
     const qsizetype before = m_f->ssh.runs().size();

@@ -35,12 +35,7 @@ class tst_RemoteProcessManager final : public test::AskpassTestCase {
             out << w->objectRows().cell(r, c);
         return out;
     }
-    int opened() const {
-        int n = 0;
-        for (const auto& call : m_f->ssh.calls())
-            n += call.arguments.contains("-N");
-        return n;
-    }
+    int opened() const { return m_f->ssh.mastersMade(); }
 
 private Q_SLOTS:
     void initTestCase();

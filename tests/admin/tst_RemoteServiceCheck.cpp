@@ -22,12 +22,7 @@ class tst_RemoteServiceCheck final : public test::AskpassTestCase {
     static void click(QWidget* w, const char* button) {
         QTest::mouseClick(test::child<QPushButton>(w, QLatin1String(button)), Qt::LeftButton);
     }
-    int opened() const {
-        int n = 0;
-        for (const auto& call : m_f->ssh.calls())
-            n += call.arguments.contains("-N");
-        return n;
-    }
+    int opened() const { return m_f->ssh.mastersMade(); }
 
 private Q_SLOTS:
     void initTestCase();

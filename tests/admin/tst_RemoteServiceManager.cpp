@@ -86,10 +86,7 @@ void tst_RemoteServiceManager::startsAndRestartsThereOverOneConnection() {
     QCOMPARE(m_f->ssh.runs().last(), (QStringList{"systemctl", "--no-ask-password", "reboot"}));
     QVERIFY(m_power->calls.isEmpty()); // this machine was never asked
 
-    int opened = 0;
-    for (const auto& call : m_f->ssh.calls())
-        opened += call.arguments.contains("-N");
-    QCOMPARE(opened, 1);
+    QCOMPARE(m_f->ssh.mastersMade(), 1);
     QCOMPARE(m_f->ssh.directRequests(), 0);
     QVERIFY(m_f->ssh.masterOpen());
     QTest::mouseClick(w->Disconnect, Qt::LeftButton);

@@ -54,6 +54,13 @@ public:
     // Each remote tool run: its name, then its arguments.
     QList<QStringList> runs() const;
     bool masterOpen() const;
+    // How many master connections were made ("-N" calls).
+    int mastersMade() const {
+        int n = 0;
+        for (const Call& call : calls())
+            n += call.arguments.contains(QStringLiteral("-N"));
+        return n;
+    }
     int directRequests() const; // remote commands run with no master open
     QString folder() const { return m_dir.path(); }
 
