@@ -2,7 +2,7 @@
 
 #include "platform/LocalComputer.h"
 #include "platform/LocalManagement.h"
-#include "platform/RemoteManagement.h"
+#include "platform/RemoteServiceControl.h"
 #include "platform/SystemdServiceManager.h"
 
 #include <QFileInfo>

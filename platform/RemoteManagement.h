@@ -11,7 +11,6 @@
 // available". The connection ends with the object.
 
 #include "platform/Management.h"
-#include "platform/ServiceControl.h"
 #include "platform/SshTransport.h"
 #include "platform/SystemdServices.h"
 
@@ -21,12 +20,7 @@ namespace kv::platform {
 // part after the backslash; the domain never reaches ssh.
 std::unique_ptr<Services> connectRemote(const ConnectRequest& request, QString* error);
 
-// The service control manager of another machine over its systemctl, and the service tool ("start"
-// or "stop", the service) run there: both on one connection to that machine with the current logon,
-// made at first use and kept until endServiceConnections().
-std::unique_ptr<ServiceManagerHandle> openRemoteServiceManager(const QString& machine, quint32* lastError);
-void startRemoteServiceTool(const QString& machine, const QStringList& verbAndService, QObject* context,
-                            std::function<void(const ToolResult&)> finished);
-void endServiceConnections();
+// The runner of the tools of `transport`'s machine, with LC_ALL=C.
+ToolRun runnerOf(const SshTransport* transport);
 
 } // namespace kv::platform
