@@ -3,7 +3,7 @@
 // The /proc side of the performance counters: the counters offered, their sources, one reading of
 // the sources a query needs, and the counter paths. The queries over them are in PerfCounters.cpp.
 
-#include "platform/PerfCounters.h"
+#include "platform/CounterSources.h"
 
 #include <QByteArray>
 #include <QHash>
