@@ -58,13 +58,27 @@ QString InventoryLog::line(const QDateTime& when, const QString& domain, const Q
 bool InventoryLog::begin(const QString& folder, const QString& server, const QDate& day,
                          const QString& suffix) {
     discard();
+    m_error.clear();
     m_path = QDir(folder).filePath(fileName(server, day, suffix));
     m_file = std::make_unique<QSaveFile>(m_path);
     if (!m_file->open(QIODevice::WriteOnly)) {
-        m_file.reset();
+        fail();
         return false;
     }
     return true;
+}
+
+void InventoryLog::fail() {
+    const QFileInfo at(m_path);
+    // QSaveFile names no cause when the folder is missing or a folder stands in the file's place
+    QString cause = m_file->errorString();
+    if (at.isDir())
+        cause = QStringLiteral("a folder of that name is in its place");
+    else if (!at.dir().exists())
+        cause = QStringLiteral("its folder does not exist");
+    m_error = QStringLiteral("The inventory log %1 cannot be written: %2")
+                  .arg(QDir::toNativeSeparators(m_path), cause);
+    m_file.reset();
 }
 
 void InventoryLog::write(const QString& line) {
@@ -75,9 +89,12 @@ void InventoryLog::write(const QString& line) {
 bool InventoryLog::commit() {
     if (!m_file)
         return false;
-    const bool ok = m_file->commit();
+    if (!m_file->commit()) {
+        fail();
+        return false;
+    }
     m_file.reset();
-    return ok;
+    return true;
 }
 
 void InventoryLog::discard() {

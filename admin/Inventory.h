@@ -45,19 +45,24 @@ public:
                         const QStringList& fields, const QLocale& locale = QLocale());
 
     // Starts the day's log of `server` in `folder`; false (and nothing written later) when the
-    // temporary file can't be made.
+    // temporary file can't be made, error() then telling why.
     bool begin(const QString& folder, const QString& server, const QDate& day, const QString& suffix);
     void write(const QString& line);
-    // The normal end: the day's file is replaced. False when it could not be.
+    // The normal end: the day's file is replaced. False when it could not be, error() telling why.
     bool commit();
     // A listing that broke off: the day's file stays as it was.
     void discard();
     bool isOpen() const { return m_file != nullptr; }
     QString path() const { return m_path; }
+    // "The inventory log PATH cannot be written: CAUSE" once begin() or commit() failed, else empty.
+    QString error() const { return m_error; }
 
 private:
+    void fail();
+
     std::unique_ptr<QSaveFile> m_file;
     QString m_path;
+    QString m_error;
 };
 
 namespace inventory {

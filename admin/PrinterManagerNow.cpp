@@ -106,9 +106,12 @@ void PrinterManagerNow::ListPrinter(platform::Services* objSWbemServices) {
     if (broken || total == 0) {
         SetStatusPanel(2, QString());
         SetStatusPanel(3, QStringLiteral(" Empty or Missing Class"));
+        // beside the class's text: why there is nothing, a failure or no CUPS there
+        SetStatusPanel(2, !queried ? error : set.failAt == 0 ? set.failure : set.missingText(connectedServer()));
         ProgressLabel1->setText(QStringLiteral("End enumerating..."));
         if (!broken)
             log.commit(); // no printer: the day's log is empty; a failed request keeps the earlier one
+        tellInventory(log.error());
         return;
     }
     xpProgress1->setMaximum(total);
@@ -139,6 +142,7 @@ void PrinterManagerNow::ListPrinter(platform::Services* objSWbemServices) {
     ProgressLabel1->setText(QStringLiteral("End enumerating..."));
     SetStatusPanel(3, QStringLiteral("Printer listing done"));
     SetStatusPanel(2, QString());
+    tellInventory(log.error());
     ListView_AutoSize(objectList);
 }
 
@@ -184,7 +188,8 @@ void PrinterManagerNow::printerCommand(int operation, Target target, const QStri
         ProgressLabel1->setText(QString::number(result.code));
         return;
     }
-    if (!result.page.isEmpty() && !OpenPrintingPage(result.page))
+    if (!result.page.isEmpty() &&
+        !OpenPrintingPage(result.page, result.host.isEmpty() ? QStringLiteral("localhost") : result.host))
         ProgressLabel1->setText(QString::number(2));
 }
 

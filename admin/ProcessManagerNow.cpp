@@ -117,7 +117,9 @@ void ProcessManagerNow::ListProcess(platform::Services* objSWbemServices) {
                 QString owner = QStringLiteral("\\");
                 int result = -1;
                 QVariantMap out;
-                if (objSWbemServices->ExecMethodOut(o, QStringLiteral("GetOwner"), {}, &result, &out, &error))
+                QString ownerError;
+                if (objSWbemServices->ExecMethodOut(o, QStringLiteral("GetOwner"), {}, &result, &out,
+                                                    &ownerError))
                     owner = plain(out.value(QStringLiteral("Domain"))) + QLatin1Char('\\') +
                             plain(out.value(QStringLiteral("User")));
                 QStringList cells{plain(o.property(QStringLiteral("Name"))),
@@ -137,6 +139,8 @@ void ProcessManagerNow::ListProcess(platform::Services* objSWbemServices) {
             });
         // the collection broke off: the day's earlier log stays
         listed = walk.ending != platform::ObjectWalk::Failed;
+        if (!listed)
+            error = walk.error;
     }
     if (listed)
         log.commit();
@@ -144,6 +148,9 @@ void ProcessManagerNow::ListProcess(platform::Services* objSWbemServices) {
     ListView_AutoSize(objectList);
     SetStatusPanel(2, QString());
     SetStatusPanel(3, QStringLiteral("Process listing done"));
+    if (!listed) // the cause beside the closing text, as the other listings show theirs
+        SetStatusPanel(2, error.isEmpty() ? QLatin1String(platform::errors::kUnavailable) : error);
+    tellInventory(log.error());
 }
 
 void ProcessManagerNow::CmdNewProcess_Load() {

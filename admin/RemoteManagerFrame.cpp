@@ -4,6 +4,7 @@
 #include "common/AppFolder.h"
 #include "common/DateTimeText.h"
 #include "platform/Colours.h"
+#include "platform/Ui.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/ComboEntry.h"
 #include "widgets/DomainServerBoxes.h"
@@ -29,22 +30,6 @@
 
 namespace kv {
 
-namespace {
-
-QFrame* makeLamp(QWidget* parent, const QString& name, const QColor& colour, const QString& state) {
-    auto* lamp = makeNamed<QFrame>(name, parent);
-    lamp->setFixedSize(9, 9);
-    lamp->setFrameShape(QFrame::Box);
-    lamp->setAutoFillBackground(true);
-    QPalette palette = lamp->palette();
-    palette.setColor(QPalette::Window, colour);
-    lamp->setPalette(palette);
-    lamp->setAccessibleName(state);
-    return lamp;
-}
-
-} // namespace
-
 RemoteManagerFrame::Listing::Listing(RemoteManagerFrame* frame)
     : m_frame(frame)
     , m_outer(!frame->m_listing) {
@@ -55,6 +40,7 @@ RemoteManagerFrame::Listing::~Listing() {
     if (!m_frame || !m_outer)
         return;
     m_frame->m_listing = false;
+    m_frame->tellLostConnection();
     if (m_frame->m_closePending)
         m_frame->close();
 }
@@ -94,9 +80,9 @@ void RemoteManagerFrame::buildForm(const RemoteManagerConfig& config) {
     txtPassword = makeLineEdit(logon, QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
     Shape1 =
-        makeLamp(logon, QStringLiteral("Shape1"), fromWindowsColour(0xFF), QStringLiteral("Disconnected"));
+        makeSquare(logon, QStringLiteral("Shape1"), fromWindowsColour(0xFF), QStringLiteral("Disconnected"));
     Shape2 =
-        makeLamp(logon, QStringLiteral("Shape2"), fromWindowsColour(0xFF00), QStringLiteral("Connected"));
+        makeSquare(logon, QStringLiteral("Shape2"), fromWindowsColour(0xFF00), QStringLiteral("Connected"));
     grid->addWidget(Option1, 0, 0);
     grid->addWidget(Option3, 0, 1);
     grid->addWidget(makeLabel(logon, QStringLiteral("Label7"), QStringLiteral("Domain"), ComboDomaine), 1, 0);
@@ -199,10 +185,26 @@ QString RemoteManagerFrame::panelText(int panel) const {
     return BarStatus->text(panel);
 }
 
+// A request found the connection gone: the window must not stay "Connected" over it.
+bool RemoteManagerFrame::tellLostConnection() {
+    if (!m_services || !m_services->connectionLost())
+        return false;
+    DisconnectWmi();
+    SetStatusPanel(2, QStringLiteral("Connect again"));
+    return true;
+}
+
 bool RemoteManagerFrame::requireConnected() {
+    tellLostConnection();
     if (!isConnected)
         SetStatusPanel(1, QStringLiteral("Disconnected"));
     return isConnected;
+}
+
+void RemoteManagerFrame::tellInventory(const QString& error) {
+    if (!error.isEmpty() && error != m_toldInventory)
+        ui::MsgBox(this, error);
+    m_toldInventory = error;
 }
 
 void RemoteManagerFrame::SetStatusPanel(int panel, const QString& text) {
@@ -299,6 +301,7 @@ void RemoteManagerFrame::ConnectWmi() {
         SetStatusPanel(1, QStringLiteral("Unable to connect"));
         for (int p = 2; p <= 4; ++p)
             SetStatusPanel(p, QString());
+        SetStatusPanel(2, error); // the cause, whatever the label above the list shows
         isConnected = false;
         showLamp(false);
         m_services.reset();

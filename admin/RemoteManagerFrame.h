@@ -107,7 +107,11 @@ protected:
     explicit RemoteManagerFrame(const RemoteManagerConfig& config, QWidget* parent = nullptr);
 
     // An action needs a connection: without one, panel 1 says "Disconnected" and it does nothing.
+    // One a request found gone is ended first, the window saying "Connect again".
     bool requireConnected();
+    // After a listing: the inventory log's failure (InventoryLog::error()) in a box, once while it
+    // stays the same.
+    void tellInventory(const QString& error);
 
     // The window's listing, with the connection just made or kept.
     virtual void listObjects(platform::Services* services) = 0;
@@ -139,6 +143,7 @@ protected:
 private:
     void buildForm(const RemoteManagerConfig& config);
     void showLamp(bool connected);
+    bool tellLostConnection();
     void clearForConnect(bool panel1);
     void showPopup(const QPoint& at);
 
@@ -154,6 +159,7 @@ private:
     bool m_coloured = false;
     bool m_listing = false;
     bool m_closePending = false;
+    QString m_toldInventory;
 };
 
 } // namespace kv

@@ -99,6 +99,7 @@ void ServiceManagerNow::ListService(platform::Services* objSWbemServices) {
     };
     if (!queried) {
         noService(error);
+        tellInventory(log.error());
         return;
     }
 
@@ -141,6 +142,7 @@ void ServiceManagerNow::ListService(platform::Services* objSWbemServices) {
     ProgressLabel1->setText(QStringLiteral("End enumerating..."));
     SetStatusPanel(2, QString());
     SetStatusPanel(3, QStringLiteral("Service listing done"));
+    tellInventory(log.error());
     sorter().AttachControl(objectList);
     sorter().AjusterLargeurDesColonnes(1);
 }

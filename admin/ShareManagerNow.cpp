@@ -114,8 +114,11 @@ void ShareManagerNow::ListShare(platform::Services* objSWbemServices) {
     platform::ObjectSet set;
     QString error;
     if (!objSWbemServices ||
-        !objSWbemServices->ExecQuery(QLatin1String(platform::requests::kShares), &set, &error))
+        !objSWbemServices->ExecQuery(QLatin1String(platform::requests::kShares), &set, &error)) {
+        SetStatusPanel(2, error.isEmpty() ? QLatin1String(platform::errors::kUnavailable) : error);
+        tellInventory(log.error());
         return; // the day's earlier log stays
+    }
 
     const int count = set.readable();
     if (count > 0)
@@ -146,7 +149,9 @@ void ShareManagerNow::ListShare(platform::Services* objSWbemServices) {
         return;
     SetStatusPanel(2, QString());
     SetStatusPanel(3, QStringLiteral("Share listing done"));
+    SetStatusPanel(2, set.missingText(connectedServer())); // no Samba there: why the list is empty
     ListView_AutoSize(objectList);
+    tellInventory(log.error());
 }
 
 void ShareManagerNow::RefreshShare_Load() {

@@ -1,12 +1,14 @@
 #include "app/CommandLine.h"
 #include "common/AppFolder.h"
 #include "common/AppSetup.h"
+#include "platform/Signals.h"
 #include "platform/SshTransport.h"
 #include "platform/Ui.h"
 #include "shell/ConsoleWindows.h"
 #include "shell/MDIConsole.h"
 
 #include <QApplication>
+#include <QPointer>
 
 int main(int argc, char* argv[]) {
     // started by ssh as its askpass program: hand the password over and end, before anything else
@@ -32,5 +34,11 @@ int main(int argc, char* argv[]) {
     auto* console = new kv::MDIConsole; // deletes itself when closed
     console->show();
     console->MDIForm_Load();
+    // SIGTERM and SIGINT end the console as closing its main window does
+    kv::platform::endOnSignals([main = QPointer<kv::MDIConsole>(console)] {
+        if (main)
+            main->close();
+        QCoreApplication::quit();
+    });
     return app.exec();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The date and time of event lines and print titles: the locale's short date with a four-digit
-// year, one blank, then "HH:mm:ss".
+// The date and time of event lines, inventory lines and print titles: the locale's short date with
+// a four-digit year (yyyy-MM-dd where that date holds words or blanks), one blank, then "HH:mm:ss".
 
 #include <QDateTime>
 #include <QLocale>

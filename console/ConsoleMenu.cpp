@@ -60,7 +60,7 @@ const QList<ConsoleMenuEntry>& ConsoleMenu::entries() {
             ConsoleMenuEntry e =
                 entry(2, ++item, QLatin1String(f.caption), A::FileView, f.kind, ParserFlavour::Alarm);
             e.waitDuringChoice = f.kind == Kind::Perfmon || f.kind == Kind::Service || f.kind == Kind::Action;
-            e.endText = f.kind == Kind::Process || f.kind == Kind::Share ? QStringLiteral("Loaded") : loaded;
+            e.endText = loaded;
             e.failText = noFile;
             t << e;
         }

@@ -336,6 +336,8 @@ bool Console_Main::importFile(const ConsoleMenuEntry& entry, const QString& path
         SetPanelCount({});
         SetPanelMessage(entry.failText);
         BarStatus->panel(4)->setToolTip(result.error);
+        // the panel keeps its text; the cause is told once, as the report windows tell theirs
+        ui::MsgBox(this, result.error, QMessageBox::Ok, QMessageBox::Warning);
         return false;
     }
     if (entry.cleaningTexts && result.rowsRemoved > 0)

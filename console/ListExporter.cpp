@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModel>
 #include <QIODevice>
+#include <QRegularExpression>
 
 namespace kv {
 
@@ -71,7 +72,22 @@ QList<int> measure(const QAbstractItemModel& list, int firstLimit, int otherLimi
     return widths;
 }
 
-QString csvCell(const QString& text, const QString& separator, const QString& enclose) {
+// A spreadsheet that opens the file runs a cell beginning with one of these as a formula; a signed
+// number ("-2147023174", "+1.5") stays a number.
+bool readAsFormula(const QString& text) {
+    if (text.isEmpty())
+        return false;
+    const QChar first = text.front();
+    if (first == QLatin1Char('=') || first == QLatin1Char('@'))
+        return true;
+    if (first != QLatin1Char('+') && first != QLatin1Char('-'))
+        return false;
+    static const QRegularExpression number(QStringLiteral("^[+-][0-9]+([.,][0-9]+)?$"));
+    return text.size() > 1 && !number.match(text).hasMatch();
+}
+
+QString csvCell(const QString& cell, const QString& separator, const QString& enclose) {
+    const QString text = readAsFormula(cell) ? QLatin1Char('\'') + cell : cell;
     if (!enclose.isEmpty()) {
         QString t = text;
         return enclose + t.replace(enclose, enclose + enclose) + enclose;

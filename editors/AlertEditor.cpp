@@ -366,7 +366,14 @@ void AlertEditor::SelectCMD_Click() {
     const QString chosen = ui::GetOpenFileName(this, QString(), folder, QStringLiteral("*.bat"));
     if (chosen.isEmpty())
         return;
-    m_text8->setText(ScriptPath(folder).fromChosen(chosen));
+    const ScriptPath scripts(folder);
+    const QString name = scripts.fromChosen(chosen);
+    // refused at the pick with the message "Verify" would give; the field keeps what it held
+    if (const auto refused = scripts.refusal(name)) {
+        ui::MsgBox(this, *refused);
+        return;
+    }
+    m_text8->setText(name);
 }
 
 void AlertEditor::regtext5_Click() {

@@ -4,20 +4,31 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
 namespace kv::platform {
 
-CounterBrowser::CounterBrowser(const CounterCatalogue& catalogue, QWidget* parent)
+CounterBrowser::CounterBrowser(const CounterCatalogue& catalogue, QWidget* parent, CatalogueOf catalogueOf)
     : QDialog(parent)
-    , m_catalogue(catalogue) {
+    , m_catalogue(catalogue)
+    , m_catalogueOf(std::move(catalogueOf)) {
     setWindowTitle(tr("Performance counters"));
     auto* form = new QFormLayout(this);
 
-    auto* machine = new QLabel(QStringLiteral("\\\\") + catalogue.machine, this);
-    machine->setObjectName(QStringLiteral("Machine"));
-    form->addRow(tr("Computer:"), machine);
+    // another computer's counters: its name typed here, listed when the field is left
+    m_machine = new QLineEdit(QStringLiteral("\\\\") + catalogue.machine, this);
+    m_machine->setObjectName(QStringLiteral("Machine"));
+    auto* machineLabel = new QLabel(tr("Co&mputer:"), this);
+    machineLabel->setBuddy(m_machine);
+    form->addRow(machineLabel, m_machine);
+    m_machineError = new QLabel(this);
+    m_machineError->setObjectName(QStringLiteral("MachineError"));
+    m_machineError->setTextFormat(Qt::PlainText);
+    m_machineError->setWordWrap(true);
+    m_machineError->setVisible(false);
+    form->addRow(m_machineError);
 
     m_level = new QLabel(this);
     m_level->setObjectName(QStringLiteral("DetailLevel"));
@@ -28,8 +39,6 @@ CounterBrowser::CounterBrowser(const CounterCatalogue& catalogue, QWidget* paren
 
     m_objects = new QComboBox(this);
     m_objects->setObjectName(QStringLiteral("Objects"));
-    for (const CounterObject& o : catalogue.objects)
-        m_objects->addItem(o.name);
     auto* objectLabel = new QLabel(tr("Performance &object:"), this);
     objectLabel->setBuddy(m_objects);
     form->addRow(objectLabel, m_objects);
@@ -55,7 +64,48 @@ CounterBrowser::CounterBrowser(const CounterCatalogue& catalogue, QWidget* paren
     form->addRow(buttons);
 
     connect(m_objects, &QComboBox::currentIndexChanged, this, &CounterBrowser::showObject);
+    connect(m_machine, &QLineEdit::editingFinished, this, &CounterBrowser::machineEntered);
+    // Enter in the field lists that computer; it does not add
+    buttons->button(QDialogButtonBox::Ok)->setAutoDefault(false);
+    showObjects();
+}
+
+void CounterBrowser::showObjects() {
+    const QSignalBlocker quiet(m_objects);
+    m_objects->clear();
+    for (const CounterObject& o : std::as_const(m_catalogue.objects))
+        m_objects->addItem(o.name);
+    m_objects->setCurrentIndex(m_catalogue.objects.isEmpty() ? -1 : 0);
     showObject(m_objects->currentIndex());
+}
+
+void CounterBrowser::machineEntered() {
+    QString name = m_machine->text().trimmed();
+    while (name.startsWith(QLatin1Char('\\')))
+        name.remove(0, 1);
+    const bool listed = !m_catalogue.objects.isEmpty();
+    if (name.isEmpty() || (listed && name.compare(m_catalogue.machine, Qt::CaseInsensitive) == 0)) {
+        m_machine->setText(QStringLiteral("\\\\") + m_catalogue.machine);
+        return;
+    }
+    QString error;
+    CounterCatalogue other;
+    if (m_catalogueOf)
+        other = m_catalogueOf(name, &error);
+    else
+        error = tr("Only the counters of \\\\%1 can be browsed here").arg(m_catalogue.machine);
+    if (other.objects.isEmpty()) {
+        // nothing of that computer: nothing to add until one is listed
+        m_catalogue = CounterCatalogue{name, {}};
+        m_machineError->setText(error);
+        m_machineError->setVisible(true);
+    } else {
+        m_catalogue = other;
+        m_machineError->clear();
+        m_machineError->setVisible(false);
+    }
+    m_machine->setText(QStringLiteral("\\\\") + m_catalogue.machine);
+    showObjects();
 }
 
 // The first counter and the first instance start chosen, so "Add" alone adds one counter.

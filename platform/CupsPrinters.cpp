@@ -50,15 +50,19 @@ bool CupsPrinters::list(ObjectSet* set, QString* error) {
     *set = ObjectSet();
     const ToolResult printers =
         m_run(QStringLiteral("lpstat"), {QStringLiteral("-p")}, ToolRunner::kListingTimeoutMs);
-    if (printers.outcome == ToolResult::TimedOut) {
+    if (printers.cutShort()) {
         *error = printers.error;
         return false;
+    }
+    if (printers.outcome == ToolResult::NotInstalled) {
+        set->missingProduct = QStringLiteral("CUPS");
+        set->missingTool = QStringLiteral("lpstat");
     }
     if (!printers.succeeded())
         return true; // no CUPS here, or no scheduler answering
     const ToolResult devices =
         m_run(QStringLiteral("lpstat"), {QStringLiteral("-v")}, ToolRunner::kListingTimeoutMs);
-    if (devices.outcome == ToolResult::TimedOut) {
+    if (devices.cutShort()) {
         *error = devices.error;
         return false;
     }

@@ -57,7 +57,7 @@ qint64 bootTime() {
     static const qint64 boot = [] {
         for (const QByteArray& line : readProc(QStringLiteral("/proc/stat")).split('\n'))
             if (line.startsWith("btime "))
-                return line.mid(6).trimmed().toLongLong();
+                return qMax<qint64>(0, procNumber(line.mid(6).trimmed()));
         return qint64(0);
     }();
     return boot;
@@ -73,10 +73,6 @@ qint64 ticksPerSecond() {
     return ticks;
 }
 
-// 100 ns units of a count of clock ticks.
-qlonglong hundredNanoseconds(qint64 ticks) {
-    return qlonglong(ticks) * 10'000'000LL / ticksPerSecond();
-}
 
 QVariant handleCount(const char* dir) {
     DIR* fds = ::opendir(procPath(dir, "fd").constData());
@@ -116,13 +112,50 @@ Stat parseStat(const QByteArray& text) {
     // fields[0] is field 3 of the line (the state)
     if (fields.size() < 20 || fields.at(0).size() != 1)
         return stat;
-    bool ok1 = false, ok2 = false, ok3 = false;
     stat.state = fields.at(0).at(0);
-    stat.utime = fields.at(11).toLongLong(&ok1);
-    stat.stime = fields.at(12).toLongLong(&ok2);
-    stat.starttime = fields.at(19).toLongLong(&ok3);
-    stat.ok = ok1 && ok2 && ok3;
+    stat.utime = procNumber(fields.at(11));
+    stat.stime = procNumber(fields.at(12));
+    stat.starttime = procNumber(fields.at(19));
+    stat.ok = true;
     return stat;
+}
+
+qint64 procNumber(QByteArrayView text) {
+    if (text.isEmpty() || text.front() < '0' || text.front() > '9')
+        return -1;
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    return ok ? value : -1;
+}
+
+QVariant hundredNanoseconds(qint64 ticks, qint64 ticksPerSecond) {
+    qint64 units = 0;
+    if (ticks < 0 || ticksPerSecond <= 0 || __builtin_mul_overflow(ticks, 10'000'000LL, &units))
+        return {};
+    return qlonglong(units / ticksPerSecond);
+}
+
+QVariant bytes(qint64 count, qint64 unit) {
+    qint64 product = 0;
+    if (count < 0 || __builtin_mul_overflow(count, unit, &product))
+        return {};
+    return qlonglong(product);
+}
+
+QVariant creationDate(qint64 bootSeconds, qint64 startTicks, qint64 ticksPerSecond) {
+    qint64 bootMs = 0, startMs = 0, ms = 0;
+    // whole seconds and the rest apart, so no product passes the range before the check
+    if (bootSeconds <= 0 || startTicks < 0 || ticksPerSecond <= 0 ||
+        __builtin_mul_overflow(bootSeconds, 1000LL, &bootMs) ||
+        __builtin_mul_overflow(startTicks / ticksPerSecond, 1000LL, &startMs) ||
+        __builtin_add_overflow(bootMs, startMs, &ms) ||
+        __builtin_add_overflow(ms, startTicks % ticksPerSecond * 1000 / ticksPerSecond, &ms))
+        return {};
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(ms);
+    // the date field has four year digits
+    if (!when.isValid() || when.date().year() > 9999)
+        return {};
+    return cimDateTime(when);
 }
 
 QString cimDateTime(const QDateTime& when) {
@@ -166,15 +199,12 @@ bool addDetails(const char* dir, QVariantMap* p) {
     const Stat stat = parseStat(readProc(procPath(dir, "stat").constData()));
     if (!stat.ok || stat.state == 'Z' || stat.state == 'X')
         return false;
-    const qint64 startMs = bootTime() * 1000 + stat.starttime * 1000 / ticksPerSecond();
-    p->insert(QStringLiteral("CreationDate"), cimDateTime(QDateTime::fromMSecsSinceEpoch(startMs)));
-    p->insert(QStringLiteral("KernelModeTime"), hundredNanoseconds(stat.stime));
-    p->insert(QStringLiteral("UserModeTime"), hundredNanoseconds(stat.utime));
+    p->insert(QStringLiteral("CreationDate"), creationDate(bootTime(), stat.starttime, ticksPerSecond()));
+    p->insert(QStringLiteral("KernelModeTime"), hundredNanoseconds(stat.stime, ticksPerSecond()));
+    p->insert(QStringLiteral("UserModeTime"), hundredNanoseconds(stat.utime, ticksPerSecond()));
     // statm is far shorter to read and parse than status; its second field is the resident set
     const QList<QByteArray> statm = readProc(procPath(dir, "statm").constData()).split(' ');
-    bool ok = false;
-    const qlonglong pages = statm.value(1).toLongLong(&ok);
-    p->insert(QStringLiteral("WorkingSetSize"), ok ? QVariant(pages * pageSize()) : QVariant());
+    p->insert(QStringLiteral("WorkingSetSize"), bytes(procNumber(statm.value(1)), pageSize()));
     p->insert(QStringLiteral("HandleCount"), handleCount(dir));
     if (p->value(QStringLiteral("ExecutablePath")).toString().isEmpty())
         p->insert(QStringLiteral("ExecutablePath"), QVariant());

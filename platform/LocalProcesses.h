@@ -11,14 +11,26 @@
 namespace kv::platform::processes {
 
 // The fields of /proc/<id>/stat that the listing uses; ok false when the text is not such a line.
+// A figure that is no number or out of range is -1.
 struct Stat {
     bool ok = false;
     char state = '?';
-    qint64 utime = 0; // clock ticks
-    qint64 stime = 0;
-    qint64 starttime = 0; // clock ticks after boot
+    qint64 utime = -1; // clock ticks
+    qint64 stime = -1;
+    qint64 starttime = -1; // clock ticks after boot
 };
 Stat parseStat(const QByteArray& text);
+
+// The figures of /proc, local or remote, range-checked: Null where a figure is unknown (negative)
+// or its product passes the 64-bit range, shown as a missing one is.
+// A decimal count of /proc as a number; -1 when it is none or out of range.
+qint64 procNumber(QByteArrayView text);
+// 100 ns units of a count of clock ticks.
+QVariant hundredNanoseconds(qint64 ticks, qint64 ticksPerSecond);
+// `count` times `unit` (pages or kB into bytes).
+QVariant bytes(qint64 count, qint64 unit);
+// The start, as cimDateTime(), of a process started `startTicks` after a boot at `bootSeconds`.
+QVariant creationDate(qint64 bootSeconds, qint64 startTicks, qint64 ticksPerSecond);
 
 // "yyyymmddHHMMSS.mmmmmm" and the offset from UTC in minutes with its sign and three digits.
 QString cimDateTime(const QDateTime& when);

@@ -38,6 +38,8 @@ public:
     virtual int terminateProcess(qint64 id) = 0;
     // The one Win32_OperatingSystem object.
     virtual bool operatingSystem(ObjectSet* set, QString* error) = 0;
+    // True once the connection itself is gone (another machine's); this machine never loses it.
+    virtual bool connectionLost() const { return false; }
 };
 
 class ManagedServices final : public Services {
@@ -52,6 +54,7 @@ public:
     bool ExecMethodOut(const ManagedObject& object, const QString& method, const QVariantList& arguments,
                        int* result, QVariantMap* out, QString* error) override;
     ToolRun runner() const override { return m_machine->runner(); }
+    bool connectionLost() const override { return m_machine->connectionLost(); }
 
 private:
     std::unique_ptr<MachineBackend> m_machine;

@@ -109,9 +109,15 @@ bool parseObjectPath(const QString& path, QString* className, QString* key, QStr
     return true;
 }
 
+QString ObjectSet::missingText(const QString& server) const {
+    if (missingProduct.isEmpty())
+        return {};
+    return QStringLiteral("%1 is not installed on %2 (%3 not found)").arg(missingProduct, server, missingTool);
+}
+
 namespace errors {
 int number(const QString& description) {
-    if (description == QLatin1String(kUnavailable) || description.startsWith(QLatin1String(kHostKeyPrefix)) ||
+    if (description.startsWith(QLatin1String(kUnavailable)) || description.startsWith(QLatin1String(kHostKeyPrefix)) ||
         description.startsWith(QLatin1String(kInvalidServerPrefix)))
         return -2147023174;
     if (description == QLatin1String(kLocalCredentials))

@@ -47,6 +47,12 @@ struct ObjectSet {
     QList<std::optional<ManagedObject>> items;
     int failAt = -1; // the index whose read fails; -1: none
     QString failure; // the description of that failure
+    // An empty listing because the machine lacks what serves it: the product and its tool
+    // ("CUPS", "lpstat"); empty otherwise.
+    QString missingProduct;
+    QString missingTool;
+    // "CUPS is not installed on SERVER (lpstat not found)"; empty when nothing is missing.
+    QString missingText(const QString& server) const;
 
     int Count() const { return int(items.size()); }
     // How many items read before the end or the failure, whichever comes first.
@@ -99,6 +105,8 @@ public:
     // land in `out` by name. The default answers as ExecMethod with no out values.
     virtual bool ExecMethodOut(const ManagedObject& object, const QString& method,
                                const QVariantList& arguments, int* result, QVariantMap* out, QString* error);
+    // True once a request found the connection itself gone: nothing more can be asked on it.
+    virtual bool connectionLost() const { return false; }
 
     // The runner of this connection's tools on its machine (over this very connection, with its
     // account), for commands made outside the requests (the printer commands); empty when it has
@@ -183,7 +191,8 @@ QString objectPath(const QString& className, const QString& key, const QString& 
 bool parseObjectPath(const QString& path, QString* className, QString* key, QString* value);
 
 namespace errors {
-// The platform's number of a description: -2147023174 unavailable, -2147217308 local credentials,
+// The platform's number of a description: -2147023174 unavailable (with or without its cause after
+// it), -2147217308 local credentials,
 // -2147024891 access denied, -2147217406 not found, -2147217407 any other.
 int number(const QString& description);
 } // namespace errors

@@ -1,5 +1,6 @@
 #include "platform/PerfCounters.h"
 
+#include "platform/ErrorWords.h"
 #include "platform/LocalComputer.h"
 #include "platform/ProcSamples.h"
 #include "platform/SshTransport.h"
@@ -189,6 +190,54 @@ private:
     bool m_closed = false;
 };
 
+// Another computer's /proc, read with cat (and listed with ls) over `transport`.
+CounterSources remoteSources(const QString& machine, const std::shared_ptr<SshTransport>& transport,
+                             const std::function<qint64()>& nowMs) {
+    CounterSources sources;
+    sources.machine = machine;
+    sources.nowMs = nowMs;
+    sources.read = [transport](const QString& path, QByteArray* bytes) {
+        const ToolResult done =
+            transport->run(QStringLiteral("cat"), {QStringLiteral("--"), path}, ToolRunner::kListingTimeoutMs);
+        if (!done.succeeded())
+            return false;
+        *bytes = done.output;
+        return true;
+    };
+    sources.procEntries = [transport](QStringList* entries) {
+        const ToolResult done = transport->run(QStringLiteral("ls"), {QStringLiteral("-1"), QStringLiteral("/proc")},
+                                               ToolRunner::kListingTimeoutMs);
+        if (!done.succeeded())
+            return false;
+        *entries = QString::fromUtf8(done.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return true;
+    };
+    return sources;
+}
+
+// The objects whose source can be read, their counters, and the instances in file order.
+CounterCatalogue catalogueFrom(const CounterSources& sources) {
+    std::array<bool, kSources> all;
+    all.fill(true);
+    QHash<int, QStringList> orders;
+    const Sample s = readSample(sources, all, &orders);
+    CounterCatalogue cat;
+    cat.machine = sources.machine;
+    for (const Definition& d : kDefinitions) {
+        const int source = int(d.source);
+        if (!s.read[source])
+            continue;
+        const QStringList instances = d.instanced ? orders.value(source) : QStringList();
+        if (d.instanced && instances.isEmpty())
+            continue;
+        const QString name = QLatin1String(d.object);
+        if (cat.objects.isEmpty() || cat.objects.last().name != name)
+            cat.objects.push_back({name, {}, instances});
+        cat.objects.last().counters << QLatin1String(d.counter);
+    }
+    return cat;
+}
+
 // This computer's counters, and those of every other computer a path names, each from its own
 // query; the handles are this query's own.
 class MachinesQuery final : public CounterQuery {
@@ -269,32 +318,10 @@ private:
                 return remote.query.get();
         Remote remote{machine, std::make_shared<SshTransport>(machine, QString(), false), nullptr};
         QString error;
-        if (SshTransport::isValidServerName(machine) && remote.transport->open({}, &error)) {
-            CounterSources sources;
-            sources.machine = machine;
-            sources.nowMs = m_local.nowMs;
-            const std::shared_ptr<SshTransport> transport = remote.transport;
-            sources.read = [transport](const QString& path, QByteArray* bytes) {
-                const ToolResult done = transport->run(QStringLiteral("cat"), {QStringLiteral("--"), path},
-                                                       ToolRunner::kListingTimeoutMs);
-                if (!done.succeeded())
-                    return false;
-                *bytes = done.output;
-                return true;
-            };
-            sources.procEntries = [transport](QStringList* entries) {
-                const ToolResult done =
-                    transport->run(QStringLiteral("ls"), {QStringLiteral("-1"), QStringLiteral("/proc")},
-                                   ToolRunner::kListingTimeoutMs);
-                if (!done.succeeded())
-                    return false;
-                *entries = QString::fromUtf8(done.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-                return true;
-            };
-            remote.query = std::make_unique<ProcQuery>(sources);
-        } else {
+        if (SshTransport::isValidServerName(machine) && remote.transport->open({}, &error))
+            remote.query = std::make_unique<ProcQuery>(remoteSources(machine, remote.transport, m_local.nowMs));
+        else
             remote.transport.reset();
-        }
         m_remote.push_back(std::move(remote));
         return m_remote.back().query.get();
     }
@@ -311,25 +338,25 @@ public:
     explicit ProcCounters(CounterSources sources)
         : m_sources(std::move(sources)) {}
 
-    CounterCatalogue catalogue() override {
-        std::array<bool, kSources> all;
-        all.fill(true);
-        QHash<int, QStringList> orders;
-        const Sample s = readSample(m_sources, all, &orders);
-        CounterCatalogue cat;
-        cat.machine = m_sources.machine;
-        for (const Definition& d : kDefinitions) {
-            const int source = int(d.source);
-            if (!s.read[source])
-                continue;
-            const QStringList instances = d.instanced ? orders.value(source) : QStringList();
-            if (d.instanced && instances.isEmpty())
-                continue;
-            const QString name = QLatin1String(d.object);
-            if (cat.objects.isEmpty() || cat.objects.last().name != name)
-                cat.objects.push_back({name, {}, instances});
-            cat.objects.last().counters << QLatin1String(d.counter);
+    CounterCatalogue catalogue() override { return catalogueFrom(m_sources); }
+
+    // Another machine's catalogue over a connection of its own, ended once it is read.
+    CounterCatalogue catalogueOf(const QString& machine, QString* error) override {
+        if (machine.isEmpty() || machine.compare(m_sources.machine, Qt::CaseInsensitive) == 0 ||
+            (!m_sources.read && isLocalComputer(machine)))
+            return catalogue();
+        if (m_sources.read) // the sources already stand for one machine's files
+            return PerfCounters::catalogueOf(machine, error);
+        if (!SshTransport::isValidServerName(machine)) {
+            *error = QLatin1String(errors::kInvalidServerPrefix) + machine;
+            return {};
         }
+        const auto transport = std::make_shared<SshTransport>(machine, QString(), false);
+        if (!transport->open({}, error))
+            return {};
+        CounterCatalogue cat = catalogueFrom(remoteSources(machine, transport, m_sources.nowMs));
+        if (cat.objects.isEmpty())
+            *error = QStringLiteral("No counter of %1 can be read").arg(machine);
         return cat;
     }
 
@@ -346,6 +373,14 @@ private:
 PerfCounters* g_counters = nullptr;
 
 } // namespace
+
+CounterCatalogue PerfCounters::catalogueOf(const QString& machine, QString* error) {
+    CounterCatalogue here = catalogue();
+    if (machine.isEmpty() || machine.compare(here.machine, Qt::CaseInsensitive) == 0)
+        return here;
+    *error = QLatin1String(errors::kUnavailable);
+    return {};
+}
 
 std::unique_ptr<PerfCounters> makeProcCounters(CounterSources sources) {
     if (sources.machine.isEmpty())

@@ -70,10 +70,16 @@ public:
     virtual void close() = 0;
 };
 
+// The catalogue of a named machine; an empty one with `error` filled when it is not reached.
+using CatalogueOf = std::function<CounterCatalogue(const QString& machine, QString* error)>;
+
 class PerfCounters {
 public:
     virtual ~PerfCounters() = default;
     virtual CounterCatalogue catalogue() = 0;
+    // The catalogue of `machine` (empty: this computer's). By default only this computer's is
+    // known; the real counters read another machine's over its ssh connection.
+    virtual CounterCatalogue catalogueOf(const QString& machine, QString* error);
     // nullptr with `error` filled when the query cannot be opened.
     virtual std::unique_ptr<CounterQuery> openQuery(QString* error) = 0;
 };

@@ -17,16 +17,9 @@ PrinterUiResult LocalPrinterUi::run(PrinterOperation operation, const QString& t
     const QString rest = target.mid(2);
     const QString server = rest.section(QLatin1Char('\\'), 0, 0);
     const QString queue = rest.section(QLatin1Char('\\'), 1);
-    if (!isLocalComputer(server)) {
-        // pause and resume go over the caller's own connection, never another window's that happens
-        // to be open to the same machine under another account; its pages are not reached
-        const bool status = operation == PrinterOperation::Pause || operation == PrinterOperation::Resume;
-        if (status && connection)
-            result.code = CupsPrinters(connection).setEnabled(queue, operation == PrinterOperation::Resume);
-        else
-            result.code = errors::number(QLatin1String(errors::kUnavailable));
-        return result;
-    }
+    const bool local = isLocalComputer(server);
+    if (!local)
+        result.host = server; // the pages are that machine's printing pages
     switch (operation) {
     case PrinterOperation::ServerProperties:
         result.page = QStringLiteral("/admin");
@@ -39,10 +32,16 @@ PrinterUiResult LocalPrinterUi::run(PrinterOperation operation, const QString& t
             result.page = QStringLiteral("/printers/") + queue;
         return result;
     case PrinterOperation::Pause:
-    case PrinterOperation::Resume:
-        result.code =
-            CupsPrinters(plainLocaleRunner()).setEnabled(queue, operation == PrinterOperation::Resume);
+    case PrinterOperation::Resume: {
+        // another machine only over the caller's own connection, never another window's that
+        // happens to be open to it under another account
+        const ToolRun run = local ? plainLocaleRunner() : connection;
+        if (run)
+            result.code = CupsPrinters(run).setEnabled(queue, operation == PrinterOperation::Resume);
+        else
+            result.code = errors::number(QLatin1String(errors::kUnavailable));
         return result;
+    }
     }
     return result;
 }

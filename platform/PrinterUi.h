@@ -17,6 +17,7 @@ enum class PrinterOperation { PrinterProperties, ServerProperties, PrinterSettin
 struct PrinterUiResult {
     int code = 0; // 0 done; else the number the window shows
     QString page; // "/admin" or "/printers/<queue>" to open, else empty
+    QString host; // the machine whose page it is; empty: this one
 };
 
 class PrinterUi {
@@ -29,8 +30,8 @@ public:
 };
 
 // The printer interface of this machine: on another server pause and resume run over the caller's
-// connection and everything else fails with -2147023174 (its pages are not reached), as does a
-// server with no connection handed; a queue beginning with "-" or a tool that cannot start gives 2.
+// connection (without one they fail with -2147023174) and the property pages are that server's own
+// printing pages; a queue beginning with "-" or a tool that cannot start gives 2.
 class LocalPrinterUi final : public PrinterUi {
 public:
     PrinterUiResult run(PrinterOperation operation, const QString& target, const QString& stateWord,

@@ -21,13 +21,15 @@ public:
     explicit RemoteMachine(std::unique_ptr<SshTransport> transport)
         : m_transport(std::move(transport)) {}
 
+    bool connectionLost() const override { return m_transport->gone(); }
+
     // Keeps the connection's failure of the last run: the listings of the CUPS and Samba classes take
     // any failing tool for "nothing to list", which a lost connection is not.
     ToolRun runner() const override {
         const ToolRun plain = runnerOf(m_transport.get());
         return [this, plain](const QString& program, const QStringList& arguments, int timeoutMs) {
             ToolResult done = plain(program, arguments, timeoutMs);
-            if (done.outcome == ToolResult::FailedToStart || done.outcome == ToolResult::TimedOut)
+            if (done.outcome == ToolResult::FailedToStart || done.cutShort())
                 m_lost = done.error;
             return done;
         };
@@ -55,7 +57,7 @@ public:
     bool processExists(const QString& handle, bool* exists, QString* error) override {
         const ToolResult alive =
             run(QStringLiteral("kill"), {QStringLiteral("-0"), QStringLiteral("--"), handle});
-        if (alive.outcome == ToolResult::FailedToStart || alive.outcome == ToolResult::TimedOut) {
+        if (alive.outcome == ToolResult::FailedToStart || alive.cutShort()) {
             *error = alive.error;
             return false;
         }

@@ -35,7 +35,7 @@ RemoteProcesses::RemoteProcesses(ToolRun run)
 bool RemoteProcesses::listProcesses(ObjectSet* set, QString* error) {
     const ToolResult ps = run(QStringLiteral("ps"), {QStringLiteral("-e"), QStringLiteral("-o"),
                                                      QStringLiteral("pid=,ppid=,user=,comm=,args=")});
-    if (ps.outcome == ToolResult::TimedOut || ps.outcome == ToolResult::FailedToStart) {
+    if (ps.cutShort() || ps.outcome == ToolResult::FailedToStart) {
         *error = ps.error;
         return false;
     }
@@ -65,13 +65,13 @@ bool RemoteProcesses::listProcesses(ObjectSet* set, QString* error) {
 void RemoteProcesses::addDetails(ObjectSet* set, const QByteArray& proc, const QByteArray& found) {
     qint64 boot = 0;
     QHash<QString, processes::Stat> stats;
-    QHash<QString, qlonglong> rss;
+    QHash<QString, QVariant> rss;
     QHash<QString, QString> names;
     QString statusOf;
     QString statusName;
     for (const QByteArray& line : proc.split('\n')) {
         if (line.startsWith("btime ")) {
-            boot = line.mid(6).trimmed().toLongLong();
+            boot = processes::procNumber(line.mid(6).trimmed());
         } else if (line.startsWith("Name:")) {
             statusOf.clear();
             statusName = QString::fromUtf8(line.mid(5)).trimmed();
@@ -80,7 +80,8 @@ void RemoteProcesses::addDetails(ObjectSet* set, const QByteArray& proc, const Q
             if (!statusName.isEmpty())
                 names.insert(statusOf, statusName);
         } else if (line.startsWith("VmRSS:") && !statusOf.isEmpty()) {
-            rss.insert(statusOf, line.mid(6).simplified().split(' ').value(0).toLongLong() * 1024);
+            rss.insert(statusOf,
+                       processes::bytes(processes::procNumber(line.mid(6).simplified().split(' ').value(0)), 1024));
         } else if (!line.isEmpty() && line.at(0) >= '0' && line.at(0) <= '9' && line.contains('(')) {
             const processes::Stat stat = processes::parseStat(line);
             if (stat.ok)
@@ -101,16 +102,13 @@ void RemoteProcesses::addDetails(ObjectSet* set, const QByteArray& proc, const Q
         const QString id = p.value(QStringLiteral("Handle")).toString();
         const auto stat = stats.constFind(id);
         const bool known = stat != stats.constEnd() && boot > 0;
-        const auto hundredNs = [](qint64 ticks) {
-            return QVariant(qlonglong(ticks) * (10'000'000LL / kTicksPerSecond));
-        };
         p.insert(QStringLiteral("CreationDate"),
-                 known ? QVariant(processes::cimDateTime(QDateTime::fromMSecsSinceEpoch(
-                             boot * 1000 + stat->starttime * 1000 / kTicksPerSecond)))
-                       : QVariant());
-        p.insert(QStringLiteral("KernelModeTime"), known ? hundredNs(stat->stime) : QVariant());
-        p.insert(QStringLiteral("UserModeTime"), known ? hundredNs(stat->utime) : QVariant());
-        p.insert(QStringLiteral("WorkingSetSize"), rss.contains(id) ? QVariant(rss.value(id)) : QVariant());
+                 known ? processes::creationDate(boot, stat->starttime, kTicksPerSecond) : QVariant());
+        p.insert(QStringLiteral("KernelModeTime"),
+                 known ? processes::hundredNanoseconds(stat->stime, kTicksPerSecond) : QVariant());
+        p.insert(QStringLiteral("UserModeTime"),
+                 known ? processes::hundredNanoseconds(stat->utime, kTicksPerSecond) : QVariant());
+        p.insert(QStringLiteral("WorkingSetSize"), rss.value(id));
         p.insert(QStringLiteral("HandleCount"),
                  handles.contains(id) ? QVariant(handles.value(id)) : QVariant());
         // ps cuts its columns at blanks, so a command name holding one spilled into the command

@@ -59,9 +59,13 @@ bool SambaShares::list(ObjectSet* set, QString* error) {
     const ToolResult result =
         m_run(QStringLiteral("net"), {QStringLiteral("usershare"), QStringLiteral("info")},
               ToolRunner::kListingTimeoutMs);
-    if (result.outcome == ToolResult::TimedOut) {
+    if (result.cutShort()) {
         *error = result.error;
         return false;
+    }
+    if (result.outcome == ToolResult::NotInstalled) {
+        set->missingProduct = QStringLiteral("Samba");
+        set->missingTool = QStringLiteral("net");
     }
     if (result.succeeded())
         for (const ManagedObject& s : parse(result.output))
@@ -104,7 +108,7 @@ int SambaShares::create(const QVariantList& arguments) {
         return 22;
     const ToolResult result = m_run(QStringLiteral("net"),
                                     {QStringLiteral("usershare"), QStringLiteral("add"), name, path,
-                                     description, QStringLiteral("Everyone:R"), QStringLiteral("guest_ok=n")},
+                                     description, QStringLiteral("S-1-1-0:R"), QStringLiteral("guest_ok=n")},
                                     ToolRunner::kMethodTimeoutMs);
     if (result.outcome != ToolResult::Finished)
         return 8;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -87,25 +88,52 @@ int answerAskpass() {
     return answered ? 0 : 1;
 }
 
+namespace {
+
+QList<SshTransport*>& liveTransports() {
+    static QList<SshTransport*> live;
+    return live;
+}
+
+} // namespace
+
 SshTransport::SshTransport(const QString& server, const QString& login, bool account)
     : m_server(server)
     , m_login(login)
-    , m_account(account) {}
+    , m_account(account) {
+    liveTransports().append(this);
+}
 
 SshTransport::~SshTransport() {
+    liveTransports().removeOne(this);
+    end();
+}
+
+void SshTransport::end() {
     if (m_open && m_folder)
         ToolRunner::run(kSsh,
                         {QStringLiteral("-o"), QStringLiteral("ControlPath=") + controlPath(),
                          QStringLiteral("-O"), QStringLiteral("exit"), QStringLiteral("--"), m_server},
                         kExitTimeoutMs);
+    m_open = false;
+    m_folder.reset();
+}
+
+void SshTransport::endAll() {
+    for (SshTransport* transport : std::as_const(liveTransports()))
+        transport->end();
 }
 
 bool SshTransport::isValidServerName(const QString& server) {
     if (server.isEmpty() || server.startsWith(QLatin1Char('-')))
         return false;
-    for (const QChar c : server)
-        if (c.isSpace() || c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+    // a host name, an IPv4 address or an IPv6 one, bracketed or not, with "%" before its scope
+    for (const QChar c : server) {
+        const char16_t u = c.unicode();
+        const bool ascii = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
+        if (!ascii && !QStringView(u".-_:[]%").contains(c))
             return false;
+    }
     return true;
 }
 
@@ -138,6 +166,8 @@ QString SshTransport::describeFailure(const QByteArray& errors, const QString& s
     if (text.contains(QLatin1String("Permission denied"), Qt::CaseInsensitive) ||
         text.contains(QLatin1String("Too many authentication failures"), Qt::CaseInsensitive))
         return QLatin1String(errors::kAccessDenied);
+    if (text.contains(QLatin1String("Could not resolve hostname"), Qt::CaseInsensitive))
+        return QLatin1String(errors::kUnavailable) + QStringLiteral(" The name %1 does not resolve.").arg(server);
     if (text.contains(QLatin1String("not responding"), Qt::CaseInsensitive) &&
         text.contains(QLatin1String("Timeout"), Qt::CaseInsensitive))
         return QLatin1String(errors::kTimedOut);
@@ -231,6 +261,15 @@ bool SshTransport::open(const QString& password, QString* error) {
     return false;
 }
 
+// A run on a transport without its folder (ended, or never opened): no socket to share, so nothing
+// may reach ssh.
+ToolResult SshTransport::ended() {
+    ToolResult result;
+    result.outcome = ToolResult::FailedToStart;
+    result.error = QLatin1String(errors::kUnavailable);
+    return result;
+}
+
 QStringList SshTransport::runArguments(const QString& program, const QStringList& arguments,
                                        const QStringList& environment) const {
     QStringList sshArguments = options(false);
@@ -239,7 +278,9 @@ QStringList SshTransport::runArguments(const QString& program, const QStringList
 }
 
 ToolResult SshTransport::mapped(ToolResult result, const QString& program, const QString& server) {
-    if (result.outcome == ToolResult::NotInstalled) {
+    if (result.outcome == ToolResult::TooMuchOutput) {
+        result.error = ToolRunner::tooMuchOutput(QStringLiteral("%1 on %2").arg(program, server));
+    } else if (result.outcome == ToolResult::NotInstalled) {
         result.outcome = ToolResult::FailedToStart; // the client missing here is no empty collection
     } else if (result.outcome == ToolResult::Finished && result.exitCode == 255) {
         result.outcome = ToolResult::FailedToStart;
@@ -253,13 +294,30 @@ ToolResult SshTransport::mapped(ToolResult result, const QString& program, const
 
 ToolResult SshTransport::run(const QString& program, const QStringList& arguments, int timeoutMs,
                              const QStringList& environment) const {
-    return mapped(ToolRunner::run(kSsh, runArguments(program, arguments, environment), timeoutMs), program,
-                  m_server);
+    if (!m_folder)
+        return ended();
+    const ToolResult done = ToolRunner::run(kSsh, runArguments(program, arguments, environment), timeoutMs);
+    if (m_open && done.outcome == ToolResult::Finished && done.exitCode == 255 && !masterAlive())
+        m_gone = true;
+    return mapped(done, program, m_server);
+}
+
+bool SshTransport::masterAlive() const {
+    return ToolRunner::run(kSsh,
+                           {QStringLiteral("-o"), QStringLiteral("ControlPath=") + controlPath(),
+                            QStringLiteral("-O"), QStringLiteral("check"), QStringLiteral("--"), m_server},
+                           kExitTimeoutMs)
+        .succeeded();
 }
 
 void SshTransport::start(const QString& program, const QStringList& arguments, int timeoutMs,
                          QObject* context, std::function<void(const ToolResult&)> finished,
                          const QStringList& environment) const {
+    if (!m_folder) {
+        if (context && finished)
+            QTimer::singleShot(0, context, [finished = std::move(finished)] { finished(ended()); });
+        return;
+    }
     ToolRunner::start(kSsh, runArguments(program, arguments, environment), timeoutMs, context,
                       [program, server = m_server, finished = std::move(finished)](const ToolResult& done) {
                           if (finished)

@@ -36,6 +36,9 @@ public:
 
     // Opens the master connection. false with `error` in the platform's words.
     bool open(const QString& password, QString* error);
+    // Ends the master connection of every transport alive and removes their folders (a console
+    // ended by a signal); each then runs nothing more.
+    static void endAll();
 
     // Runs `program` there; the outcome as a local run gives it: Finished with the tool's exit status
     // and output, NotInstalled when the machine lacks the tool, TimedOut with "Timed out", else
@@ -49,9 +52,12 @@ public:
 
     QString server() const { return m_server; }
     QString controlPath() const; // the folder and ssh's %C
+    // True once a run failed in ssh itself and found the master connection ended (its idle minute
+    // passed, or the server went): every later run would fail the same way.
+    bool gone() const { return m_gone; }
 
-    // A name, an IPv4 or an IPv6 address; nothing that begins with '-' or holds a blank or a control
-    // character.
+    // A host name, an IPv4 or an IPv6 address: letters, digits, '.', '-', '_', ':', '[', ']' and '%'
+    // (an IPv6 scope), not beginning with '-'.
     static bool isValidServerName(const QString& server);
     // 'text', a quote inside written as '\''.
     static QString quoted(const QString& text);
@@ -69,12 +75,16 @@ private:
                              const QStringList& environment) const;
     // A local run of ssh in the words of a run there.
     static ToolResult mapped(ToolResult result, const QString& program, const QString& server);
+    bool masterAlive() const;
+    void end();
+    static ToolResult ended();
 
     QString m_server;
     QString m_login;
     bool m_account;
     std::unique_ptr<QTemporaryDir> m_folder;
     bool m_open = false;
+    mutable bool m_gone = false;
 };
 
 // The askpass role: when KESTROVA_ASKPASS names a pipe, reads the password from it, writes it to

@@ -13,17 +13,22 @@ const QLatin1String kSuffix(".service");
 const QString kSystemctl = QStringLiteral("systemctl");
 const QString kNoAsk = QStringLiteral("--no-ask-password");
 
-QList<QStringList> fieldsOf(const QByteArray& output) {
-    QList<QStringList> rows;
-    for (const QByteArray& line : output.split('\n')) {
-        QStringList f = QString::fromUtf8(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+// Each unit row of a listing, split at its blanks, line by line so a long listing is never held twice.
+template <class Row> void forEachUnit(const QByteArray& output, Row row) {
+    qsizetype start = 0;
+    while (start < output.size()) {
+        qsizetype end = output.indexOf('\n', start);
+        if (end < 0)
+            end = output.size();
+        QStringList f = QString::fromUtf8(QByteArrayView(output).sliced(start, end - start))
+                            .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        start = end + 1;
         // a failed unit may carry a mark in front
         if (!f.isEmpty() && (f.first() == QStringLiteral("\u25CF") || f.first() == QLatin1String("*")))
             f.removeFirst();
         if (!f.isEmpty() && f.first().endsWith(kSuffix) && !f.first().endsWith(QLatin1String("@.service")))
-            rows << f;
+            row(f);
     }
-    return rows;
 }
 
 QString unitName(QString unit) {
@@ -82,12 +87,12 @@ QString SystemdServices::startModeWord(const QString& fileState) {
 QList<ManagedObject> SystemdServices::parse(const QByteArray& units, const QByteArray& unitFiles) {
     QHash<QString, QString> fileStates;
     QStringList fileOrder;
-    for (const QStringList& f : fieldsOf(unitFiles)) {
+    forEachUnit(unitFiles, [&](const QStringList& f) {
         if (f.size() < 2 || fileStates.contains(f.at(0)))
-            continue;
+            return;
         fileStates.insert(f.at(0), f.at(1));
         fileOrder << f.at(0);
-    }
+    });
     QList<ManagedObject> services;
     QSet<QString> listed;
     const auto add = [&](const QString& unit, const QString& description, const QString& active) {
@@ -99,9 +104,10 @@ QList<ManagedObject> SystemdServices::parse(const QByteArray& units, const QByte
                                    {QStringLiteral("StartMode"), startModeWord(fileStates.value(unit))}}};
     };
     // UNIT LOAD ACTIVE SUB DESCRIPTION...
-    for (const QStringList& f : fieldsOf(units))
+    forEachUnit(units, [&](const QStringList& f) {
         if (f.size() >= 4 && !listed.contains(f.at(0)))
             add(f.at(0), f.mid(4).join(QLatin1Char(' ')), f.at(2));
+    });
     // unit files that are not loaded: no description of their own
     for (const QString& unit : std::as_const(fileOrder))
         if (!listed.contains(unit))
@@ -112,7 +118,7 @@ QList<ManagedObject> SystemdServices::parse(const QByteArray& units, const QByte
 bool SystemdServices::list(ObjectSet* set, QString* error) {
     *set = ObjectSet();
     if (!m_available) {
-        *error = QLatin1String(errors::kNoServiceManager);
+        *error = QLatin1String(errors::kNoServiceManager) + QStringLiteral(" (systemd is not running)");
         return false;
     }
     const QStringList tail{QStringLiteral("--type=service"), QStringLiteral("--no-legend"),
@@ -123,9 +129,11 @@ bool SystemdServices::list(ObjectSet* set, QString* error) {
                                        tail,
                                    ToolRunner::kListingTimeoutMs);
     if (!units.succeeded()) {
-        *error = units.outcome == ToolResult::Finished || units.outcome == ToolResult::NotInstalled
-                     ? QLatin1String(errors::kNoServiceManager)
-                     : units.error;
+        // which tool is missing, beside the platform's words
+        *error = units.outcome == ToolResult::NotInstalled
+                     ? QLatin1String(errors::kNoServiceManager) + QStringLiteral(" (systemctl not found)")
+                 : units.outcome == ToolResult::Finished ? QLatin1String(errors::kNoServiceManager)
+                                                         : units.error;
         return false;
     }
     const ToolResult files = m_run(kSystemctl, QStringList{kNoAsk, QStringLiteral("list-unit-files")} + tail,

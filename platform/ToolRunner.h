@@ -11,23 +11,36 @@
 #include <functional>
 
 class QObject;
+class QProcess;
 
 namespace kv::platform {
 
 struct ToolResult {
-    enum Outcome { Finished, NotInstalled, FailedToStart, TimedOut } outcome = FailedToStart;
+    // TooMuchOutput: the tool printed more than ToolRunner::kOutputLimit and was ended
+    enum Outcome { Finished, NotInstalled, FailedToStart, TimedOut, TooMuchOutput } outcome = FailedToStart;
     int exitCode = -1; // when Finished
     QByteArray output; // standard output
     QByteArray errors; // standard error
     QString error;     // a description when not Finished ("Timed out" for TimedOut)
 
     bool succeeded() const { return outcome == Finished && exitCode == 0; }
+    // ended by the console before the tool's own end
+    bool cutShort() const { return outcome == TimedOut || outcome == TooMuchOutput; }
 };
 
 class ToolRunner final {
 public:
     static constexpr int kListingTimeoutMs = 10'000;
     static constexpr int kMethodTimeoutMs = 30'000;
+    // What a tool may print, standard output and error together: far above any real listing.
+    static constexpr qsizetype kOutputLimit = 16 * 1024 * 1024;
+
+    // "ps printed more than 16 MiB and was ended"
+    static QString tooMuchOutput(const QString& program);
+    // Adds what the tool printed since the last call to `result`; false once the two outputs
+    // together pass `limit`, the result then made TooMuchOutput for `program`.
+    static bool collect(QProcess& process, ToolResult* result, const QString& program,
+                        qsizetype limit = kOutputLimit);
 
     // `program` is looked up on PATH; one that is not there gives NotInstalled without starting.
     // `environment` ("NAME=value") is added to this program's own. `whileRunning` is called about

@@ -21,14 +21,14 @@ public:
             m_timedOut = true;
             m_process.kill();
         });
-        connect(&m_process, &QProcess::readyReadStandardOutput, this,
-                [this] { m_result.output += m_process.readAllStandardOutput(); });
-        connect(&m_process, &QProcess::readyReadStandardError, this,
-                [this] { m_result.errors += m_process.readAllStandardError(); });
+        connect(&m_process, &QProcess::readyReadStandardOutput, this, &StartedTool::collect);
+        connect(&m_process, &QProcess::readyReadStandardError, this, &StartedTool::collect);
         connect(&m_process, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
-            m_result.output += m_process.readAllStandardOutput();
-            m_result.errors += m_process.readAllStandardError();
-            if (m_timedOut) {
+            collect();
+            if (m_tooMuch) {
+                m_result.output.clear();
+                m_result.errors.clear();
+            } else if (m_timedOut) {
                 m_result.outcome = ToolResult::TimedOut;
                 m_result.error = QLatin1String(errors::kTimedOut);
             } else if (status == QProcess::CrashExit) {
@@ -49,8 +49,9 @@ public:
         });
     }
 
-    void run(const QString& path, const QStringList& arguments, int timeoutMs,
+    void run(const QString& program, const QString& path, const QStringList& arguments, int timeoutMs,
              const QStringList& environment) {
+        m_name = program;
         m_process.setProgram(path);
         m_process.setArguments(arguments);
         if (!environment.isEmpty()) {
@@ -62,6 +63,13 @@ public:
         m_process.setStandardInputFile(QProcess::nullDevice());
         m_limit.start(timeoutMs);
         m_process.start();
+    }
+
+    void collect() {
+        if (m_tooMuch || ToolRunner::collect(m_process, &m_result, m_name))
+            return;
+        m_tooMuch = true;
+        m_process.kill();
     }
 
     void answerLater(const ToolResult& result) {
@@ -85,7 +93,9 @@ private:
     QProcess m_process;
     QTimer m_limit;
     ToolResult m_result;
+    QString m_name;
     bool m_timedOut = false;
+    bool m_tooMuch = false;
     bool m_ended = false;
 };
 
@@ -102,7 +112,7 @@ void ToolRunner::start(const QString& program, const QStringList& arguments, int
         tool->answerLater(missing);
         return;
     }
-    tool->run(path, arguments, timeoutMs, environment);
+    tool->run(program, path, arguments, timeoutMs, environment);
 }
 
 } // namespace kv::platform

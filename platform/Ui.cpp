@@ -68,7 +68,7 @@ public:
     QStringList browseCounters(const CounterBrowseRequest& r) override {
         if (modalForbidden())
             refuseModal(QStringLiteral("counter browse dialog"));
-        platform::CounterBrowser dialog(r.catalogue, r.parent);
+        platform::CounterBrowser dialog(r.catalogue, r.parent, r.catalogueOf);
         dialog.setDetailLevel(r.detailLevel);
         if (!r.caption.trimmed().isEmpty())
             dialog.setWindowTitle(r.caption);
@@ -178,6 +178,9 @@ QStringList BrowseCounters(QWidget* parent, int detailLevel, const QString& capt
     r.caption = caption;
     r.detailLevel = detailLevel;
     r.catalogue = platform::perfCounters().catalogue();
+    r.catalogueOf = [](const QString& machine, QString* error) {
+        return platform::perfCounters().catalogueOf(machine, error);
+    };
     return backend().browseCounters(r);
 }
 

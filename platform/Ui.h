@@ -46,6 +46,7 @@ struct CounterBrowseRequest {
     QString caption;     // empty: the dialog's own
     int detailLevel = 0; // every level offers every counter
     platform::CounterCatalogue catalogue;
+    platform::CatalogueOf catalogueOf; // another computer's, named in the dialog
 };
 
 // The seam: the real backend shows Qt dialogs, tests install a recorder.
@@ -94,7 +95,8 @@ QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& 
 bool PrintDialog(QWidget* parent, QPrinter* printer);
 bool DefaultPrinter(QPrinter* printer);
 
-// The counter browse dialog over the catalogue of platform::perfCounters().
+// The counter browse dialog over the catalogue of platform::perfCounters(), this computer's first;
+// another computer named in it is listed through perfCounters() too.
 QStringList BrowseCounters(QWidget* parent, int detailLevel, const QString& caption = {});
 
 } // namespace kv::ui

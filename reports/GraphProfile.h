@@ -68,9 +68,13 @@ struct GraphProfile {
         QStringLiteral("Running"),
         QStringLiteral("Stopped")}; // counted statuses, shown from panel 4 on as "<word>: <count>"
     bool outage = false;            // the process window's Label1 "Outage : O %"
+    // the marker squares left of the chart: 3 Shape1 green, Shape3 yellow, Shape2 red; 2 without
+    // Shape3; 0 none
+    int markers = 2;
     // Failures and messages.
-    QString graphError{}; // a failed redraw's message (OK, no icon); empty: the generic error box
-    QString printWord{};  // " Kestrova Service report Graph "
+    QString graphError{};         // a failed redraw's message (OK, no icon); empty: the generic error box
+    bool graphErrorWarns = false; // that message with the exclamation icon
+    QString printWord{};          // " Kestrova Service report Graph "
     QString printed =
         QStringLiteral("Printing on your default Printer..."); // "Printing on your default Printer..."
     QString cleaningAborted =

@@ -29,7 +29,9 @@ const QList<GraphProfile>& profiles() {
             .availabilityPrefix = QStringLiteral("Availability : "),
             .countedWords =
                 QStringList{QStringLiteral("Running"), QStringLiteral("Paused"), QStringLiteral("Stopped")},
+            .markers = 3,
             .graphError = QStringLiteral("Graph error in service..."),
+            .graphErrorWarns = true,
             .printWord = QStringLiteral(" Kestrova Service report Graph "),
         },
         {
@@ -64,6 +66,7 @@ const QList<GraphProfile>& profiles() {
             .failedPrefix = QStringLiteral("Failed: "),
             .availabilityPrefix = QStringLiteral("Availability: "),
             .countedWords = {},
+            .markers = 0,
             .printWord = QStringLiteral(" Kestrova Performance counter report Graph "),
             .cleaningAborted = QStringLiteral(" Database cleaning aborted..."),
         },
@@ -83,6 +86,7 @@ const QList<GraphProfile>& profiles() {
             .titlePrefix = QStringLiteral("Process logs on "),
             .map = StatusMapKind::Process,
             .outage = true,
+            .markers = 3,
             .graphError = QStringLiteral("Graph error in Process"),
             .printWord = QStringLiteral(" Kestrova Process report Graph "),
         },

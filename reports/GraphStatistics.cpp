@@ -1,12 +1,12 @@
 #include "reports/GraphStatistics.h"
 
-#include <cmath>
-
 namespace kv {
 
-qint64 divideHalfEvenInt(qint64 n, qint64 d) {
-    qint64 q = n / d;
-    qint64 r = n % d;
+namespace {
+
+template <class Int> Int halfEven(Int n, Int d) {
+    Int q = n / d;
+    Int r = n % d;
     if (r < 0) { // floor division
         r += d;
         --q;
@@ -14,6 +14,16 @@ qint64 divideHalfEvenInt(qint64 n, qint64 d) {
     if (2 * r > d || (2 * r == d && (q & 1)))
         ++q;
     return q;
+}
+
+} // namespace
+
+qint64 divideHalfEvenInt(qint64 n, qint64 d) {
+    return halfEven(n, d);
+}
+
+WideSum divideHalfEvenInt(WideSum n, WideSum d) {
+    return halfEven(n, d);
 }
 
 int GraphStatistics::availability(qint64 failed, qint64 rows) {
@@ -26,17 +36,15 @@ int GraphStatistics::availability(qint64 failed, qint64 rows) {
 }
 
 int GraphStatistics::outage(qint64 failed, qint64 rows) {
-    if (failed == 0 || rows == 0)
-        return 0;
-    const double p = double(failed) / double(rows) * 100.0;
-    return 100 - int(std::round(100.0 - p)); // std::round: halves away from zero
+    return 100 - availability(failed, rows); // the two shown side by side add up to 100
 }
 
-qint64 GraphStatistics::averageThousandths(qint64 sumUnits, qint64 failed, qint64 rows, qint64 markerUnits) {
+qint64 GraphStatistics::averageThousandths(WideSum sumUnits, qint64 failed, qint64 rows, qint64 markerUnits) {
     if (rows == failed)
         return 0;
-    const qint64 sum = divideHalfEvenInt(sumUnits - markerUnits * failed, 10);
-    return divideHalfEvenInt(sum, rows - failed);
+    const WideSum sum = divideHalfEvenInt(sumUnits - WideSum(markerUnits) * failed, WideSum(10));
+    // the mean of values the parser accepts is within their range
+    return qint64(divideHalfEvenInt(sum, WideSum(rows - failed)));
 }
 
 QString GraphStatistics::plainNumber(qint64 thousandths, const QLocale& locale) {

@@ -3,6 +3,7 @@
 #include "common/AppFolder.h"
 #include "common/DateTimeText.h"
 #include "importers/ReportImporter.h"
+#include "platform/Colours.h"
 #include "platform/Ui.h"
 #include "reports/GraphPicture.h"
 #include "reports/GraphProfiles.h"
@@ -124,6 +125,23 @@ void GraphWindow::buildForm() {
     graphe = new GraphPicture(this);
     auto* chartRow = new QHBoxLayout;
     chartRow->setContentsMargins(16, 6, 16, 6);
+    if (p.markers > 0) {
+        // a column left of the chart: green at the top, red near its lower edge, yellow between
+        auto* markers = new QVBoxLayout;
+        markers->addSpacing(32);
+        Shape1 = makeSquare(this, QStringLiteral("Shape1"), fromWindowsColour(0xFF00), QStringLiteral("Green"));
+        Shape2 = makeSquare(this, QStringLiteral("Shape2"), fromWindowsColour(0xFF), QStringLiteral("Red"));
+        markers->addWidget(Shape1);
+        markers->addStretch(1);
+        if (p.markers > 2) {
+            Shape3 = makeSquare(this, QStringLiteral("Shape3"), fromWindowsColour(0xFFFF), QStringLiteral("Yellow"));
+            markers->addWidget(Shape3);
+            markers->addStretch(1);
+        }
+        markers->addWidget(Shape2);
+        markers->addSpacing(42);
+        chartRow->addLayout(markers);
+    }
     chartRow->addWidget(graphe, 1);
     if (p.outage) {
         Label1 = makeLabel(this, QStringLiteral("Label1"), QString());
@@ -458,7 +476,7 @@ void GraphWindow::DrawReport() {
     graph::ChartValues values(int(rows.size()), 1);
     QStringList labels;
     QList<int> counts(m_profile.countedWords.size(), 0);
-    qint64 sum = 0;
+    WideSum sum = 0;
     for (int i = 0; i < rows.size() && !failed; ++i) {
         const StatusMap::Mapped m = map.map(rows.at(i).value);
         if (!m.ok) {
@@ -477,7 +495,8 @@ void GraphWindow::DrawReport() {
         if (m_profile.graphError.isEmpty())
             errgene(errorNumber);
         else
-            ui::MsgBox(this, m_profile.graphError, QMessageBox::Ok, QMessageBox::NoIcon);
+            ui::MsgBox(this, m_profile.graphError, QMessageBox::Ok,
+                       m_profile.graphErrorWarns ? QMessageBox::Warning : QMessageBox::NoIcon);
         drawOnePoint();
         noEntry();
         return;

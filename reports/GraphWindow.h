@@ -65,6 +65,9 @@ public:
     QPushButton* cmdSaveBmp = nullptr;
     QPushButton* closeButton = nullptr; // com_quit / cmdOK
     QLabel* Label1 = nullptr;           // the process window's outage; nullptr elsewhere
+    QFrame* Shape1 = nullptr;           // the marker squares; nullptr in the counter window
+    QFrame* Shape2 = nullptr;
+    QFrame* Shape3 = nullptr;           // the service and process windows only
     StatusPanels* BarStatus = nullptr;
     XpHeader header;
     QFrame* xpPanelB = nullptr;

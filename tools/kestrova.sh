@@ -13,7 +13,11 @@ case "$mode" in
 esac
 
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-qpa-plugins
-          libgl-dev libsqlite3-dev sqlite3 desktop-file-utils)
+          libgl-dev libsqlite3-dev sqlite3 openssh-client)
+# only the tests need these: they start a private sshd and cupsd of their own, and check the launcher
+if [ "$mode" != run ]; then
+  packages+=(desktop-file-utils openssh-server cups cups-client cups-bsd)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -21,8 +25,37 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo=sudo
+  # the system's sshd and cupsd are neither started nor left enabled by installing them; one that
+  # was there before stays as it was
+  new_daemons=()
+  for pair in openssh-server:ssh cups-daemon:cups; do
+    dpkg-query -W -f='${Status}' "${pair%%:*}" 2>/dev/null | grep -q "install ok installed" ||
+      new_daemons+=("${pair##*:}")
+  done
+  policy=/usr/sbin/policy-rc.d
+  made_policy=
+  if [ ! -e "$policy" ]; then
+    printf '#!/bin/sh\nexit 101\n' | $sudo tee "$policy" >/dev/null
+    $sudo chmod 755 "$policy"
+    made_policy=1
+    trap '$sudo rm -f "$policy"' EXIT
+  fi
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  if [ -n "$made_policy" ]; then
+    $sudo rm -f "$policy"
+    trap - EXIT
+  fi
+  for daemon in "${new_daemons[@]}"; do
+    if [ -d /run/systemd/system ]; then
+      case "$daemon" in
+        ssh) $sudo systemctl disable --quiet ssh.service ssh.socket 2>/dev/null || true ;;
+        cups) $sudo systemctl disable --quiet cups.service cups.socket cups.path 2>/dev/null || true ;;
+      esac
+    elif command -v update-rc.d >/dev/null && [ -e "/etc/init.d/$daemon" ]; then
+      $sudo update-rc.d "$daemon" disable >/dev/null 2>&1 || true
+    fi
+  done
 fi
 
 jobs=$(nproc)

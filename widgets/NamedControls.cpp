@@ -1,5 +1,6 @@
 #include "widgets/NamedControls.h"
 
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,18 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QWi
     if (buddy)
         label->setBuddy(buddy);
     return label;
+}
+
+QFrame* makeSquare(QWidget* parent, const QString& name, const QColor& colour, const QString& meaning) {
+    auto* square = makeNamed<QFrame>(name, parent);
+    square->setFixedSize(9, 9); // 135 twips
+    square->setFrameShape(QFrame::Box);
+    square->setAutoFillBackground(true);
+    QPalette palette = square->palette();
+    palette.setColor(QPalette::Window, colour);
+    square->setPalette(palette);
+    square->setAccessibleName(meaning);
+    return square;
 }
 
 } // namespace kv

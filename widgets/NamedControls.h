@@ -7,6 +7,8 @@
 #include <QString>
 #include <utility>
 
+class QColor;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -27,5 +29,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& title);
 // A label; with `buddy`, the label of that field.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QWidget* buddy = nullptr);
+// A small filled square (a lamp, a marker) of `colour`, announced by `meaning`.
+QFrame* makeSquare(QWidget* parent, const QString& name, const QColor& colour, const QString& meaning);
 
 } // namespace kv

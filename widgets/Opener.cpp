@@ -5,6 +5,7 @@
 #include "platform/Ui.h"
 #include "platform/UrlOpener.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -21,16 +22,18 @@ bool OpenWebPage(QWidget* owner, WebSite site, const QString& path, WebNotice no
     // the paths carry their own leading slash
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
+    // the settings file by its full path, so the operator knows which one to edit
+    const QString settings = QDir::toNativeSeparators(AppFolder::path(Known::Settings));
     if (base.isEmpty())
-        return fail(QStringLiteral(
-            "No web site is set: add MakerSite (or DocumentationSite) to [Web] in kestrova.ini"));
+        return fail(
+            QStringLiteral("No web site is set: add MakerSite (or DocumentationSite) to [Web] in %1").arg(settings));
     const QUrl url(base + path, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
         url.host().isEmpty())
         return fail(
-            QStringLiteral("%1 in [Web] of kestrova.ini is not an http or https address: %2")
-                .arg(maker ? QStringLiteral("MakerSite") : QStringLiteral("DocumentationSite"), base));
+            QStringLiteral("%1 in [Web] of %2 is not an http or https address: %3")
+                .arg(maker ? QStringLiteral("MakerSite") : QStringLiteral("DocumentationSite"), settings, base));
     if (!platform::urlOpener().open(url))
         return fail(QStringLiteral("The page %1 could not be opened.").arg(url.toString()));
     return true;
@@ -42,7 +45,7 @@ bool OpenLocalFile(const QString& path) {
     return platform::urlOpener().open(QUrl::fromLocalFile(QFileInfo(path).canonicalFilePath()));
 }
 
-bool OpenPrintingPage(const QString& path) {
+bool OpenPrintingPage(const QString& path, const QString& host) {
     const QLatin1String printers("/printers/");
     QString encoded;
     if (path == QLatin1String("/admin"))
@@ -51,8 +54,9 @@ bool OpenPrintingPage(const QString& path) {
         encoded = printers + QString::fromLatin1(QUrl::toPercentEncoding(path.mid(printers.size())));
     else
         return false;
-    const QUrl url(QStringLiteral("http://localhost:631") + encoded, QUrl::StrictMode);
-    return url.isValid() && platform::urlOpener().open(url);
+    QUrl url(QStringLiteral("http://localhost:631") + encoded, QUrl::StrictMode);
+    url.setHost(host, QUrl::StrictMode); // another machine's own pages: a checked server name
+    return url.isValid() && !url.host().isEmpty() && platform::urlOpener().open(url);
 }
 
 } // namespace kv

@@ -23,8 +23,9 @@ bool OpenWebPage(QWidget* owner, WebSite site, const QString& path, WebNotice no
 // Anything outside the folder is refused.
 bool OpenLocalFile(const QString& path);
 
-// Opens a page of this machine's printing system: "/admin", or "/printers/" and a queue, which is
-// percent-encoded; any other path is refused (false, nothing opened).
-bool OpenPrintingPage(const QString& path);
+// Opens a page of the printing system of `host` (port 631): "/admin", or "/printers/" and a queue,
+// which is percent-encoded; any other path, or a host no address can hold, is refused (false,
+// nothing opened).
+bool OpenPrintingPage(const QString& path, const QString& host = QStringLiteral("localhost"));
 
 } // namespace kv

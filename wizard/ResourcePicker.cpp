@@ -227,7 +227,8 @@ void ResourcePicker::DisconnectWmi() {
 void ResourcePicker::connectFailed(const QString& description) {
     m_progress->setText(description);
     setPanel(1, QStringLiteral("Unable to connect"));
-    for (int p = 2; p <= 4; ++p)
+    setPanel(2, description);
+    for (int p = 3; p <= 4; ++p)
         setPanel(p, QString());
     m_connected = false;
     m_services.reset();
@@ -344,7 +345,7 @@ bool ResourcePicker::listResources(platform::Services& services, QString* error)
         addNames(m_resource, names);
         if (!yieldToEvents())
             return true;
-        setPanel(2, QString());
+        setPanel(2, set.missingText(m_server->currentText())); // no Samba there: why nothing is offered
         setPanel(3, QStringLiteral("Listing done..."));
         return true;
     }
@@ -373,7 +374,7 @@ bool ResourcePicker::listResources(platform::Services& services, QString* error)
                          : QStringLiteral("Object variable or With block variable not set");
             return false;
         }
-        setPanel(2, QString());
+        setPanel(2, set.missingText(m_server->currentText()));
         if (processes)
             setPanel(3, QStringLiteral("Process listing done..."));
         else

@@ -58,6 +58,10 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void lineKeepsDateServerAndFieldsApart();
+
+    // Read back, a process line has the twelve fields its header names, whatever the locale.
+    void lineHasItsTwelveFields_data();
+    void lineHasItsTwelveFields();
     void fileNameOfServerAndDay_data();
     void fileNameOfServerAndDay();
     void dayFileIsReplacedOnlyByAListingThatEnds();
@@ -89,6 +93,26 @@ void tst_Inventory::lineKeepsDateServerAndFieldsApart() {
                                             {"Print Spooler, old", "Running", "Spooler", "Auto", "", ""});
     QCOMPARE(line,
              QStringLiteral("12/26/2026 10:41:15 CORP SRV01 Print_Spooler/_old Running Spooler Auto  "));
+}
+
+void tst_Inventory::lineHasItsTwelveFields_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("C.UTF-8") << QLocale::c();
+    QTest::newRow("en_US.UTF-8") << QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+void tst_Inventory::lineHasItsTwelveFields() {
+    QFETCH(QLocale, locale);
+    const QString line =
+        InventoryLog::line(kWhen, QStringLiteral("CORP"), QStringLiteral("SRV01"),
+                           {"init", "1", "\\", "/sbin/init", "Not Available", "", "", ""}, locale);
+    QBuffer page;
+    page.open(QIODevice::WriteOnly);
+    Parser row(&page);
+    row.setParse(QStringLiteral(" "));
+    QVERIFY(row.setText(line));
+    QCOMPARE(row.NumberOfFields(), 12);
+    QCOMPARE(row.Field(5), QStringLiteral("init"));
 }
 
 void tst_Inventory::fileNameOfServerAndDay_data() {
@@ -138,6 +162,13 @@ void tst_Inventory::dayFileIsReplacedOnlyByAListingThatEnds() {
     QVERIFY(!missing.begin(m_app->path("no/such/folder"), QStringLiteral("SRV01"), kWhen.date(),
                            QStringLiteral("Services.log")));
     QVERIFY(!missing.commit());
+    QCOMPARE(missing.error(),
+             QStringLiteral("The inventory log %1 cannot be written: its folder does not exist")
+                 .arg(QDir::toNativeSeparators(m_app->path("no/such/folder/SRV01-12262026Services.log"))));
+    InventoryLog fine;
+    QVERIFY(fine.begin(folder, QStringLiteral("SRV01"), kWhen.date(), QStringLiteral("Services.log")));
+    QVERIFY(fine.commit());
+    QCOMPARE(fine.error(), QString());
 }
 
 void tst_Inventory::parserWritesOneCellAField_data() {

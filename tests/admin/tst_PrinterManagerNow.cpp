@@ -112,8 +112,19 @@ void tst_PrinterManagerNow::noPrinterOrNoConnection() {
     srv01().printers.clear();
     PrinterManagerNow* w = connected();
     QCOMPARE(w->panelText(3), QStringLiteral(" Empty or Missing Class"));
+    QCOMPARE(w->panelText(2), QString());
     QCOMPARE(w->ProgressLabel1->text(), QStringLiteral("End enumerating..."));
     QCOMPARE(inventory(), QString()); // made, and empty
+
+    // a failed request says why beside the class's text
+    srv01().printers = {QStringLiteral("Blank")};
+    srv01().failAt = 0;
+    w->Refresh_Load();
+    QCOMPARE(w->panelText(3), QStringLiteral(" Empty or Missing Class"));
+    QCOMPARE(w->panelText(2), QStringLiteral("Generic failure "));
+    srv01().failAt = -1;
+    srv01().printers.clear();
+    w->Refresh_Load();
 
     srv01().printers = {QStringLiteral("Blank")};
     w->Refresh_Load();
@@ -183,11 +194,14 @@ void tst_PrinterManagerNow::commandOutcomes() {
     QVERIFY(m_printers->calls.isEmpty());
 
     selectRow(w->lstPrinter(), 0);
-    m_printers->answer = {0, QStringLiteral("/printers/HP 4050, old")};
+    m_printers->answer = {0, QStringLiteral("/printers/HP 4050, old"), {}};
     w->DisplayPrinterProperties();
     QCOMPARE(m_f->opener.opened,
              QList<QUrl>{QUrl(QStringLiteral("http://localhost:631/printers/HP%204050%2C%20old"))});
-    m_printers->answer = {2, {}};
+    m_printers->answer = {0, QStringLiteral("/admin"), QStringLiteral("SRV01")}; // another machine's
+    w->DisplayServerProperties();
+    QCOMPARE(m_f->opener.opened.last(), QUrl(QStringLiteral("http://SRV01:631/admin")));
+    m_printers->answer = {2, {}, {}};
     w->StartPrinterSetting();
     QCOMPARE(w->ProgressLabel1->text(), QStringLiteral("2"));
 
@@ -201,23 +215,36 @@ void tst_PrinterManagerNow::commandOutcomes() {
 
 void tst_PrinterManagerNow::printingPages_data() {
     QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("host");
     QTest::addColumn<QString>("url");
     QTest::newRow("admin") << "/admin"
+                           << "localhost"
                            << "http://localhost:631/admin";
+    QTest::newRow("another machine's") << "/printers/HP"
+                                       << "web1.corp"
+                                       << "http://web1.corp:631/printers/HP";
+    QTest::newRow("an IPv6 machine's") << "/admin"
+                                       << "2001:db8::1"
+                                       << "http://[2001:db8::1]:631/admin";
     QTest::newRow("queue") << "/printers/HP 4050"
+                           << "localhost"
                            << "http://localhost:631/printers/HP%204050";
     QTest::newRow("queue with a slash") << "/printers/a/../b"
+                                        << "localhost"
                                         << "http://localhost:631/printers/a%2F..%2Fb";
     QTest::newRow("no queue") << "/printers/"
+                              << "localhost"
                               << "";
     QTest::newRow("other") << "/jobs"
+                           << "localhost"
                            << "";
 }
 
 void tst_PrinterManagerNow::printingPages() {
     QFETCH(QString, path);
+    QFETCH(QString, host);
     QFETCH(QString, url);
-    QCOMPARE(OpenPrintingPage(path), !url.isEmpty());
+    QCOMPARE(OpenPrintingPage(path, host), !url.isEmpty());
     QCOMPARE(m_f->opener.opened, url.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(url)});
 }
 

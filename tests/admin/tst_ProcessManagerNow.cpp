@@ -67,6 +67,10 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void listsAndLogsEachProcess();
+
+    // A listing that fails says why beside the closing text; a log that cannot be written is told
+    // once, the rows still shown.
+    void failuresAreTold();
     void dialogFlows();
     void createResults_data();
     void createResults();
@@ -135,8 +139,31 @@ void tst_ProcessManagerNow::listsAndLogsEachProcess() {
     // a listing that breaks off keeps the day's earlier log
     srv01().failAt = 1;
     w->butConnect_Load();
+    QCOMPARE(w->panelText(2), QStringLiteral("Generic failure "));
     QCOMPARE(inventory().count(QStringLiteral("\r\n")), 2);
     QCOMPARE(names(w), QStringList{"System Idle Process"});
+}
+
+void tst_ProcessManagerNow::failuresAreTold() {
+    srv01().failAt = 0;
+    srv01().failure = QStringLiteral("Timed out");
+    ProcessManagerNow* w = connected();
+    QCOMPARE(w->panelText(2), QStringLiteral("Timed out"));
+    QCOMPARE(w->panelText(3), QStringLiteral("Process listing done"));
+    QVERIFY(m_f->ui.shown().isEmpty());
+
+    srv01().failAt = -1;
+    const QString log = QDir(AppFolder::path(Known::InventoryProcess)).filePath(kLogName);
+    QVERIFY(QDir().mkpath(log)); // a folder where the log goes
+    w->butConnect_Load();
+    QCOMPARE(names(w).size(), 2);
+    QCOMPARE(w->panelText(2), QString());
+    QCOMPARE(m_f->ui.shown().size(), 1);
+    QCOMPARE(m_f->ui.shown().at(0).text,
+             QStringLiteral("The inventory log %1 cannot be written: a folder of that name is in its place")
+                 .arg(QDir::toNativeSeparators(log)));
+    w->butConnect_Load();
+    QCOMPARE(m_f->ui.shown().size(), 1); // once while it stays
 }
 
 void tst_ProcessManagerNow::dialogFlows() {

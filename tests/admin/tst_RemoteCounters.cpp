@@ -5,7 +5,9 @@
 #include "tests/support/ui/UiSupport.h"
 #include "widgets/WindowRegistry.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -21,6 +23,10 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
+
+    // Named in the browse dialog, the other machine's counters are listed over ssh and the one chosen
+    // is read there.
+    void anotherMachineChosenInTheDialog();
     void readsAnotherMachineWithCatOverOneConnection();
 };
 
@@ -44,6 +50,35 @@ void tst_RemoteCounters::init() {
 void tst_RemoteCounters::cleanup() {
     test::closeAllWindows();
     m_f.reset();
+}
+
+void tst_RemoteCounters::anotherMachineChosenInTheDialog() {
+    auto* w = WindowRegistry::instance().open<PerfCounter>(QStringLiteral("PerfCounter"));
+    QStringList offered;
+    m_f->ui.answerCountersWith([&offered](platform::CounterBrowser& dialog) {
+        auto* machine = test::child<QLineEdit>(&dialog, "Machine");
+        machine->setText(QStringLiteral("web1"));
+        QTest::keyClick(machine, Qt::Key_Return);
+        auto* objects = test::child<QComboBox>(&dialog, "Objects");
+        for (int i = 0; i < objects->count(); ++i)
+            offered << objects->itemText(i);
+        objects->setCurrentIndex(objects->findText(QStringLiteral("Processor")));
+    });
+    QTest::mouseClick(test::child<QPushButton>(w, "cmdAddCounter"), Qt::LeftButton);
+    QCOMPARE(offered, (QStringList{"Processor", "Memory"}));
+    // the listing's connection ended with it; the query reads over one of its own
+    int opened = 0, ended = 0;
+    for (const auto& call : m_f->ssh.calls()) {
+        opened += call.arguments.contains("-N");
+        ended += call.arguments.contains("exit");
+    }
+    QCOMPARE(opened, 2);
+    QCOMPARE(ended, 1);
+    w->Timer1_Timer();
+    w->Timer1_Timer();
+    QCOMPARE(w->rows().rowCount(), 1);
+    QCOMPARE(w->rows().cell(0, 0), QStringLiteral("\\\\web1\\Processor(_Total)\\% Processor Time"));
+    QCOMPARE(w->rows().cell(0, 1), QStringLiteral("50.000"));
 }
 
 void tst_RemoteCounters::readsAnotherMachineWithCatOverOneConnection() {

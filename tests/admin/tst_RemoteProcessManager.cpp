@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace kv;
@@ -42,6 +43,10 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void listsAndEndsAProcessThere();
+    void aPsThatNeverStopsIsEnded();
+
+    // Figures past the 64-bit range show as missing ones do, never as wrapped numbers.
+    void outOfRangeFiguresAreMissing();
     void aCommandNameWithABlankStaysWhole();
     void startsADetachedProcessThere();
 };
@@ -96,6 +101,28 @@ void tst_RemoteProcessManager::listsAndEndsAProcessThere() {
     QVERIFY(!m_f->ssh.runs().contains(QStringList({"kill", "-KILL", "--", "700"}))); // it went on TERM
     QCOMPARE(opened(), 1);
     QCOMPARE(m_f->ssh.directRequests(), 0);
+}
+
+void tst_RemoteProcessManager::aPsThatNeverStopsIsEnded() {
+    m_f->ssh.answerWith("ps", "exec '" + QFile::encodeName(QStandardPaths::findExecutable("yes")) +
+                                  "' '    1     0 root     systemd         /sbin/init'\n");
+    ProcessManagerNow* w = connected();
+    QCOMPARE(w->objectRows().rowCount(), 0);
+    QCOMPARE(w->panelText(2), QStringLiteral("ps on web1 printed more than 16 MiB and was ended"));
+}
+
+void tst_RemoteProcessManager::outOfRangeFiguresAreMissing() {
+    m_f->ssh.answer("ps", "  700     1 www      nginx           nginx: master process\n");
+    m_f->ssh.answer("cat", "cpu  1 2 3\nbtime 1798675200\n"
+                           "700 (nginx) S 1 700 700 0 -1 4194560 0 0 0 0 5 "
+                           "922337203685477580 0 0 20 0 1 0 922337203685477580 1000 10 0 0\n"
+                           "Name:\tnginx\nPid:\t700\nVmRSS:\t    9007199254740993 kB\n");
+    m_f->ssh.answer("find", "");
+    ProcessManagerNow* w = connected();
+    QCOMPARE(w->objectRows().rowCount(), 1);
+    QCOMPARE(w->objectRows().cell(0, 4), QStringLiteral("Not Available"));
+    QCOMPARE(w->objectRows().cell(0, 5), QString());
+    QCOMPARE(w->objectRows().cell(0, 6), QString());
 }
 
 void tst_RemoteProcessManager::aCommandNameWithABlankStaysWhole() {

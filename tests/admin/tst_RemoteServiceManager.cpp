@@ -8,6 +8,7 @@
 #include "widgets/WindowRegistry.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +48,10 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void startsAndRestartsThereOverOneConnection();
+
+    // The master ended after its idle minute (or the server went): a refresh finds the connection
+    // gone and the window says so, never "Connected" beside a refusal.
+    void aDeadConnectionIsShownDisconnected();
     void accountPasswordShownNowhere();
 };
 
@@ -94,6 +99,20 @@ void tst_RemoteServiceManager::startsAndRestartsThereOverOneConnection() {
     QVERIFY(m_f->ssh.calls().last().arguments.contains("exit"));
 }
 
+void tst_RemoteServiceManager::aDeadConnectionIsShownDisconnected() {
+    m_f->ssh.acceptPassword("pw of adm");
+    ServiceManagerNow* w = connected("adm", "pw of adm");
+    QVERIFY(w->isConnected);
+    QVERIFY(QFile::remove(m_f->ssh.folder() + QStringLiteral("/master")));
+    m_f->ssh.failEveryCall(255, "adm@web1: Permission denied (publickey,password).\n");
+    w->RefreshSvc_Load();
+    QVERIFY(!w->isConnected);
+    QCOMPARE(w->panelText(1), QStringLiteral("Disconnected"));
+    QCOMPARE(w->panelText(2), QStringLiteral("Connect again"));
+    QVERIFY(!w->Shape2->isVisibleTo(w));
+    QCOMPARE(w->objectRows().rowCount(), 0);
+}
+
 void tst_RemoteServiceManager::accountPasswordShownNowhere() {
     m_f->ssh.acceptPassword("pw of adm");
     ServiceManagerNow* w = connected("adm", "pw of adm");
@@ -115,6 +134,19 @@ void tst_RemoteServiceManager::accountPasswordShownNowhere() {
     QVERIFY(!w->isConnected);
     QCOMPARE(w->ProgressLabel1->text(), QStringLiteral("Access is denied."));
     QCOMPARE(w->panelText(1), QStringLiteral("Unable to connect"));
+    QCOMPARE(w->panelText(2), QStringLiteral("Access is denied."));
+
+    // a name the check refuses, and one that does not resolve: the cause in panel 2 too
+    m_f->ssh.failEveryCall(255, "ssh: Could not resolve hostname web9: Name or service not known\n");
+    for (const QString& name : {QStringLiteral("web1;id"), QStringLiteral("web9")}) {
+        w->ComboServer->setEditText(name);
+        QTest::mouseClick(w->butConnect, Qt::LeftButton);
+        QCOMPARE(w->panelText(1), QStringLiteral("Unable to connect"));
+        QCOMPARE(w->panelText(2),
+                 name == QLatin1String("web9")
+                     ? QStringLiteral("The RPC server is unavailable. The name web9 does not resolve.")
+                     : QStringLiteral("Not a valid server name: web1;id"));
+    }
 }
 
 QTEST_MAIN(tst_RemoteServiceManager)

@@ -222,7 +222,8 @@ void tst_ServiceManagerNow::failedOrEmptyConnect() {
     ServiceManagerNow* w = connected(QStringLiteral("NOPE"));
     QCOMPARE(w->ProgressLabel1->text(), QStringLiteral("The RPC server is unavailable."));
     QCOMPARE(w->panelText(1), QStringLiteral("Unable to connect"));
-    for (int p = 2; p <= 4; ++p)
+    QCOMPARE(w->panelText(2), QStringLiteral("The RPC server is unavailable."));
+    for (int p = 3; p <= 4; ++p)
         QCOMPARE(w->panelText(p), QString());
     QVERIFY(!w->isConnected);
     QVERIFY(!w->Shape1->isHidden());

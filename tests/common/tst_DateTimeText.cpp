@@ -19,7 +19,8 @@ void tst_DateTimeText::shortDateFullYearThenTime_data() {
     // the short formats of en_US and de_DE write two year digits: the text has four
     QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "3/4/2026 07:08:09";
     QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "04.03.2026 07:08:09";
-    QTest::newRow("C") << QLocale::c() << "4 Mar 2026 07:08:09"; // four digits already
+    // "d MMM yyyy" would be three blank-separated fields in a line: numbers only
+    QTest::newRow("C") << QLocale::c() << "2026-03-04 07:08:09";
 }
 
 void tst_DateTimeText::shortDateFullYearThenTime() {

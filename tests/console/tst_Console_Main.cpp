@@ -103,6 +103,9 @@ private Q_SLOTS:
     void missingDatabase();
     void alarmImport_data();
     void alarmImport();
+
+    // A line over 1 MiB: nothing imported, the Part's panel text, the cause once in a box.
+    void tooLongALineIsTold();
     void cancelChangesNothing();
     void failedImportKeepsEarlierRows();
     void processLogCleaning();
@@ -257,8 +260,8 @@ void tst_Console_Main::alarmImport_data() {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("endText");
     QTest::newRow("Service alarms") << 2 << Kind::Service << "loaded";
-    QTest::newRow("Process alarms") << 3 << Kind::Process << "Loaded";
-    QTest::newRow("Share alarms") << 4 << Kind::Share << "Loaded";
+    QTest::newRow("Process alarms") << 3 << Kind::Process << "loaded";
+    QTest::newRow("Share alarms") << 4 << Kind::Share << "loaded";
 }
 
 void tst_Console_Main::alarmImport() {
@@ -281,6 +284,20 @@ void tst_Console_Main::alarmImport() {
     QCOMPARE(panel(2), endText);
     QCOMPARE(m_w->StrTableName, QString("Export"));
     QCOMPARE(m_w->strBase, QFileInfo(exportDb(kind)).fileName());
+}
+
+void tst_Console_Main::tooLongALineIsTold() {
+    open();
+    const QString path =
+        writeFile(Known::Log, "c-Service.log", serviceLine(1) + "\n" + QByteArray(1024 * 1024 + 1, 'x'));
+    m_ui->answerFile(path);
+    click(3, 2);
+    QCOMPARE(panel(2), QString("loaded"));
+    QCOMPARE(panel(4), QString("No log file selected!"));
+    QCOMPARE(m_ui->shown().last().kind, QString("message"));
+    QCOMPARE(m_ui->shown().last().text, QString("Line 2 of %1 is too long (over 1 MiB); nothing was imported")
+                                            .arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(m_w->records()->rowCount(), 0);
 }
 
 void tst_Console_Main::cancelChangesNothing() {
@@ -315,6 +332,8 @@ void tst_Console_Main::failedImportKeepsEarlierRows() {
     QCOMPARE(panel(3), QString());
     QCOMPARE(panel(4), QString("No log file selected!"));
     QVERIFY(m_w->BarStatus->panel(4)->toolTip().contains("refused"));
+    QCOMPARE(m_ui->shown().last().kind, QString("message"));
+    QVERIFY(m_ui->shown().last().text.contains("refused"));
     QCOMPARE(m_w->records()->rowCount(), 0);
     QCOMPARE(m_w->records()->columns(), schema::exportTable(Kind::Service).columnNames());
     QVERIFY(!m_w->CmdUpdate->isEnabled());

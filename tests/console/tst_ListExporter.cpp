@@ -148,6 +148,34 @@ void tst_ListExporter::csvQuoting_data() {
     QTest::newRow("enclosure doubled") << ";"
                                        << "'"
                                        << "O'Brien;" << QByteArray("'O''Brien;';");
+    // what a spreadsheet would run gets a leading quote; signed numbers stay numbers
+    QTest::newRow("formula") << ";"
+                             << ""
+                             << "=HYPERLINK(\"x\")" << QByteArray("\"'=HYPERLINK(\"\"x\"\")\";");
+    QTest::newRow("at") << ";"
+                        << ""
+                        << "@SUM(A1)" << QByteArray("'@SUM(A1);");
+    QTest::newRow("plus command") << ";"
+                                  << ""
+                                  << "+cmd|x" << QByteArray("'+cmd|x;");
+    QTest::newRow("minus word") << ";"
+                                << ""
+                                << "-x" << QByteArray("'-x;");
+    QTest::newRow("minus, then a formula") << ";"
+                                           << ""
+                                           << "-1+1" << QByteArray("'-1+1;");
+    QTest::newRow("negative number") << ";"
+                                     << ""
+                                     << "-2147023174" << QByteArray("-2147023174;");
+    QTest::newRow("signed decimal") << ";"
+                                    << ""
+                                    << "+1.5" << QByteArray("+1.5;");
+    QTest::newRow("a dash alone") << ";"
+                                  << ""
+                                  << "-" << QByteArray("-;");
+    QTest::newRow("formula enclosed") << ";"
+                                      << "'"
+                                      << "=1" << QByteArray("'''=1';");
     QTest::newRow("utf-8") << ";"
                            << ""
                            << "\u00e9t\u00e9" << QByteArray("\xc3\xa9t\xc3\xa9;");

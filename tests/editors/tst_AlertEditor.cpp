@@ -731,12 +731,11 @@ void tst_AlertEditor::scriptChooser() {
     click(editor, "SelectCMD");
     QCOMPARE(text8->text(), QString("run.bat"));
 
-    ui.answerFile(folder.path("kestrova.ini")); // outside: kept as a full path and refused
-    click(editor, "SelectCMD");
-    setField(editor, "Text11", "subj");
+    ui.answerFile(folder.path("kestrova.ini")); // outside: refused at the pick, the field as it was
     ui.clear();
-    click(editor, "CmdVerify");
+    click(editor, "SelectCMD");
     QCOMPARE(ui.messages(), QStringList{"Script must be inside the script folder"});
+    QCOMPARE(text8->text(), QString("run.bat"));
 }
 
 // A line break in a stored text is refused at "Verify", naming the field, with the focus on it.

@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 
@@ -31,6 +32,10 @@ private Q_SLOTS:
     void showsTheDetailLevelAsked_data();
     void showsTheDetailLevelAsked();
     void chosenPathsAreEveryCounterOfEveryInstance();
+
+    // A computer typed into the field is listed through `catalogueOf`; its paths name it. One that is
+    // not reached says why and offers nothing.
+    void anotherComputersCounters();
 
     // The browse goes through the seam with this machine's catalogue and gives back the script's answer.
     void theBrowseIsAnsweredByTheRecorder();
@@ -75,6 +80,51 @@ void tst_CounterBrowser::chosenPathsAreEveryCounterOfEveryInstance() {
     select(counters, {"Available MBytes", "% Committed Bytes In Use"});
     QCOMPARE(dialog.chosenPaths(), (QStringList{"\\\\SRV01\\Memory\\Available MBytes",
                                                 "\\\\SRV01\\Memory\\% Committed Bytes In Use"}));
+}
+
+void tst_CounterBrowser::anotherComputersCounters() {
+    QStringList asked;
+    const platform::CatalogueOf catalogueOf = [&asked](const QString& machine, QString* error) {
+        asked << machine;
+        if (machine == QLatin1String("web1"))
+            return platform::CounterCatalogue{machine, {{"System", {"Processes", "Threads"}, {}}}};
+        *error = QStringLiteral("The RPC server is unavailable.");
+        return platform::CounterCatalogue{};
+    };
+    platform::CounterBrowser dialog(smallCatalogue(), nullptr, catalogueOf);
+    auto* machine = test::child<QLineEdit>(&dialog, "Machine");
+    auto* error = test::child<QLabel>(&dialog, "MachineError");
+    auto* objects = test::child<QComboBox>(&dialog, "Objects");
+    QCOMPARE(machine->text(), QStringLiteral("\\\\SRV01"));
+    const auto enter = [&](const QString& text) {
+        machine->setText(text);
+        Q_EMIT machine->editingFinished();
+    };
+    enter(QStringLiteral("\\\\web1"));
+    QCOMPARE(asked, QStringList{"web1"});
+    QCOMPARE(objects->count(), 1);
+    QCOMPARE(objects->itemText(0), QStringLiteral("System"));
+    QVERIFY(!error->isVisibleTo(&dialog));
+    QCOMPARE(dialog.chosenPaths(), QStringList{"\\\\web1\\System\\Processes"});
+    enter(QStringLiteral("WEB1")); // the computer listed: not asked again
+    QCOMPARE(asked.size(), 1);
+
+    enter(QStringLiteral("nowhere"));
+    QCOMPARE(machine->text(), QStringLiteral("\\\\nowhere"));
+    QVERIFY(error->isVisibleTo(&dialog));
+    QCOMPARE(error->text(), QStringLiteral("The RPC server is unavailable."));
+    QCOMPARE(objects->count(), 0);
+    QCOMPARE(dialog.chosenPaths(), QStringList());
+    enter(QStringLiteral("nowhere")); // asked again: it was not listed
+    QCOMPARE(asked, (QStringList{"web1", "nowhere", "nowhere"}));
+
+    // without a way to list others, only this catalogue's computer
+    platform::CounterBrowser plain(smallCatalogue());
+    auto* field = test::child<QLineEdit>(&plain, "Machine");
+    field->setText(QStringLiteral("web1"));
+    Q_EMIT field->editingFinished();
+    QCOMPARE(plain.chosenPaths(), QStringList());
+    QVERIFY(test::child<QLabel>(&plain, "MachineError")->isVisibleTo(&plain));
 }
 
 void tst_CounterBrowser::theBrowseIsAnsweredByTheRecorder() {

@@ -24,6 +24,8 @@ private Q_SLOTS:
     void processesListAChild();
     void unknownRequestsFail();
     void toolRunner();
+    void aToolThatNeverStopsIsEnded_data();
+    void aToolThatNeverStopsIsEnded();
     void printersSharesAndServicesFromTheirTools();
     void fakeMachineRecordsConnects();
 };
@@ -58,10 +60,12 @@ void tst_LocalManagement::refusals_data() {
     QTest::newRow("lone backslash locally") << "localhost"
                                             << "\\" << QString() << errors::kLocalCredentials;
     QTest::newRow("password alone locally") << "." << QString() << "secret" << errors::kLocalCredentials;
-    QTest::newRow("other machine") << "srv1" << QString() << QString() << errors::kUnavailable;
+    // every test's ssh stand-in resolves no name
+    const QString unresolved = errors::kUnavailable + QStringLiteral(" The name srv1 does not resolve.");
+    QTest::newRow("other machine") << "srv1" << QString() << QString() << unresolved;
     QTest::newRow("other machine, account") << "srv1"
                                             << "DOM\\adm"
-                                            << "secret" << errors::kUnavailable;
+                                            << "secret" << unresolved;
     // the fake machine's name is this computer's for the locator as for every window
     QTest::newRow("faked host name, account") << "SRV01"
                                               << "DOM\\adm"
@@ -148,6 +152,35 @@ void tst_LocalManagement::toolRunner() {
     QCOMPARE(slow.error, QLatin1String(errors::kTimedOut));
 }
 
+void tst_LocalManagement::aToolThatNeverStopsIsEnded_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("waited");
+    QTest::newRow("standard output") << "exec yes" << true;
+    QTest::newRow("standard error") << "exec yes >&2" << true;
+    QTest::newRow("both, started") << "yes >&2 & exec yes" << false;
+}
+
+void tst_LocalManagement::aToolThatNeverStopsIsEnded() {
+    QFETCH(QString, script);
+    QFETCH(bool, waited);
+    ToolResult result;
+    if (waited) {
+        result = ToolRunner::run(QStringLiteral("sh"), {QStringLiteral("-c"), script}, 60'000);
+    } else {
+        bool done = false;
+        QObject context;
+        ToolRunner::start(QStringLiteral("sh"), {QStringLiteral("-c"), script}, 60'000, &context,
+                          [&](const ToolResult& r) {
+                              result = r;
+                              done = true;
+                          });
+        QTRY_VERIFY_WITH_TIMEOUT(done, 60'000);
+    }
+    QCOMPARE(result.outcome, ToolResult::TooMuchOutput);
+    QCOMPARE(result.error, QStringLiteral("sh printed more than 16 MiB and was ended"));
+    QVERIFY(result.output.isEmpty() && result.errors.isEmpty());
+}
+
 namespace {
 
 void writeTool(const QTemporaryDir& dir, const QString& name, const QByteArray& script) {
@@ -199,7 +232,7 @@ void tst_LocalManagement::printersSharesAndServicesFromTheirTools() {
 
     if (!QFileInfo::exists(QStringLiteral("/run/systemd/system"))) {
         QVERIFY(!services->ExecQuery(QLatin1String(requests::kServices), &set, &error));
-        QCOMPARE(error, QLatin1String(errors::kNoServiceManager));
+        QCOMPARE(error, QLatin1String(errors::kNoServiceManager) + " (systemd is not running)");
     }
 }
 

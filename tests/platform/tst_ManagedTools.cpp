@@ -98,12 +98,16 @@ void tst_ManagedTools::printersFromLpstat() {
     QCOMPARE(set.items.at(2)->property("PrinterStatus").toInt(), 6);
     QVERIFY(set.items.at(2)->property("PortName").isNull()); // no device line
 
-    // no CUPS, or no scheduler answering: nothing to list, no error
+    // no CUPS, or no scheduler answering: nothing to list, no error; a missing CUPS is named
     for (const ToolResult& answer :
          {CannedTools::missing(), CannedTools::finished(1, {}, "lpstat: Scheduler is not running.\n")}) {
         tools.answers.insert("lpstat -p", answer);
         QVERIFY(CupsPrinters(tools.runner()).list(&set, &error));
         QCOMPARE(set.Count(), 0);
+        QCOMPARE(set.missingText("SRV1"),
+                 answer.outcome == ToolResult::NotInstalled
+                     ? QStringLiteral("CUPS is not installed on SRV1 (lpstat not found)")
+                     : QString());
     }
 }
 
@@ -142,6 +146,7 @@ void tst_ManagedTools::sharesFromNetUsershare() {
     tools.answers.insert("net usershare info", CannedTools::missing());
     QVERIFY(samba.list(&set, &error));
     QCOMPARE(set.Count(), 0);
+    QCOMPARE(set.missingText("SRV1"), QStringLiteral("Samba is not installed on SRV1 (net not found)"));
 }
 
 void tst_ManagedTools::createShare_data() {
@@ -181,7 +186,7 @@ void tst_ManagedTools::createShare() {
     tools.answers.insert("net usershare info", CannedTools::finished(0, kUsershares));
     tools.answers.insert("net usershare add", add);
     QTEST(SambaShares(tools.runner()).create(arguments), "result");
-    const QString call = QStringLiteral("net usershare|add|%1|%2|x|Everyone:R|guest_ok=n")
+    const QString call = QStringLiteral("net usershare|add|%1|%2|x|S-1-1-0:R|guest_ok=n")
                              .arg(arguments.at(1).toString(), arguments.at(0).toString());
     QFETCH(bool, ran);
     QCOMPARE(tools.calls.contains(call), ran);
@@ -233,6 +238,21 @@ void tst_ManagedTools::statAndDates() {
     QCOMPARE(stat.stime, 2);
     QCOMPARE(stat.starttime, 9000);
     QVERIFY(!processes::parseStat("4242 no parenthesis").ok);
+    // a figure out of range is unknown, the line still read
+    const processes::Stat huge = processes::parseStat(
+        "1 (x) S 1 1 1 0 -1 0 0 0 0 0 99999999999999999999 -5 0 0 20 0 1 0 9000 1000 200 0");
+    QVERIFY(huge.ok);
+    QCOMPARE(huge.utime, -1);
+    QCOMPARE(huge.stime, -1);
+    QCOMPARE(processes::hundredNanoseconds(725, 100), QVariant(qlonglong(72'500'000)));
+    QVERIFY(processes::hundredNanoseconds(922337203685477580LL, 100).isNull());
+    QVERIFY(processes::hundredNanoseconds(-1, 100).isNull());
+    QCOMPARE(processes::bytes(2, 1024), QVariant(qlonglong(2048)));
+    QVERIFY(processes::bytes(9007199254740993LL, 1024).isNull());
+    QVERIFY(processes::creationDate(1798675200, 922337203685477580LL, 100).isNull());
+    QVERIFY(processes::creationDate(0, 10, 100).isNull());
+    QCOMPARE(processes::creationDate(1417768207, 12, 100).toString().left(18),
+             processes::cimDateTime(QDateTime::fromMSecsSinceEpoch(1417768207120LL)).left(18));
     const QDateTime when(QDate(2014, 12, 5), QTime(9, 30, 7, 125), QTimeZone(3600));
     QCOMPARE(processes::cimDateTime(when), QStringLiteral("20141205093007.125000+060"));
     QCOMPARE(processes::cimDateTime(QDateTime(QDate(2014, 12, 5), QTime(9, 30, 7), QTimeZone(-5 * 3600))),
@@ -309,6 +329,17 @@ void tst_ManagedTools::printerInterfaceOfThisMachine() {
         printers.run(PrinterOperation::PrinterProperties, QStringLiteral("\\\\localhost\\HP 4050"), {}, {});
     QCOMPARE(page.code, 0);
     QCOMPARE(page.page, QStringLiteral("/printers/HP 4050"));
+    QCOMPARE(page.host, QString());
+    // another machine's pages are its own printing pages
+    for (const PrinterOperation operation :
+         {PrinterOperation::PrinterProperties, PrinterOperation::PrinterSetting}) {
+        const PrinterUiResult there = printers.run(operation, QStringLiteral("\\\\SRV01\\HP"), {}, {});
+        QCOMPARE(there.code, 0);
+        QCOMPARE(there.page, QStringLiteral("/printers/HP"));
+        QCOMPARE(there.host, QStringLiteral("SRV01"));
+    }
+    QCOMPARE(printers.run(PrinterOperation::ServerProperties, QStringLiteral("\\\\SRV01"), {}, {}).host,
+             QStringLiteral("SRV01"));
     QCOMPARE(printers.run(PrinterOperation::ServerProperties, QStringLiteral("\\\\."), {}, {}).page,
              QStringLiteral("/admin"));
     QCOMPARE(

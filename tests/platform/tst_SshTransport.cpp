@@ -1,15 +1,19 @@
 #include "platform/LocalManagement.h"
 #include "platform/PrinterUi.h"
 #include "platform/RemoteManagement.h"
+#include "platform/Signals.h"
 #include "platform/SshTransport.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/machine/FakeSsh.h"
+#include "tests/support/machine/PrivateSshd.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
+#include <atomic>
+#include <csignal>
+#include <thread>
 
 using namespace kv;
 using namespace kv::platform;
@@ -41,7 +45,6 @@ QStringList remoteTail(const QStringList& arguments) {
 
 class tst_SshTransport final : public test::AskpassTestCase {
     Q_OBJECT
-
 private Q_SLOTS:
     void listingsRunTheSameToolsThere_data();
     void listingsRunTheSameToolsThere();
@@ -57,7 +60,14 @@ private Q_SLOTS:
     void remoteToolOutcomes();
     void remoteServiceStartAndPower();
     void sharesAndPrinterStatesThere();
-    void realServerOnThisMachine();
+    void signalEndsMastersAndFolders_data();
+    void signalEndsMastersAndFolders();
+    // a real sshd of the test's own, the console's real ssh
+    void realServerListsAndCallsOverOneMaster();
+    void realServerKeepsOddArgumentsWhole();
+    void realServerRefusesAnUnknownHostKey();
+    void realServerTakesThePasswordThroughAskpassOnly();
+    void realServerAsksAWrongPasswordOnce();
 };
 
 void tst_SshTransport::sharesAndPrinterStatesThere() {
@@ -78,7 +88,7 @@ void tst_SshTransport::sharesAndPrinterStatesThere() {
     QVERIFY(services->ExecMethod(shareClass, QStringLiteral("Create"), made, &result, &error));
     QCOMPARE(result, 0);
     QCOMPARE(ssh.runs().last(), (QStringList{"net", "usershare", "add", "team", ssh.folder(), "Team's data",
-                                             "Everyone:R", "guest_ok=n"}));
+                                             "S-1-1-0:R", "guest_ok=n"}));
 
     // pause and resume ride the caller's own connection, and fail without one
     QCOMPARE(printerUi()
@@ -88,11 +98,11 @@ void tst_SshTransport::sharesAndPrinterStatesThere() {
              0);
     QCOMPARE(ssh.runs().last().value(0), QStringLiteral("cupsdisable"));
     QCOMPARE(ssh.runs().last().last(), QStringLiteral("Lab 2"));
-    QCOMPARE(printerUi()
-                 .run(PrinterOperation::PrinterProperties, QStringLiteral("\\\\srv1\\Lab 2"), {},
-                      services->runner())
-                 .code,
-             -2147023174);
+    // its property pages are its own printing pages
+    const PrinterUiResult page =
+        printerUi().run(PrinterOperation::PrinterProperties, QStringLiteral("\\\\srv1\\Lab 2"), {}, {});
+    QCOMPARE(page.code, 0);
+    QCOMPARE(page.host + page.page, QStringLiteral("srv1/printers/Lab 2"));
     services.reset();
     const int runs = int(ssh.runs().size());
     QCOMPARE(
@@ -321,7 +331,7 @@ void tst_SshTransport::connectFailures_data() {
     QTest::newRow("unknown name") << 255
                                   << QByteArray(
                                          "ssh: Could not resolve hostname srv1: Name or service not known\n")
-                                  << unavailable << -2147023174;
+                                  << unavailable + " The name srv1 does not resolve." << -2147023174;
     QTest::newRow("refused") << 255 << QByteArray("ssh: connect to host srv1 port 22: Connection refused\n")
                              << unavailable << -2147023174;
     QTest::newRow("timed out") << 255
@@ -368,6 +378,12 @@ void tst_SshTransport::refusedServerNamesRunNoSsh_data() {
     QTest::newRow("newline") << "srv1\nsrv2";
     QTest::newRow("tab") << "srv1\t";
     QTest::newRow("control") << QString("srv\x01");
+    QTest::newRow("command substitution") << "$(id)";
+    QTest::newRow("semicolon") << "srv1;id";
+    QTest::newRow("pipe") << "srv1|id";
+    QTest::newRow("backquotes") << "`id`";
+    QTest::newRow("user at host") << "root@srv1";
+    QTest::newRow("non-ASCII letter") << QString::fromUtf8("s\xC3\xA9rv");
 }
 
 void tst_SshTransport::refusedServerNamesRunNoSsh() {
@@ -380,8 +396,44 @@ void tst_SshTransport::refusedServerNamesRunNoSsh() {
     QCOMPARE(errors::number(error), -2147023174);
     QVERIFY(ssh.calls().isEmpty());
     // addresses go as given
-    QVERIFY(SshTransport::isValidServerName(QStringLiteral("fe80::1%eth0")));
-    QVERIFY(SshTransport::isValidServerName(QStringLiteral("192.0.2.7")));
+    for (const char* name : {"fe80::1%eth0", "192.0.2.7", "[2001:db8::1]", "web-1.corp_lab.example"})
+        QVERIFY2(SshTransport::isValidServerName(QLatin1String(name)), name);
+}
+
+// Ended by a signal, the console ends its masters and removes their folders, as a normal exit does.
+void tst_SshTransport::signalEndsMastersAndFolders_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+void tst_SshTransport::signalEndsMastersAndFolders() {
+    QFETCH(int, signal);
+    test::FakeSsh ssh;
+    QString error;
+    auto services = connectTo(QStringLiteral("srv1"), &error);
+    QVERIFY(services);
+    SshTransport counters(QStringLiteral("srv2"), {}, false);
+    QVERIFY(counters.open({}, &error));
+    const QString folder = counters.controlPath().chopped(3); // less "/%C"
+    QVERIFY(QFileInfo(folder).isDir());
+    int closed = 0;
+    platform::endOnSignals([&closed] { ++closed; });
+    ::raise(signal);
+    QTRY_COMPARE(closed, 1);
+    platform::endOnSignals({});
+    QVERIFY(!ssh.masterOpen());
+    QVERIFY(!QFileInfo::exists(folder));
+    int exits = 0;
+    for (const auto& call : ssh.calls())
+        exits += call.arguments.contains(QStringLiteral("exit"));
+    QCOMPARE(exits, 2);
+    // nothing runs on an ended connection, nor is ended twice
+    ObjectSet set;
+    QVERIFY(!services->InstancesOf(QStringLiteral("Win32_Printer"), &set, &error));
+    const int calls = int(ssh.calls().size());
+    services.reset();
+    QCOMPARE(int(ssh.calls().size()), calls);
 }
 
 void tst_SshTransport::remoteToolOutcomes() {
@@ -407,7 +459,7 @@ void tst_SshTransport::remoteToolOutcomes() {
     QVERIFY(services->InstancesOf(QStringLiteral("Win32_Printer"), &set, &error));
     QCOMPARE(set.Count(), 0);
     QVERIFY(!services->ExecQuery(QLatin1String(requests::kServices), &set, &error));
-    QCOMPARE(error, QLatin1String(errors::kNoServiceManager));
+    QCOMPARE(error, QLatin1String(errors::kNoServiceManager) + " (systemctl not found)");
 }
 
 void tst_SshTransport::remoteServiceStartAndPower() {
@@ -433,31 +485,199 @@ void tst_SshTransport::remoteServiceStartAndPower() {
     QCOMPARE(runs.last(), (QStringList{"systemctl", "--no-ask-password", "reboot"})); // there, not here
 }
 
-void tst_SshTransport::realServerOnThisMachine() {
-    // Runs only where an sshd on this machine already takes the user's key without a question.
-    const QString real = QStandardPaths::findExecutable(QStringLiteral("ssh"),
-                                                        {QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
-    if (real.isEmpty())
-        QSKIP("no ssh client here");
-    QProcess probe;
-    probe.start(real, {"-G", "127.0.0.1"});
-    probe.waitForFinished(5000);
-    if (!probe.readAllStandardOutput().contains("\nhostname 127.0.0.1\n"))
-        QSKIP("the user's ssh configuration sends 127.0.0.1 elsewhere");
-    probe.start(real, {"-o", "BatchMode=yes", "-o", "StrictHostKeyChecking=yes", "-o", "ConnectTimeout=3",
-                       "--", "127.0.0.1", "true"});
-    if (!probe.waitForFinished(10000) || probe.exitCode() != 0)
-        QSKIP("no sshd on this machine accepts the user's key for 127.0.0.1 without a question");
-    const QByteArray oldPath = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(QFileInfo(real).path()) + ':' + oldPath);
+void tst_SshTransport::realServerListsAndCallsOverOneMaster() {
+    test::PrivateSshd sshd;
+    if (!sshd.whyNot().isEmpty())
+        QSKIP(qPrintable(sshd.whyNot()));
     QString error;
-    auto services = connectTo(QStringLiteral("127.0.0.1"), &error);
+    auto services = connectTo(QLatin1String(test::PrivateSshd::kHost), &error);
+    QVERIFY2(services, qPrintable(error + QString::fromUtf8(sshd.log())));
+    const QStringList folders = sshd.controlFolders();
+    QCOMPARE(folders.size(), 1);
+    QCOMPARE(QDir(folders.first()).entryList(QDir::System | QDir::NoDotAndDotDot).size(), 1); // the socket
+
     ObjectSet set;
-    const bool listed = services && services->InstancesOf(QStringLiteral("Win32_Process"), &set, &error);
+    QVERIFY2(services->ExecQuery(QLatin1String(requests::kServices), &set, &error), qPrintable(error));
+    QStringList names;
+    for (const auto& item : std::as_const(set.items))
+        names << item->property(QStringLiteral("Name")).toString();
+    QCOMPARE(names, (QStringList{"cron", "kvdemo"}));
+    ManagedObject demo;
+    QVERIFY2(services->Get(objectPath("Win32_Service", "Name", "kvdemo"), &demo, &error), qPrintable(error));
+    QCOMPARE(demo.property(QStringLiteral("State")).toString(), QStringLiteral("Stopped"));
+    int result = -1;
+    QVERIFY2(services->ExecMethod(demo, QStringLiteral("StartService"), {}, &result, &error),
+             qPrintable(error));
+    QCOMPARE(result, 0);
+    QVERIFY(sshd.systemctlCalls().contains(QStringLiteral("--no-ask-password start -- kvdemo.service")));
+    QVERIFY2(services->Get(objectPath("Win32_Service", "Name", "kvdemo"), &demo, &error), qPrintable(error));
+    QCOMPARE(demo.property(QStringLiteral("State")).toString(), QStringLiteral("Running"));
+    // the real ps of this machine, there
+    QVERIFY2(services->InstancesOf(QStringLiteral("Win32_Process"), &set, &error), qPrintable(error));
+    QVERIFY(set.Count() > 1);
+    QCOMPARE(sshd.log().count("Accepted publickey for "), 1); // one logon: every run rode the master
+
     services.reset();
-    qputenv("PATH", oldPath);
-    QVERIFY2(listed, qPrintable(error));
-    QVERIFY(set.Count() > 0);
+    QVERIFY(!QFileInfo::exists(folders.first()));
+    QTRY_VERIFY(sshd.controlFolders().isEmpty());
+}
+
+void tst_SshTransport::realServerKeepsOddArgumentsWhole() {
+    test::PrivateSshd sshd;
+    if (!sshd.whyNot().isEmpty())
+        QSKIP(qPrintable(sshd.whyNot()));
+    SshTransport transport(QLatin1String(test::PrivateSshd::kHost), {}, false);
+    QString error;
+    QVERIFY2(transport.open({}, &error), qPrintable(error));
+    const QString owned = sshd.folder() + QStringLiteral("/owned");
+    const QStringList odd{"Print Spooler  x",
+                          "it's \"quoted\" ''",
+                          "a;b && c | d > " + owned + " $(touch " + owned + ")",
+                          "`touch " + owned + "` $HOME *",
+                          "first\nsecond",
+                          "C:\\share\\ \\'",
+                          "",
+                          "--now -rf"};
+    const ToolResult done = transport.run(QStringLiteral("printf"), QStringList{"[%s]"} + odd, 10'000);
+    QVERIFY2(done.succeeded(), qPrintable(done.error + QString::fromUtf8(done.errors)));
+    QCOMPARE(QString::fromUtf8(done.output),
+             QLatin1Char('[') + odd.join(QStringLiteral("][")) + QLatin1Char(']'));
+    QVERIFY(!QFileInfo::exists(owned));
+}
+
+void tst_SshTransport::realServerRefusesAnUnknownHostKey() {
+    test::PrivateSshd sshd;
+    if (!sshd.whyNot().isEmpty())
+        QSKIP(qPrintable(sshd.whyNot()));
+    QFile knownHosts(sshd.knownHostsFile());
+    QVERIFY(knownHosts.open(QIODevice::ReadOnly));
+    const QByteArray before = knownHosts.readAll();
+    knownHosts.close();
+    QString error;
+    QVERIFY(!connectTo(QLatin1String(test::PrivateSshd::kStranger), &error));
+    QCOMPARE(error,
+             QStringLiteral("The host key of kvstranger is not known: connect once with ssh to accept it"));
+    QVERIFY(knownHosts.open(QIODevice::ReadOnly));
+    QCOMPARE(knownHosts.readAll(), before);
+    QCOMPARE(sshd.log().count("Accepted "), 0);
+    QVERIFY(sshd.controlFolders().isEmpty());
+}
+
+namespace {
+
+// Reads /proc/*/cmdline and /proc/*/environ of every process over and over until stopped, looking
+// for a secret; also notes whether it saw a process whose arguments hold `marker`.
+class ProcessWatch final {
+public:
+    ProcessWatch(const QByteArray& secret, const QByteArray& marker)
+        : m_secret(secret)
+        , m_marker(marker)
+        , m_thread([this] {
+            while (!m_stop)
+                scan();
+        }) {}
+    ~ProcessWatch() { stop(); }
+    void stop() {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    void scan() {
+        const QStringList entries =
+            QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString& entry : entries) {
+            if (!entry.front().isDigit())
+                continue;
+            for (const char* file : {"/cmdline", "/environ"}) {
+                QFile f(QStringLiteral("/proc/") + entry + QLatin1String(file));
+                if (!f.open(QIODevice::ReadOnly))
+                    continue;
+                const QByteArray data = f.readAll();
+                if (data.contains(m_secret))
+                    m_found = true;
+                if (file[1] == 'c' && data.contains(m_marker))
+                    m_sawMarker = true;
+            }
+        }
+        ++m_scans;
+    }
+    bool found() const { return m_found; }
+    bool sawMarker() const { return m_sawMarker; }
+    int scans() const { return m_scans; }
+
+private:
+    const QByteArray m_secret;
+    const QByteArray m_marker;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_found{false};
+    std::atomic<bool> m_sawMarker{false};
+    std::atomic<int> m_scans{0};
+    std::thread m_thread;
+};
+
+// The regular files under `folder` that hold `secret`.
+QStringList filesHolding(const QString& folder, const QByteArray& secret) {
+    QStringList out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(secret))
+            out << file.fileName();
+    }
+    return out;
+}
+
+} // namespace
+
+void tst_SshTransport::realServerTakesThePasswordThroughAskpassOnly() {
+    test::PrivateSshd sshd(true);
+    if (!sshd.whyNot().isEmpty())
+        QSKIP(qPrintable(sshd.whyNot()));
+    if (!sshd.whyNoAccount().isEmpty())
+        QSKIP(qPrintable(sshd.whyNoAccount()));
+    const QString password = sshd.accountPassword();
+    const QByteArray secret = password.toUtf8();
+    const QByteArray nul(1, '\0');
+    ProcessWatch watch(secret, nul + sshd.accountLogin().toUtf8() + nul); // ssh's "-l kvpass"
+    QString error;
+    auto services = connectTo(QLatin1String(test::PrivateSshd::kHost), &error,
+                              QStringLiteral("LAB\\") + sshd.accountLogin(), password);
+    QVERIFY2(services, qPrintable(error + QString::fromUtf8(sshd.log())));
+    ObjectSet set;
+    QVERIFY2(services->InstancesOf(QStringLiteral("Win32_Process"), &set, &error), qPrintable(error));
+    QVERIFY(set.Count() > 1);
+    watch.stop();
+    watch.scan(); // the master runs on: it is seen for sure
+    QVERIFY(watch.sawMarker());
+    QVERIFY(!watch.found());
+    QCOMPARE(sshd.log().count("Accepted password for kvpass"), 1);
+    const QStringList folders = sshd.controlFolders();
+    QCOMPARE(folders.size(), 1);
+    QCOMPARE(filesHolding(folders.first(), secret), QStringList());
+    QCOMPARE(filesHolding(sshd.folder(), secret), QStringList());
+    QVERIFY(!error.contains(password));
+}
+
+void tst_SshTransport::realServerAsksAWrongPasswordOnce() {
+    test::PrivateSshd sshd(true);
+    if (!sshd.whyNot().isEmpty())
+        QSKIP(qPrintable(sshd.whyNot()));
+    if (!sshd.whyNoAccount().isEmpty())
+        QSKIP(qPrintable(sshd.whyNoAccount()));
+    const QFileInfo failedLogins(QStringLiteral("/var/log/btmp"));
+    const qint64 before = failedLogins.size();
+    QString error;
+    QVERIFY(!connectTo(QLatin1String(test::PrivateSshd::kHost), &error,
+                       QStringLiteral("LAB\\") + sshd.accountLogin(),
+                       sshd.accountPassword() + QLatin1Char('x')));
+    QCOMPARE(error, QLatin1String(errors::kAccessDenied));
+    QTRY_COMPARE(sshd.log().count("Failed password for kvpass"), 1);
+    if (failedLogins.exists()) { // the refusal is recorded in the server's own folder only
+        QTRY_VERIFY(QFileInfo(sshd.folder() + QStringLiteral("/logins")).size() > 0);
+        QCOMPARE(QFileInfo(failedLogins.filePath()).size(), before);
+    }
+    QCOMPARE(sshd.log().count("Accepted "), 0);
+    QVERIFY(sshd.controlFolders().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_SshTransport)

@@ -117,7 +117,12 @@ void tst_SystemdServices::listingFailures_data() {
     QTest::addColumn<QList<ToolResult>>("answers");
     QTest::addColumn<QString>("error");
     QTest::addColumn<int>("calls");
-    QTest::newRow("no systemd") << false << QList<ToolResult>{} << "Service manager not available" << 0;
+    QTest::newRow("no systemd") << false << QList<ToolResult>{}
+                                << "Service manager not available (systemd is not running)" << 0;
+    ToolResult missing;
+    missing.outcome = ToolResult::NotInstalled;
+    QTest::newRow("no systemctl") << true << QList<ToolResult>{missing}
+                                  << "Service manager not available (systemctl not found)" << 1;
     QTest::newRow("timed out") << true << QList<ToolResult>{CannedTools::timedOut()} << "Timed out" << 1;
     QTest::newRow("unit files refused")
         << true << QList<ToolResult>{CannedTools::finished(0, kUnits), CannedTools::finished(1)}

@@ -21,10 +21,10 @@ void tst_GraphStatistics::availabilityAndOutage_data() {
     QTest::addColumn<int>("outage");
     QTest::newRow("none failed") << 0 << 8 << 100 << 0;
     QTest::newRow("1 of 8: halves differ") << 1 << 8 << 88 << 12;
-    QTest::newRow("3 of 8: halves differ") << 3 << 8 << 62 << 37;
+    QTest::newRow("3 of 8: the two add up to 100") << 3 << 8 << 62 << 38;
     QTest::newRow("all failed") << 8 << 8 << 0 << 100;
     QTest::newRow("no rows") << 0 << 0 << 100 << 0;
-    QTest::newRow("a count with no rows") << 1 << 0 << 0 << 0;
+    QTest::newRow("a count with no rows") << 1 << 0 << 0 << 100;
     QTest::newRow("1 of 3") << 1 << 3 << 67 << 33;
     QTest::newRow("32-bit counts") << 1 << 43200 << 100 << 0;
 }

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -20,6 +21,7 @@
 #include <QSqlQuery>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 using namespace kv;
@@ -170,18 +172,21 @@ void tst_GraphWindow::freshWindow_data() {
     QTest::addColumn<QString>("none");
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("markers"); // the marker squares, top to bottom
+    const QStringList three{"Shape1 #00ff00", "Shape3 #ffff00", "Shape2 #ff0000"};
+    const QStringList two{"Shape1 #00ff00", "Shape2 #ff0000"};
     QTest::newRow("service") << "ServiceGraph"
-                             << "None" << 3 << "Service logs on None";
+                             << "None" << 3 << "Service logs on None" << three;
     QTest::newRow("counter") << "Perfmongraph"
-                             << "Néant" << 5 << "Néant";
+                             << "Néant" << 5 << "Néant" << QStringList();
     QTest::newRow("process") << "ProcessGraph"
-                             << "None" << 4 << "Process logs on None";
+                             << "None" << 4 << "Process logs on None" << three;
     QTest::newRow("port") << "WinsockGraph"
-                          << "None" << 4 << "Socket logs on None";
+                          << "None" << 4 << "Socket logs on None" << two;
     QTest::newRow("printer") << "PrinterGraph"
-                             << "None" << 4 << "Printer logs on None";
+                             << "None" << 4 << "Printer logs on None" << two;
     QTest::newRow("share") << "ShareGraph"
-                           << "None" << 4 << "Share logs on None";
+                           << "None" << 4 << "Share logs on None" << two;
 }
 
 void tst_GraphWindow::freshWindow() {
@@ -189,6 +194,7 @@ void tst_GraphWindow::freshWindow() {
     QFETCH(QString, none);
     QFETCH(int, type);
     QFETCH(QString, title);
+    QFETCH(QStringList, markers);
     auto* fakeMain = new QWidget;
     WindowRegistry::instance().add(fakeMain, "MDIConsole");
     GraphWindow* w = open(name);
@@ -216,6 +222,18 @@ void tst_GraphWindow::freshWindow() {
     QCOMPARE(w->lastChart().param.slot(25), QString::number(type + 1));
     QCOMPARE(fakeMain->property("GraphMode").toString(), p.graphMode);
     QVERIFY(m_ui->shown().isEmpty());
+    w->show();
+    QList<QFrame*> squares;
+    for (QFrame* s : {w->Shape1, w->Shape2, w->Shape3})
+        if (s)
+            squares << s;
+    std::sort(squares.begin(), squares.end(), [](QFrame* a, QFrame* b) { return a->y() < b->y(); });
+    QStringList shown;
+    for (QFrame* s : squares) {
+        QVERIFY(s->isVisible() && s->x() < w->graphe->x());
+        shown << s->objectName() + ' ' + s->palette().color(QPalette::Window).name();
+    }
+    QCOMPARE(shown, markers);
 }
 
 void tst_GraphWindow::listsAfterALoad() {
@@ -262,6 +280,16 @@ void tst_GraphWindow::statistics_data() {
         << "Perfmongraph" << QStringList{"10", "20", "Unknown", "30"}
         << QStringList{"Controls: 4", "Failed: 1", "Availability: 75 %", "Last Value: 30", "Average: 20"}
         << QList<qint64>{10, 20, 9999, 30};
+    QTest::newRow("counter two values near the top")
+        << "Perfmongraph" << QStringList{"800000000000000", "800000000000000"}
+        << QStringList{"Controls: 2", "Failed: 0", "Availability: 100 %", "Last Value: 800000000000000",
+                       "Average: 800000000000000"}
+        << QList<qint64>{800000000000000, 800000000000000};
+    QTest::newRow("counter largest whole")
+        << "Perfmongraph" << QStringList{"899999999999999"}
+        << QStringList{"Controls: 1", "Failed: 0", "Availability: 100 %", "Last Value: 899999999999999",
+                       "Average: 899999999999999"}
+        << QList<qint64>{899999999999999};
     QTest::newRow("counter every value failed")
         << "Perfmongraph" << QStringList{"Unknown", "NotChecked"}
         << QStringList{"Controls: 2", "Failed: 2", "Availability: 0 %", "Last Value: NotChecked",
@@ -271,7 +299,7 @@ void tst_GraphWindow::statistics_data() {
     QTest::newRow("process 3 failed of 8")
         << "ProcessGraph" << (five + QStringList{"Unknown", "NoSufficientRights", "NotChecked"})
         << QStringList{"Total Controls : 8", "Failed   : 3", "Availability   : 62 %",
-                       "Running: 5",         "Stopped: 0",   "Outage : 37 %"}
+                       "Running: 5",         "Stopped: 0",   "Outage : 38 %"}
         << QList<qint64>{100, 100, 100, 100, 100, 9999, 9999, 9999};
     QTest::newRow("printer Idle and Stopped")
         << "PrinterGraph" << QStringList{"Running", "Idle", "Stopped", "NoSufficientRights"}
@@ -336,7 +364,9 @@ void tst_GraphWindow::failedRedraw() {
         QCOMPARE(m_ui->shown().last().icon, QMessageBox::Critical);
         QVERIFY(m_ui->lastMessage().endsWith("Error:\r\n\r\n"));
     } else {
-        QCOMPARE(m_ui->shown().last().icon, QMessageBox::NoIcon);
+        // the service window's with the exclamation, the others' without an icon
+        QCOMPARE(m_ui->shown().last().icon,
+                 name == "ServiceGraph" ? QMessageBox::Warning : QMessageBox::NoIcon);
     }
     QCOMPARE(charted(w), QList<qint64>{0});
     QCOMPARE(panels(w), QStringList(p->panels, " No entry !"));

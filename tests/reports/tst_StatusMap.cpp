@@ -60,6 +60,14 @@ void tst_StatusMap::maps_data() {
     QTest::newRow("counter blanks around") << M::Counter << " 12" << kFailed << -1;
     QTest::newRow("counter infinity") << M::Counter << "inf" << kFailed << -1;
     QTest::newRow("counter beyond the range") << M::Counter << "1e300" << kFailed << -1;
+    QTest::newRow("counter just beyond the range") << M::Counter << "900000000000000" << kFailed << -1;
+    // every digit kept near the top of the range
+    QTest::newRow("counter top of the range")
+        << M::Counter << "899999999999999.9999" << 8999999999999999999LL << -1;
+    QTest::newRow("counter largest whole") << M::Counter << "899999999999999" << 8999999999999990000LL << -1;
+    QTest::newRow("counter fifth decimal half to even") << M::Counter << "0.00025" << 2LL << -1;
+    QTest::newRow("counter fifth decimal half and more") << M::Counter << "0.000251" << 3LL << -1;
+    QTest::newRow("counter exponent") << M::Counter << "1.5e3" << 15000000LL << -1;
 }
 
 void tst_StatusMap::maps() {

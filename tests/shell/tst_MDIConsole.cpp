@@ -1,3 +1,4 @@
+#include "common/AppFolder.h"
 #include "common/Settings.h"
 #include "platform/UrlOpener.h"
 #include "shell/MDIConsole.h"
@@ -7,6 +8,7 @@
 #include "widgets/WindowRegistry.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -284,7 +286,8 @@ void tst_MDIConsole::aboutAndLicense() {
     QCOMPARE(opener.opened.size(), 1);
     QCOMPARE(
         m_ui->messages(),
-        QStringList{"No web site is set: add MakerSite (or DocumentationSite) to [Web] in kestrova.ini"});
+        QStringList{QStringLiteral("No web site is set: add MakerSite (or DocumentationSite) to [Web] in ") +
+                    QDir::toNativeSeparators(AppFolder::path(Known::Settings))});
 }
 
 void tst_MDIConsole::manageListsTheOpenWindows() {

@@ -1,3 +1,4 @@
+#include "common/AppFolder.h"
 #include "common/Settings.h"
 #include "shell/MDIConsole.h"
 #include "tests/support/ui/UiSupport.h"
@@ -7,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QDir>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
@@ -248,9 +250,10 @@ void tst_SideMenu::onlineItemsWithoutASiteSaySo() {
     for (int item = 1; item <= 4; ++item)
         click(4, item);
     QVERIFY(opener.opened.isEmpty());
-    QCOMPARE(
-        m_ui->messages(),
-        QStringList(4, "No web site is set: add MakerSite (or DocumentationSite) to [Web] in kestrova.ini"));
+    QCOMPARE(m_ui->messages(),
+             QStringList(
+                 4, QStringLiteral("No web site is set: add MakerSite (or DocumentationSite) to [Web] in ") +
+                        QDir::toNativeSeparators(AppFolder::path(Known::Settings))));
 }
 
 void tst_SideMenu::aPairOutsideTheTableDoesNothing() {

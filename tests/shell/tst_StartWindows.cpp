@@ -1,9 +1,11 @@
+#include "common/AppFolder.h"
 #include "common/Settings.h"
 #include "shell/Loading.h"
 #include "shell/aboute.h"
 #include "shell/rules.h"
 #include "tests/support/ui/UiSupport.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
@@ -137,7 +139,8 @@ void tst_StartWindows::viewTechnetOpensTheDocumentationAndStaysOpen() {
     QCOMPARE(opener.opened.size(), 1);
     QCOMPARE(
         ui.messages(),
-        QStringList{"No web site is set: add MakerSite (or DocumentationSite) to [Web] in kestrova.ini"});
+        QStringList{QStringLiteral("No web site is set: add MakerSite (or DocumentationSite) to [Web] in ") +
+                    QDir::toNativeSeparators(AppFolder::path(Known::Settings))});
     QVERIFY(window.isVisible());
 }
 

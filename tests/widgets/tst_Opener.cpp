@@ -22,9 +22,9 @@ private Q_SLOTS:
 void tst_Opener::webPagesFromTheSiteSetting_data() {
     QTest::addColumn<QString>("site");
     QTest::addColumn<QString>("opened");  // empty: nothing opened
-    QTest::addColumn<QString>("message"); // what the operator is told instead
+    QTest::addColumn<QString>("message"); // what the operator is told instead; %1 the settings file
     const QString notSet =
-        QStringLiteral("No web site is set: add MakerSite (or DocumentationSite) to [Web] in kestrova.ini");
+        QStringLiteral("No web site is set: add MakerSite (or DocumentationSite) to [Web] in %1");
     QTest::newRow("empty") << ""
                            << "" << notSet;
     QTest::newRow("blanks") << "   "
@@ -38,8 +38,7 @@ void tst_Opener::webPagesFromTheSiteSetting_data() {
     QTest::newRow("trailing slash") << "https://kestrova.example/"
                                     << "https://kestrova.example/request.php"
                                     << "";
-    const QString notWeb =
-        QStringLiteral("MakerSite in [Web] of kestrova.ini is not an http or https address: ");
+    const QString notWeb = QStringLiteral("MakerSite in [Web] of %1 is not an http or https address: ");
     QTest::newRow("other scheme") << "ftp://kestrova.example"
                                   << "" << notWeb + "ftp://kestrova.example";
     QTest::newRow("file") << "file:///etc"
@@ -60,7 +59,8 @@ void tst_Opener::webPagesFromTheSiteSetting() {
     Settings::setMakerSite(site);
     QCOMPARE(OpenWebPage(nullptr, WebSite::Maker, QStringLiteral("/request.php")), !opened.isEmpty());
     QCOMPARE(recorder.opened, opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});
-    QCOMPARE(ui.messages(), message.isEmpty() ? QStringList{} : QStringList{message});
+    const QString told = message.arg(QDir::toNativeSeparators(AppFolder::path(Known::Settings)));
+    QCOMPARE(ui.messages(), message.isEmpty() ? QStringList{} : QStringList{told});
     // the other site is a setting of its own; the quiet form tells nothing
     ui.clear();
     QVERIFY(!OpenWebPage(nullptr, WebSite::Documentation, QStringLiteral("/request.php"), WebNotice::Quiet));

@@ -61,6 +61,10 @@ private Q_SLOTS:
     void cleanup();
     void listsAnotherMachine_data();
     void listsAnotherMachine();
+
+    // Without CUPS or Samba there, the empty list says which tool is missing.
+    void aMissingToolIsNamed_data();
+    void aMissingToolIsNamed();
     void accountFailuresInThePlatformsWords();
     void unknownHostKeyIsNeverAccepted();
 };
@@ -122,6 +126,31 @@ void tst_RemotePickers::listsAnotherMachine() {
     QCOMPARE(m_ssh->directRequests(), 0);
 }
 
+void tst_RemotePickers::aMissingToolIsNamed_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("printers") << "WMISelectPrinter"
+                              << "lpstat"
+                              << "CUPS is not installed on web1 (lpstat not found)";
+    QTest::newRow("shares") << "WMISelectShare"
+                            << "net"
+                            << "Samba is not installed on web1 (net not found)";
+}
+
+void tst_RemotePickers::aMissingToolIsNamed() {
+    QFETCH(QString, name);
+    QFETCH(QString, tool);
+    QFETCH(QString, text);
+    m_ssh->removeTool(tool);
+    ResourcePicker* p = openOn(name, "web1");
+    QComboBox* resource = child<QComboBox>(p, PickerKinds::find(name)->comboName);
+    enter(resource);
+    QCOMPARE(items(resource), QStringList());
+    QCOMPARE(panels(p).at(0), QStringLiteral("Connected"));
+    QCOMPARE(panels(p).at(1), text);
+}
+
 void tst_RemotePickers::accountFailuresInThePlatformsWords() {
     m_ssh->acceptPassword("right one");
     ResourcePicker* p = openOn("WMISelectShare", "web1");
@@ -130,7 +159,7 @@ void tst_RemotePickers::accountFailuresInThePlatformsWords() {
     QTest::keyClicks(child<QLineEdit>(p, "txtPassword"), "wrong pass");
     enter(child<QComboBox>(p, "ComboShare"));
     QCOMPARE(child<QLabel>(p, "ProgressLabel1")->text(), QStringLiteral("Access is denied."));
-    QCOMPARE(panels(p), (QStringList{"Unable to connect", "", "", ""}));
+    QCOMPARE(panels(p), (QStringList{"Unable to connect", "Access is denied.", "", ""}));
     QCOMPARE(m_ssh->calls().size(), 1);
 
     child<QLineEdit>(p, "txtPassword")->setText("right one");

@@ -321,7 +321,7 @@ void tst_ResourcePicker::failedConnect() {
     ResourcePicker* p = open(name);
     fill(p, "DOM", "srv1");
     enter(combo(p, comboName(name)));
-    QCOMPARE(panels(p), (QStringList{"Unable to connect", "", "", ""}));
+    QCOMPARE(panels(p), (QStringList{"Unable to connect", description, "", ""}));
     QCOMPARE(child<QLabel>(p, "ProgressLabel1")->text(), description);
     QCOMPARE(items(combo(p, comboName(name))), kept);
     QVERIFY(!p->connected());

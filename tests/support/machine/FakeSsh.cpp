@@ -36,6 +36,10 @@ while [ $# -gt 0 ]; do
 done
 host=$1; shift
 if [ "$control" = exit ]; then rm -f "$d/master"; exit 0; fi
+if [ "$control" = check ]; then
+  [ -f "$d/master" ] && exit 0
+  echo "Control socket connect: No such file or directory" >&2; exit 255
+fi
 if [ -n "$master" ]; then
   if [ "$SSH_ASKPASS_REQUIRE" = force ] && [ -n "$SSH_ASKPASS" ]; then
     pw=$("$SSH_ASKPASS" "$host's password: ")

@@ -116,6 +116,14 @@ QStringList UiRecorder::browseCounters(const ui::CounterBrowseRequest& r) {
     s.detailLevel = r.detailLevel;
     s.offered = r.catalogue.paths();
     m_shown << s;
+    if (!m_counterScripts.empty()) {
+        const auto script = std::move(m_counterScripts.front());
+        m_counterScripts.pop_front();
+        platform::CounterBrowser dialog(r.catalogue, r.parent, r.catalogueOf);
+        dialog.setDetailLevel(r.detailLevel);
+        script(dialog);
+        return dialog.chosenPaths();
+    }
     if (m_counters.empty())
         return {};
     const QStringList answer = m_counters.front();
@@ -185,6 +193,10 @@ CounterRecorder::~CounterRecorder() {
 
 platform::CounterCatalogue CounterRecorder::catalogue() {
     return m_real->catalogue();
+}
+
+platform::CounterCatalogue CounterRecorder::catalogueOf(const QString& machine, QString* error) {
+    return m_real->catalogueOf(machine, error);
 }
 
 std::unique_ptr<platform::CounterQuery> CounterRecorder::openQuery(QString* error) {

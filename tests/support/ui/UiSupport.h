@@ -3,6 +3,7 @@
 // What every window test needs besides the application folder: recorders for the dialogs and the
 // opener, and the clean-up of the windows a test left open.
 
+#include "platform/CounterBrowser.h"
 #include "platform/PerfCounters.h"
 #include "platform/Ui.h"
 #include "platform/UrlOpener.h"
@@ -15,6 +16,7 @@
 #include <QUrl>
 #include <QWidget>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -48,6 +50,11 @@ public:
     void answerFile(const QString& path) { m_files.push_back(path); }
     void answerPrinter(bool accept) { m_printers.push_back(accept); }
     void answerCounters(const QStringList& paths) { m_counters.push_back(paths); }
+    // The next counter browse shows the real dialog without waiting: `script` works it (types a
+    // computer, picks counters), then its chosen paths are the answer.
+    void answerCountersWith(std::function<void(platform::CounterBrowser&)> script) {
+        m_counterScripts.push_back(std::move(script));
+    }
     // The default printer prints into this PDF file; without an answer (or with nullopt) it is refused.
     void answerDefaultPrinter(std::optional<QString> pdfPath) { m_defaultPrinters.push_back(std::move(pdfPath)); }
 
@@ -74,6 +81,7 @@ private:
     std::deque<QString> m_files;
     std::deque<bool> m_printers;
     std::deque<QStringList> m_counters;
+    std::deque<std::function<void(platform::CounterBrowser&)>> m_counterScripts;
     std::deque<std::optional<QString>> m_defaultPrinters;
 };
 
@@ -104,6 +112,7 @@ public:
     QHash<QString, platform::CounterValue> values;
 
     platform::CounterCatalogue catalogue() override;
+    platform::CounterCatalogue catalogueOf(const QString& machine, QString* error) override;
     std::unique_ptr<platform::CounterQuery> openQuery(QString* error) override;
 
 private:
