@@ -54,6 +54,7 @@ CreateProcess::CreateProcess(QWidget* parent)
     outer->addWidget(bottom.panel);
     connect(ZemCommand1, &QPushButton::clicked, this, &CreateProcess::ZemCommand1_Click);
     connect(ZemCommand2, &QPushButton::clicked, this, &CreateProcess::ZemCommand2_Click);
+    pressOnEscape(this, ZemCommand2);
     styleXpHeader(header);
 }
 

@@ -61,6 +61,7 @@ Createshare::Createshare(QWidget* parent)
     outer->addWidget(bottom.panel);
     connect(butCreate, &QPushButton::clicked, this, &Createshare::butCreate_Click);
     connect(butCancel, &QPushButton::clicked, this, &Createshare::butCancel_Click);
+    pressOnEscape(this, butCancel);
     styleXpHeader(header);
 }
 

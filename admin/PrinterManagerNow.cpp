@@ -26,6 +26,7 @@ RemoteManagerConfig printerConfig() {
     c.caption = QStringLiteral("Printer Manager");
     c.title = QStringLiteral("Printer manager");
     c.listName = QStringLiteral("lstPrinter");
+    c.listTitle = QStringLiteral("Printers");
     c.columns = {QStringLiteral("Name"),          QStringLiteral("Port_Name"), QStringLiteral("Error_State"),
                  QStringLiteral("Printer_State"), QStringLiteral("Status"),    QStringLiteral("Server_Name")};
     c.domainUnreachable = QStringLiteral(" Domain unreachable!");

@@ -27,6 +27,7 @@ RemoteManagerConfig processConfig() {
     c.caption = QStringLiteral("Process Manager");
     c.title = QStringLiteral("Process manager");
     c.listName = QStringLiteral("lstProcess");
+    c.listTitle = QStringLiteral("Processes");
     c.columns = {QStringLiteral("Process_Name"), QStringLiteral("Process_ID"), QStringLiteral("User"),
                  QStringLiteral("Path"),         QStringLiteral("Started_On"), QStringLiteral("Memory_Usage"),
                  QStringLiteral("CPU_Time"),     QStringLiteral("Handles")};

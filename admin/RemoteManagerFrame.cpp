@@ -105,6 +105,7 @@ void RemoteManagerFrame::buildForm(const RemoteManagerConfig& config) {
 
     m_rows.setColumns(config.columns);
     objectList = makeReportView(this, config.listName, &m_rows);
+    objectList->setAccessibleName(config.listTitle);
     objectList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(objectList, &QWidget::customContextMenuRequested, this, &RemoteManagerFrame::showPopup);
     connect(objectList, &QAbstractItemView::clicked, this,

@@ -33,6 +33,7 @@ struct RemoteManagerConfig {
     QString caption;            // " Service Manager"
     QString title;              // the header panel's "Service manager"
     QString listName;           // "lstService"
+    QString listTitle;          // what a screen reader calls the list: "Services"
     QStringList columns;        // the object list's captions
     QString nameSpace;          // passed to ConnectServer; empty: the machine's default
     bool eventLog = false;      // the "Listlog" list of every panel text

@@ -27,6 +27,7 @@ RemoteManagerConfig serviceConfig() {
     c.caption = QStringLiteral(" Service Manager");
     c.title = QStringLiteral("Service manager");
     c.listName = QStringLiteral("lstService");
+    c.listTitle = QStringLiteral("Services");
     c.columns = {QStringLiteral("Display_Name"), QStringLiteral("State"), QStringLiteral("Service_Name"),
                  QStringLiteral("Start_Mode")};
     c.eventLog = true;

@@ -26,6 +26,7 @@ RemoteManagerConfig shareConfig() {
     c.caption = QStringLiteral(" Share Manager");
     c.title = QStringLiteral("Share manager");
     c.listName = QStringLiteral("lstShare");
+    c.listTitle = QStringLiteral("Shares");
     c.columns = {QStringLiteral("Name"), QStringLiteral("Type"), QStringLiteral("Description"),
                  QStringLiteral("Path")};
     c.nameSpace = QLatin1String(platform::requests::kNamespace);

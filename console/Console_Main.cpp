@@ -30,6 +30,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <cmath>
@@ -106,6 +107,8 @@ Console_Main::Console_Main(QWidget* parent)
     m_records = new RecordSnapshot(this);
     buildForm();
     Form_Load();
+    // tall enough for the whole side menu; the registry keeps it on the screen
+    resize(width(), qMax(height(), sizeHint().height()));
 }
 
 Console_Main::~Console_Main() {
@@ -156,6 +159,7 @@ void Console_Main::buildForm() {
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setWordWrap(false);
+    ListView1->setTabKeyNavigation(false); // Tab leaves the list; the arrows move in it
     ListView1->setShowGrid(false);
     ListView1->setFont(QFont(QStringLiteral("Verdana"), ListView1->font().pointSize()));
     ListView1->verticalHeader()->hide();
@@ -492,14 +496,28 @@ void Console_Main::fitColumns(bool afterView) {
     const QList<int> folded = m_records->widths();
     const QFontMetrics listMetrics(ListView1->font());
     const QFontMetrics headerMetrics(header->font());
+    // the rows in view, measured as drawn: a character count times the average width falls short for
+    // digits and capitals
+    const int rowHeight = qMax(1, ListView1->verticalHeader()->defaultSectionSize());
+    const int first = qMax(0, ListView1->rowAt(0));
+    const int shown = qMax(1, ListView1->viewport()->height() / rowHeight + 1);
+    const int last = int(qMin<qint64>(m_records->rowCount(), first + shown));
+    const int padding =
+        2 * ListView1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ListView1) +
+        listMetrics.averageCharWidth() + 6;
     for (int c = 0; c < m_records->columnCount(); ++c) {
         int px;
-        if (afterView)
+        if (afterView) {
             // the wider of the header's text and the longest value
             px = qMax(headerMetrics.horizontalAdvance(m_records->columns().at(c)) + 16,
                       values.value(c) * listMetrics.averageCharWidth() + 12);
-        else
+            for (int r = first; r < last; ++r)
+                px = qMax(px, listMetrics.horizontalAdvance(
+                                  m_records->text(r, c).left(RecordSnapshot::MaxCharForFields)) +
+                                  padding);
+        } else {
             px = int(std::lround(folded.value(c) * kTwipsPerChar / kTwipsPerPixel));
+        }
         header->resizeSection(c, px);
     }
 }

@@ -19,6 +19,7 @@ mainInfoBox::mainInfoBox(QWidget* parent)
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black); // the text the white was meant for, on a dark desktop too
     setPalette(pal);
     auto* layout = new QVBoxLayout(this);
     Label1 = new QLabel(this);

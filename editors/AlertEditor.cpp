@@ -206,6 +206,9 @@ QWidget* AlertEditor::buildFamilyFrame() {
             std::make_unique<SideListBinding>(Known::SideListSmtpServer, QList<QComboBox*>{m_text5}, this);
         m_addresses = std::make_unique<SideListBinding>(Known::SideListSmtpAddress,
                                                         QList<QComboBox*>{m_text6, m_text7}, this);
+        nameAfterField(save5, QStringLiteral("Gateway"));
+        nameAfterField(save6, QStringLiteral("Sender"));
+        nameAfterField(save7, m_profile.recipientLabel);
         connect(save5, &QPushButton::clicked, this, &AlertEditor::regtext5_Click);
         connect(save6, &QPushButton::clicked, this, &AlertEditor::Regtext6_Click);
         connect(save7, &QPushButton::clicked, this, &AlertEditor::regtext7_Click);

@@ -2,6 +2,7 @@
 
 #include "common/Kinds.h"
 #include "widgets/ComboBoxes.h"
+#include "widgets/NamedControls.h"
 #include "widgets/TextLength.h"
 
 #include <QComboBox>
@@ -60,12 +61,15 @@ OptionalValues::OptionalValues(QWidget* parent)
         prepareComboBox(combo);
         auto* label = new QLabel(QLatin1String(row.label), choices);
         label->setBuddy(combo);
+        // the block below shows the same labels: these are the lists to choose from
+        combo->setAccessibleName(QStringLiteral("%1 (list)").arg(label->text()));
         choiceGrid->addWidget(label, i, 0);
         choiceGrid->addWidget(combo, i, 1);
         if (row.save) {
             auto* save = new QPushButton(QStringLiteral("Save"), choices);
             save->setObjectName(QLatin1String(row.save));
             choiceGrid->addWidget(save, i, 2);
+            nameAfterField(save, label->text());
         }
         m_combos[i] = combo;
 

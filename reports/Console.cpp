@@ -45,7 +45,7 @@ Console::Console(QWidget* parent)
 
     header = makeXpHeader(this, QStringLiteral("Image1"), QStringLiteral("Label10"),
                           QStringLiteral("Kestrova Graphical  Reports"));
-    header.picture->setPixmap(ProductPicture::emblem(32));
+    ProductPicture::showEmblem(header.picture, 32);
     header.panel->layout()->setContentsMargins(10, 6, 10, 6);
 
     auto* grid = new QGridLayout;

@@ -92,7 +92,7 @@ GraphWindow::~GraphWindow() {
 void GraphWindow::buildForm() {
     const GraphProfile& p = m_profile;
     header = makeXpHeader(this, p.pictureName, p.titleName, p.title);
-    header.picture->setPixmap(ProductPicture::emblem(32));
+    ProductPicture::showEmblem(header.picture, 32);
     header.panel->layout()->setContentsMargins(10, 6, 10, 6);
     ProgressLabel = makeLabel(header.panel, QStringLiteral("ProgressLabel"), QString());
     ProgressLabel->setTextFormat(Qt::PlainText);
@@ -151,6 +151,8 @@ void GraphWindow::buildForm() {
     const XpBottom bottom = makeXpBottom(this);
     xpPanelB = bottom.panel;
     SelectFile1 = makeButton(xpPanelB, QStringLiteral("SelectFile1"), QStringLiteral("Source"));
+    // the field beside "Source" is announced by that label: the button says what it does
+    SelectFile1->setAccessibleName(QStringLiteral("Choose the source file"));
     CmdPrint = makeButton(xpPanelB, QStringLiteral("CmdPrint"), QStringLiteral("Print"));
     cmdSaveBmp = makeButton(xpPanelB, QStringLiteral("cmdSaveBmp"), QStringLiteral("Snap"));
     closeButton = makeButton(xpPanelB, p.closeName, QStringLiteral("Close"));
@@ -368,6 +370,23 @@ bool GraphWindow::chosen(const QComboBox* list, QString* value) const {
 
 void GraphWindow::setPanel(int panel, const QString& text) {
     BarStatus->setText(panel, text);
+    describeChart();
+}
+
+void GraphWindow::describeChart() {
+    // what a screen reader says of the picture: its kind, what it charts and the figures beneath
+    QStringList what;
+    for (const QComboBox* list : {List_Type, keyList, Combo_Server})
+        if (list && !list->currentText().trimmed().isEmpty())
+            what << list->currentText().trimmed();
+    QStringList figures;
+    for (int i = 1; i <= BarStatus->count(); ++i)
+        if (!BarStatus->text(i).trimmed().isEmpty())
+            figures << BarStatus->text(i).simplified();
+    QString text = what.join(QLatin1String(", "));
+    if (!figures.isEmpty())
+        text += (text.isEmpty() ? QString() : QStringLiteral(": ")) + figures.join(QLatin1String("; "));
+    graphe->setAccessibleDescription(text);
 }
 
 void GraphWindow::noEntry() {

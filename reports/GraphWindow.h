@@ -93,6 +93,7 @@ private:
     void refreshLists();
     void Form_Unload();
     void setPanel(int panel, const QString& text);
+    void describeChart();
     void noEntry();
     void drawOnePoint();
     void draw(const graph::ChartValues& values, const QStringList& labels);

@@ -16,6 +16,7 @@ Loading::Loading(QWidget* parent)
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black); // the text the white was meant for, on a dark desktop too
     setPalette(pal);
 
     auto make = [this](const char* name) { return makeLabel(this, QLatin1String(name), QString()); };
@@ -31,7 +32,7 @@ Loading::Loading(QWidget* parent)
     Label3 = make("Label3");
     Label8 = make("Label8");
     Image1 = make("Image1");
-    Image1->setPixmap(ProductPicture::emblem(48));
+    ProductPicture::showEmblem(Image1, 48);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 16);

@@ -15,11 +15,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <exception>
 
@@ -30,6 +34,15 @@ namespace {
 const QString kLoading = QStringLiteral("Loading");
 const QString kRules = QStringLiteral("rules");
 const QString kAboute = QStringLiteral("aboute");
+
+// The first control of `window` that Tab would stop at.
+QWidget* firstTabStop(QWidget* window) {
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        if (window->isAncestorOf(w) && w->isVisibleTo(window) && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    return nullptr;
+}
 
 template <class W> QWidget* make() {
     return new W;
@@ -65,6 +78,9 @@ MDIConsole::MDIConsole(QWidget* parent)
     mdiArea = new QMdiArea(central);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
     mdiArea->setBackground(QColor(0xAB, 0xAB, 0xAB));
+    // a form larger than the area stays reachable
+    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layout->addWidget(xpSideMenu1);
     layout->addWidget(mdiArea, 1);
     setCentralWidget(central);
@@ -72,7 +88,11 @@ MDIConsole::MDIConsole(QWidget* parent)
     buildMenuBar();
     buildStatusBar();
     connect(xpSideMenu1, &SideMenu::itemClick, this, &MDIConsole::DispatchSideMenu);
-    resize(1100, 760);
+    QSize size(1100, 760);
+    if (const QScreen* s = screen())
+        size = size.boundedTo(s->availableGeometry().size());
+    resize(size);
+    buildKeys();
 
     WindowRegistry& registry = WindowRegistry::instance();
     registry.setMdiArea(mdiArea);
@@ -83,10 +103,12 @@ MDIConsole::~MDIConsole() = default;
 
 void MDIConsole::buildMenuBar() {
     QMenuBar* bar = menuBar();
-    Select = bar->addMenu(QStringLiteral("Console"));
+    // the captions as they are, each with an underlined letter
+    Select = bar->addMenu(QStringLiteral("&Console"));
     Select->setObjectName(QStringLiteral("Select"));
-    Close = Select->addAction(QStringLiteral("Exit Console"));
+    Close = Select->addAction(QStringLiteral("E&xit Console"));
     Close->setObjectName(QStringLiteral("Close"));
+    Close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(Close, &QAction::triggered, this, &MDIConsole::Close_Click);
 
     mnuView = bar->addMenu(QStringLiteral("Dis&play"));
@@ -99,21 +121,89 @@ void MDIConsole::buildMenuBar() {
     connect(mnuViewStatusBar, &QAction::triggered, this, &MDIConsole::mnuViewStatusBar_Click);
 
     // "Manage" lists the open windows.
-    Real_Time = bar->addMenu(QStringLiteral("Manage"));
+    Real_Time = bar->addMenu(QStringLiteral("&Manage"));
     Real_Time->setObjectName(QStringLiteral("Real_Time"));
     connect(Real_Time, &QMenu::aboutToShow, this, &MDIConsole::fillWindowMenu);
 
-    Informations = bar->addMenu(QStringLiteral("?"));
+    Informations = bar->addMenu(QStringLiteral("&?"));
     Informations->setObjectName(QStringLiteral("Informations"));
-    About = Informations->addAction(QStringLiteral("About "));
+    About = Informations->addAction(QStringLiteral("&About "));
     About->setObjectName(QStringLiteral("About"));
-    License = Informations->addAction(QStringLiteral("License"));
+    License = Informations->addAction(QStringLiteral("&License"));
     License->setObjectName(QStringLiteral("License"));
-    Infos = Informations->addAction(QStringLiteral("Infos"));
+    Infos = Informations->addAction(QStringLiteral("&Infos"));
     Infos->setObjectName(QStringLiteral("Infos"));
     connect(About, &QAction::triggered, this, &MDIConsole::About_Click);
     connect(License, &QAction::triggered, this, &MDIConsole::License_Click);
     connect(Infos, &QAction::triggered, this, &MDIConsole::Infos_Click);
+}
+
+void MDIConsole::buildKeys() {
+    // F6 and Shift+F6 go between the side menu and the active working window
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)}) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, &MDIConsole::switchPane);
+    }
+    // Ctrl+Tab comes with the working area. Ctrl+F4 is taken here: the frames bind it twice on some
+    // platforms, and a key bound twice does nothing.
+    qApp->installEventFilter(this);
+    // a control reached by Tab in a window larger than the area is scrolled into view
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && mdiArea->viewport()->isAncestorOf(now))
+            scrollIntoArea(now);
+    });
+}
+
+bool MDIConsole::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        QWidget* focus = QApplication::focusWidget();
+        if (key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_F4) && focus &&
+            mdiArea->isAncestorOf(focus) && mdiArea->activeSubWindow()) {
+            event->accept();
+            if (type == QEvent::KeyPress)
+                mdiArea->activeSubWindow()->close();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MDIConsole::scrollIntoArea(QWidget* control) {
+    const QRect view = mdiArea->viewport()->rect();
+    const QRect at(control->mapTo(mdiArea->viewport(), QPoint(0, 0)), control->size());
+    constexpr int kMargin = 8;
+    const auto shift = [kMargin](int low, int high, int viewLow, int viewHigh) {
+        if (high > viewHigh)
+            return qMin(high - viewHigh + kMargin, low - viewLow); // the start stays in view
+        if (low < viewLow)
+            return low - viewLow - kMargin;
+        return 0;
+    };
+    QScrollBar* across = mdiArea->horizontalScrollBar();
+    QScrollBar* down = mdiArea->verticalScrollBar();
+    across->setValue(across->value() + shift(at.left(), at.right(), view.left(), view.right()));
+    down->setValue(down->value() + shift(at.top(), at.bottom(), view.top(), view.bottom()));
+}
+
+void MDIConsole::switchPane() {
+    QWidget* focus = QApplication::focusWidget();
+    const bool inMenu = focus && xpSideMenu1->isAncestorOf(focus);
+    QMdiSubWindow* sub = mdiArea->activeSubWindow();
+    if (!sub && !mdiArea->subWindowList().isEmpty()) {
+        sub = mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder).constLast();
+        mdiArea->setActiveSubWindow(sub);
+    }
+    if (inMenu && sub && sub->widget()) {
+        QWidget* window = sub->widget();
+        QWidget* target = window->focusWidget();
+        if (!target || !window->isAncestorOf(target))
+            target = firstTabStop(window);
+        (target ? target : window)->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    xpSideMenu1->focusMenu();
 }
 
 void MDIConsole::buildStatusBar() {

@@ -65,10 +65,14 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenuBar();
     void buildStatusBar();
+    void buildKeys();
+    void switchPane();
+    void scrollIntoArea(QWidget* control);
     void fillWindowMenu();
     void OpenMenuTarget(const QString& window, const QString& caption);
     // Runs one step of the start-up: an error is shown and the start-up goes on.

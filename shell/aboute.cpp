@@ -1,5 +1,6 @@
 #include "shell/aboute.h"
 
+#include "widgets/NamedControls.h"
 #include "widgets/ProductPicture.h"
 #include "widgets/XpPanels.h"
 
@@ -18,7 +19,7 @@ aboute::aboute(QWidget* parent)
 
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setPixmap(ProductPicture::emblem(64));
+    ProductPicture::showEmblem(Image2, 64);
     Label1 = new QLabel(QStringLiteral("Kestrova Vuduzur "), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     QFont big = Label1->font();
@@ -54,6 +55,7 @@ aboute::aboute(QWidget* parent)
     resize(360, 180);
 
     connect(CmdReturn, &QPushButton::clicked, this, &aboute::CmdReturn_Click);
+    pressOnEscape(this, CmdReturn);
     Form_Load();
 }
 

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace kv {
@@ -19,8 +20,11 @@ rules::rules(QWidget* parent)
     setObjectName(QStringLiteral("rules"));
     setWindowTitle(QStringLiteral("Getting started"));
 
-    auto label = [this](QWidget* parent, const char* name, const QString& text = {}) {
-        QLabel* l = makeLabel(parent ? parent : this, QLatin1String(name), text);
+    // the paragraphs wrap and grow with the font; a window too short for them scrolls
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("RulesPage"));
+    auto label = [page](QWidget* parent, const char* name, const QString& text = {}) {
+        QLabel* l = makeLabel(parent ? parent : page, QLatin1String(name), text);
         l->setTextFormat(Qt::PlainText);
         return l;
     };
@@ -30,10 +34,10 @@ rules::rules(QWidget* parent)
     xpPanelH = header.panel;
     xpPanelH->layout()->setContentsMargins(10, 6, 10, 6);
     ImagePanel = header.picture;
-    ImagePanel->setPixmap(ProductPicture::emblem(32));
+    ProductPicture::showEmblem(ImagePanel, 32);
     Label1 = header.title;
 
-    auto* sections = new QGridLayout;
+    auto* sections = new QGridLayout(page);
     sections->setContentsMargins(14, 12, 14, 12);
     sections->setHorizontalSpacing(8);
     sections->setVerticalSpacing(4);
@@ -59,7 +63,7 @@ rules::rules(QWidget* parent)
                        "station you inventory, to do this in the easiest manner create an account in your "
                        "domain as kestrova_admin and add this account as member of the domain admin group."));
     section(Image1, "Image1", Label2, "Label2", QStringLiteral("Flows to use"), Label7, "Label7", {});
-    Command1 = new QPushButton(QStringLiteral("View Technet"), this);
+    Command1 = new QPushButton(QStringLiteral("View Technet"), page);
     Command1->setObjectName(QStringLiteral("Command1"));
     sections->addWidget(Command1, row++, 1, Qt::AlignLeft);
     sections->setRowMinimumHeight(row++, 10);
@@ -88,11 +92,19 @@ rules::rules(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(xpPanelH);
-    layout->addLayout(sections);
-    layout->addStretch(1);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("RulesScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    sections->setRowStretch(row, 1);
+    scroll->setWidget(page);
+    layout->addWidget(scroll, 1);
     layout->addWidget(xpPanelB); // docked at the bottom edge
 
     connect(CmdClose, &QPushButton::clicked, this, &rules::CmdClose_Click);
+    pressOnEscape(this, CmdClose);
     connect(Command1, &QPushButton::clicked, this, &rules::Command1_Click);
     Form_Load();
 }

@@ -1,5 +1,8 @@
 #include "widgets/LabelLink.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QEnterEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -7,8 +10,35 @@
 
 namespace kv {
 
+namespace {
+
+// To a screen reader a link, pressed as a button is.
+class LinkAccessible final : public QAccessibleWidget {
+public:
+    explicit LinkAccessible(QWidget* link)
+        : QAccessibleWidget(link, QAccessible::Link) {
+        addControllingSignal(QStringLiteral("clicked()"));
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            QMetaObject::invokeMethod(widget(), "press");
+    }
+};
+
+QAccessibleInterface* linkAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(LabelLink::staticMetaObject.className()) && object)
+        return new LinkAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 LabelLink::LabelLink(const QString& caption, QWidget* parent)
-    : QLabel(caption, parent) {
+    : QLabel(caption, parent)
+    , m_caption(caption) {
+    static const bool factoryInstalled = (QAccessible::installFactory(linkAccessible), true);
+    Q_UNUSED(factoryInstalled);
     setTextFormat(Qt::PlainText);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
@@ -21,6 +51,14 @@ void LabelLink::setVisited(bool visited) {
     m_visited = visited;
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, linkColour());
+    // blue and red were chosen for a light window; under a dark palette the link brings that light
+    // background along, so it reads the same
+    const QWidget* under = parentWidget();
+    const QColor back = (under ? under->palette() : QApplication::palette()).color(QPalette::Window);
+    const bool dark = back.lightness() < 128;
+    if (dark)
+        pal.setColor(QPalette::Window, lightBackground());
+    setAutoFillBackground(dark);
     setPalette(pal);
 }
 
@@ -37,9 +75,18 @@ void LabelLink::setUnderlined(bool underlined) {
 void LabelLink::describeFromFrame() {
     for (QWidget* w = parentWidget(); w; w = w->parentWidget())
         if (auto* frame = qobject_cast<QGroupBox*>(w)) {
+            // the links of a hub share their caption: the frame's heading tells them apart
             setAccessibleDescription(frame->title());
+            const QString heading = frame->title().trimmed();
+            setAccessibleName(heading.isEmpty() || heading == m_caption
+                                  ? m_caption
+                                  : QStringLiteral("%1: %2").arg(m_caption, heading));
             return;
         }
+}
+
+void LabelLink::press() {
+    click();
 }
 
 void LabelLink::click() {
@@ -51,6 +98,8 @@ bool LabelLink::event(QEvent* event) {
     // the label may be put into its frame after it is made
     if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
         describeFromFrame();
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::ApplicationPaletteChange)
+        setVisited(m_visited);
     return QLabel::event(event);
 }
 

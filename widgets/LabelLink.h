@@ -1,8 +1,9 @@
 #pragma once
 
 // A link drawn as a label: blue, underlined while the pointer is over it, red once clicked. It takes
-// the keyboard focus with Tab and is clicked with Return, Enter or Space; screen readers hear its
-// caption and, as its description, the title of the frame it sits in.
+// the keyboard focus with Tab and is clicked with Return, Enter or Space; screen readers meet a link
+// named by its caption and the title of the frame it sits in ("Create a new alert: Monitoring a
+// Port"), that title also its description.
 
 #include <QColor>
 #include <QLabel>
@@ -20,6 +21,10 @@ public:
 
     static QColor normalColour() { return QColor(0x00, 0x00, 0xFF); }
     static QColor visitedColour() { return QColor(0xFF, 0x00, 0x00); }
+    static QColor lightBackground() { return QColor(0xFF, 0xFF, 0xFF); } // behind them on a dark palette
+
+    // As a click; what a screen reader's press action calls.
+    Q_INVOKABLE void press();
 
 Q_SIGNALS:
     void clicked();
@@ -36,6 +41,7 @@ private:
     void setUnderlined(bool underlined);
     void describeFromFrame();
 
+    QString m_caption;
     bool m_visited = false;
 };
 

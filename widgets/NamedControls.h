@@ -7,6 +7,7 @@
 #include <QString>
 #include <utility>
 
+class QAbstractButton;
 class QColor;
 class QFrame;
 class QGroupBox;
@@ -31,5 +32,12 @@ QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& title)
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QWidget* buddy = nullptr);
 // A small filled square (a lamp, a marker) of `colour`, announced by `meaning`.
 QFrame* makeSquare(QWidget* parent, const QString& name, const QColor& colour, const QString& meaning);
+
+// A button beside a field, announced with the field's label: "Save" beside "Customer" is "Save Customer".
+// Its caption stays as it is.
+void nameAfterField(QAbstractButton* button, const QString& fieldLabel);
+
+// Escape anywhere in `window` presses `button` (its Close or Cancel), as it does in a dialog.
+void pressOnEscape(QWidget* window, QAbstractButton* button);
 
 } // namespace kv

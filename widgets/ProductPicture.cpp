@@ -1,5 +1,6 @@
 #include "widgets/ProductPicture.h"
 
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,6 +11,11 @@ namespace {
 const QColor kDeep(0x1C, 0x3F, 0x9C);
 const QColor kLight(0x7F, 0xA0, 0xEA);
 } // namespace
+
+void ProductPicture::showEmblem(QLabel* label, int size) {
+    label->setPixmap(emblem(size));
+    label->setAccessibleName(QStringLiteral("Kestrova logo"));
+}
 
 QPixmap ProductPicture::emblem(int size) {
     QPixmap pixmap(size, size);

@@ -6,11 +6,15 @@
 #include <QPixmap>
 #include <QSize>
 
+class QLabel;
+
 namespace kv {
 
 class ProductPicture final {
 public:
     static QPixmap emblem(int size);
+    // The emblem in `label`, described to a screen reader as the logo it is.
+    static void showEmblem(QLabel* label, int size);
     static QPixmap banner(QSize size);
     static QPixmap bullet(int size, const QColor& colour);
 };

@@ -16,6 +16,7 @@ namespace {
 // The strip's own look: the colour of an inactive caption behind blue headers and pale item areas.
 const QColor kMenuBack(0x7A, 0x96, 0xDF);
 const QColor kItemsBack(0xEE, 0xF3, 0xFD);
+const QColor kItemsText(0x00, 0x00, 0x00);
 constexpr const char* kGroupProperty = "kvSideMenuGroup";
 constexpr const char* kItemProperty = "kvSideMenuItem";
 constexpr const char* kHeaderProperty = "kvSideMenuHeader";     // the group a header folds
@@ -85,10 +86,11 @@ SideMenu::SideMenu(QWidget* parent)
     Q_UNUSED(factoryInstalled);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
+    auto* scroll = m_scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFocusPolicy(Qt::NoFocus); // Tab goes to the headers and items themselves
     auto* content = new QWidget(scroll);
     content->setObjectName(QStringLiteral("SideMenuContent"));
     content->setAutoFillBackground(true);
@@ -106,6 +108,19 @@ SideMenu::SideMenu(QWidget* parent)
 QString SideMenu::displayText(const QString& caption) {
     QString text = caption;
     return text.replace(QLatin1String("&&"), QLatin1String("&"));
+}
+
+QSize SideMenu::sizeHint() const {
+    const QSize content = m_scroll->widget()->sizeHint();
+    return {content.width(), content.height() + 2 * m_scroll->frameWidth()};
+}
+
+void SideMenu::focusMenu() {
+    QWidget* target = m_lastFocus && m_lastFocus->isVisibleTo(this) ? m_lastFocus.data() : nullptr;
+    if (!target && !m_groups.isEmpty())
+        target = m_groups.first().header;
+    if (target)
+        target->setFocus(Qt::ShortcutFocusReason);
 }
 
 void SideMenu::setMenuFontSize(int points) {
@@ -285,7 +300,7 @@ int SideMenu::addItem(int group, const QString& caption) {
     it.caption = caption;
     it.font = m_font;
     it.hotFont = m_font;
-    it.colour = palette().color(QPalette::ButtonText);
+    it.colour = kItemsText; // the strip's own pale background, whatever the desktop's palette
     // The button shows the caption as the menu does: a doubled ampersand is one ampersand, no mnemonic.
     it.button = new QPushButton(displayText(caption).replace(QLatin1Char('&'), QLatin1String("&&")), g->box);
     const int number = int(g->items.size()) + 1;
@@ -405,6 +420,13 @@ bool SideMenu::eventFilter(QObject* watched, QEvent* event) {
             (watched->property(kHeaderProperty).isValid() || watched->property(kItemProperty).isValid())) {
             button->click();
             return true;
+        }
+    }
+    if (type == QEvent::FocusIn) {
+        // a header or item reached by the keyboard comes into view
+        if (auto* w = qobject_cast<QWidget*>(watched)) {
+            m_lastFocus = w;
+            m_scroll->ensureWidgetVisible(w, 0, 4);
         }
     }
     if (type == QEvent::Enter || type == QEvent::Leave || type == QEvent::FocusIn ||

@@ -4,15 +4,18 @@
 // appended and are reached by their numbers, from 1. Every header and item is a real push button,
 // so keyboard users and screen readers find and press each by its caption; Return and Enter press
 // one as Space does. A header shows an arrow for its group's state and tells a screen reader whether
-// the group is expanded or collapsed.
+// the group is expanded or collapsed. The strip scrolls; a header or item that takes the focus comes
+// into view.
 
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class QAbstractButton;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace kv {
@@ -60,6 +63,12 @@ public:
     Q_INVOKABLE bool setItemVisited(int group, int item, bool visited);
     Q_INVOKABLE bool itemVisited(int group, int item) const;
 
+    // Room for every group open; the strip scrolls when it has less.
+    QSize sizeHint() const override;
+
+    // Gives the keyboard focus to the item that had it last, else to the first header.
+    void focusMenu();
+
     // The caption as shown and announced: a doubled ampersand stands for one.
     static QString displayText(const QString& caption);
 
@@ -102,6 +111,8 @@ private:
     QFont m_font;
     QList<Group> m_groups;
     QVBoxLayout* m_layout = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    QPointer<QWidget> m_lastFocus;
 };
 
 } // namespace kv

@@ -5,7 +5,8 @@
 namespace kv {
 
 StatusPanels::StatusPanels(int count, QWidget* parent, const Look& look)
-    : QStatusBar(parent) {
+    : QStatusBar(parent)
+    , m_width(look.width) {
     setObjectName(QStringLiteral("BarStatus"));
     setSizeGripEnabled(false);
     for (int i = 0; i < count; ++i) {
@@ -23,6 +24,15 @@ StatusPanels::StatusPanels(int count, QWidget* parent, const Look& look)
     }
 }
 
+void StatusPanels::fitToText(QLabel* label) const {
+    // a panel never squeezes its text, however narrow the window (a very long message may still be cut)
+    const QFontMetrics metrics = label->fontMetrics();
+    const int margins = 2 * label->frameWidth() + label->contentsMargins().left() +
+                        label->contentsMargins().right() + 2 * label->margin() + metrics.averageCharWidth();
+    const int text = qMin(metrics.horizontalAdvance(label->text()), kWholeChars * metrics.averageCharWidth());
+    label->setMinimumWidth(text + margins);
+}
+
 QLabel* StatusPanels::panel(int panel) const {
     return panel >= 1 && panel <= count() ? m_panels.at(panel - 1) : nullptr;
 }
@@ -32,6 +42,8 @@ bool StatusPanels::setText(int panel, const QString& text) {
     if (!label)
         return false;
     label->setText(text);
+    if (m_width == 0)
+        fitToText(label);
     return true;
 }
 

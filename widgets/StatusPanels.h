@@ -15,7 +15,7 @@ class StatusPanels final : public QStatusBar {
     Q_OBJECT
 public:
     struct Look {
-        int width = 0;              // fixed width of every panel; 0: sized to its text
+        int width = 0;              // fixed width of every panel; 0: as wide as its text
         bool sunken = false;        // a sunken frame around each panel
         bool lastStretches = false; // the last panel takes the rest of the bar
     };
@@ -31,7 +31,11 @@ public:
     QLabel* panel(int panel) const;
 
 private:
+    static constexpr int kWholeChars = 60; // a panel grows to its text up to this many characters
+    void fitToText(QLabel* label) const;
+
     QList<QLabel*> m_panels;
+    int m_width = 0;
 };
 
 } // namespace kv

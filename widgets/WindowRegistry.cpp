@@ -2,6 +2,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QWidget>
 
 namespace kv {
@@ -15,6 +16,43 @@ bool isClosing(const QWidget* window) {
 }
 
 constexpr const char* kTopLevel = "kvKeepTopLevel";
+
+// A new frame opens inside the visible part of the working area: no larger than the area (a form
+// that cannot shrink so far is reached by the area's scroll bars) and moved back from the far edges.
+void fitIntoArea(QMdiSubWindow* sub, const QMdiArea* area) {
+    const QSize room = area->viewport()->size();
+    if (room.isEmpty())
+        return;
+    const QSize least = sub->minimumSizeHint().expandedTo(sub->minimumSize());
+    QSize size = sub->size().boundedTo(room).expandedTo(least);
+    sub->resize(size);
+    QPoint at = sub->pos();
+    at.setX(qMax(0, qMin(at.x(), room.width() - size.width())));
+    at.setY(qMax(0, qMin(at.y(), room.height() - size.height())));
+    sub->move(at);
+}
+
+// A top-level window opens on its screen's free part, as large as it asked for when that fits.
+void fitIntoScreen(QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (!screen || window->isMaximized() || window->isFullScreen())
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const QSize border = frame.size() - window->size();
+    const QSize most = room.size() - border;
+    if (window->minimumWidth() > most.width() || window->minimumHeight() > most.height())
+        window->setMinimumSize(window->minimumSize().boundedTo(most));
+    const QSize size = window->size().boundedTo(most).expandedTo(window->minimumSize());
+    if (size != window->size())
+        window->resize(size);
+    const QSize outer = size + border;
+    QPoint at = frame.topLeft();
+    at.setX(qMax(room.left(), qMin(at.x(), room.right() + 1 - outer.width())));
+    at.setY(qMax(room.top(), qMin(at.y(), room.bottom() + 1 - outer.height())));
+    if (at != frame.topLeft())
+        window->move(at);
+}
 
 } // namespace
 
@@ -101,19 +139,25 @@ void WindowRegistry::show(QWidget* window) {
         });
     }
     if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+        const bool first = !sub->testAttribute(Qt::WA_WState_ExplicitShowHide);
         if (sub->isMinimized())
             sub->showNormal();
         else
             sub->show();
         window->show();
+        if (first && sub->mdiArea())
+            fitIntoArea(sub, sub->mdiArea());
         if (m_area)
             m_area->setActiveSubWindow(sub);
         sub->raise();
     } else {
+        const bool first = !window->isVisible() && !window->testAttribute(Qt::WA_WState_ExplicitShowHide);
         if (window->isMinimized())
             window->showNormal();
         else
             window->show();
+        if (first)
+            fitIntoScreen(window);
         window->raise();
         window->activateWindow();
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 // The single instance of every working window, by window name, in the order of opening. Windows are
-// created on first show and destroyed when closed; a closed window leaves the registry at once.
+// created on first show and destroyed when closed; a closed window leaves the registry at once. A
+// window first shown opens inside the visible working area (or, top-level, its screen's free part),
+// no larger than that unless its form cannot shrink so far.
 
 #include <QHash>
 #include <QList>

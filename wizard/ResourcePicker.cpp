@@ -38,6 +38,7 @@ QComboBox* makeCombo(QWidget* parent, const QString& name) {
     auto* combo = makeNamed<QComboBox>(name, parent);
     combo->setEditable(true);
     prepareComboBox(combo);
+    widenForNames(combo);
     return combo;
 }
 

@@ -20,6 +20,11 @@ void DrawValueAxis(PictureSurface& s, const ValueAxisRecord& a, Currency lower, 
     s.setForeColor(foreground);
     // Labels never run past the plot top by more than a rounding.
     const double topY = a.bottom + a.plotHeight + 1;
+    struct Label {
+        double y;
+        QString text;
+    };
+    QList<Label> labels;
     int guard = 0;
     for (Currency v = lower; v <= upper && guard < 1000; v += step, ++guard) {
         const double y = a.bottom + (v - lower).toDouble() * scale;
@@ -28,11 +33,26 @@ void DrawValueAxis(PictureSurface& s, const ValueAxisRecord& a, Currency lower, 
         if (a.gridSwitch == 1 && v > lower)
             s.line(At{a.plotLeft, y}, At{a.plotLeft + a.plotWidth, y}, foreground);
         s.line(At{right ? axisX : axisX - tick, y}, At{right ? axisX + tick : axisX, y}, foreground);
-        const QString text = v.format(decimals);
-        const double w = TextWidthEx(s, a.style, text);
+        labels.append({y, v.format(decimals)});
+    }
+    // On a short axis labels that would touch are left out; both ends stay.
+    const auto apart = [textH](const Label& one, const Label& other) {
+        return qAbs(one.y - other.y) > textH;
+    };
+    QList<Label> shown;
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        const Label& label = labels.at(i);
+        if (i > 0 && i == labels.size() - 1)
+            while (shown.size() > 1 && !apart(label, shown.last()))
+                shown.removeLast();
+        if (shown.isEmpty() || apart(label, shown.last()))
+            shown.append(label);
+    }
+    for (const Label& label : shown) {
+        const double w = TextWidthEx(s, a.style, label.text);
         s.setCurrentX(right ? axisX + a.tickReserve : axisX - a.tickReserve - w);
-        s.setCurrentY(y + textH / 2);
-        s.print(text);
+        s.setCurrentY(label.y + textH / 2);
+        s.print(label.text);
     }
 }
 

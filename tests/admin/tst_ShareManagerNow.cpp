@@ -84,6 +84,9 @@ private Q_SLOTS:
     void opensWithAnEmptyPath();
     void create_data();
     void create();
+
+    // Escape is the dialog's Cancel: nothing is created.
+    void escapeCancelsCreateShare();
     void createWithoutAConnection();
     void deleteSelected_data();
     void deleteSelected();
@@ -221,6 +224,21 @@ void tst_ShareManagerNow::create() {
     QCOMPARE(names(w).contains(QStringLiteral("Pub")), created);
     test::flushDeletes();
     QVERIFY(!d); // closed whatever the outcome
+}
+
+void tst_ShareManagerNow::escapeCancelsCreateShare() {
+    ShareManagerNow* w = connected();
+    QPointer<Createshare> d = openDialog(w);
+    QVERIFY(d);
+    fill(d, QStringLiteral("Pub"), QStringLiteral("C:\\Pub"), QStringLiteral("x"), QStringLiteral("Disk"));
+    d->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(d));
+    m_f->net->clear();
+    QTest::keyClick(d->txtShareName, Qt::Key_Escape);
+    test::flushDeletes();
+    QVERIFY(!d || !d->isVisible());
+    QVERIFY(m_f->net->requests().isEmpty());
+    QVERIFY(!names(w).contains(QStringLiteral("Pub")));
 }
 
 void tst_ShareManagerNow::createWithoutAConnection() {

@@ -22,7 +22,9 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSqlQuery>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QtTest>
@@ -98,6 +100,9 @@ private Q_SLOTS:
     void windowAtLoad();
     void alertViews_data();
     void alertViews();
+
+    // After a view every cell shows whole: capitals and digits are wider than the average character.
+    void cellsWholeAfterAView();
     void closeEmptiesPanelsAndHeader();
     void sortOrderSurvivesViews();
     void missingDatabase();
@@ -114,6 +119,9 @@ private Q_SLOTS:
     void exports();
     void exportFailureIsTold();
     void exportsBeforeAnyView();
+
+    // Escape is the dialog's Cancel.
+    void escapeCancelsTheCsvDialog();
     void waitBoxCycle();
     void inputWaitsDuringAnImport();
 };
@@ -150,7 +158,11 @@ void tst_Console_Main::mainMenuOpensTopLevel() {
     for (int item = 1; item <= 3; ++item)
         QVERIFY(main->xpSideMenu1->itemVisited(3, item));
     QCOMPARE(m_w->windowTitle(), QString(" Global Reporting"));
-    QCOMPARE(m_w->minimumSize(), QSize(900, 668));
+    // as small as the screen allows
+    const QSize border = m_w->frameGeometry().size() - m_w->size();
+    QCOMPARE(m_w->minimumSize(),
+             QSize(900, 668).boundedTo(m_w->screen()->availableGeometry().size() - border));
+    QVERIFY(m_w->screen()->availableGeometry().contains(m_w->frameGeometry()));
     // the second click brings the same window forward without a new load
     m_w->SetPanelMessage("kept");
     QTest::mouseClick(main->xpSideMenu1->itemButton(3, 3), Qt::LeftButton);
@@ -215,6 +227,24 @@ void tst_Console_Main::alertViews() {
                               test::alertOf("SystemShare", "new", {}, {}, "Stopped")) > 0);
     if (!servers.isEmpty())
         QCOMPARE(m_w->records()->text(0, 1), servers.first());
+}
+
+void tst_Console_Main::cellsWholeAfterAView() {
+    for (const char* server : {"MMMMMMMMMMMMMMMMMMMMMMMMMMMM", "0000000000000000000000", "WW"})
+        QVERIFY(test::insertAlert(m_schedule->database(),
+                                  test::alertOf("SystemService", server, {}, {}, "Stopped")) > 0);
+    open();
+    click(1, 1);
+    QCOMPARE(m_w->records()->rowCount(), 3);
+    const QFontMetrics metrics(m_w->ListView1->font());
+    const int margins = 2 * (m_w->ListView1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    for (int c = 0; c < m_w->records()->columnCount(); ++c)
+        for (int r = 0; r < m_w->records()->rowCount(); ++r) {
+            const QString text = m_w->records()->text(r, c);
+            QVERIFY2(m_w->ListView1->horizontalHeader()->sectionSize(c) >=
+                         metrics.horizontalAdvance(text) + margins,
+                     qPrintable(text));
+        }
 }
 
 void tst_Console_Main::closeEmptiesPanelsAndHeader() {
@@ -472,6 +502,20 @@ void tst_Console_Main::exportsBeforeAnyView() {
     QVERIFY(dialog->isVisible());
     QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
     QVERIFY(m_opener->opened.isEmpty());
+}
+
+void tst_Console_Main::escapeCancelsTheCsvDialog() {
+    open();
+    click(4, 2);
+    QPointer<GlobalMain_ExpCSV> dialog = m_w->findChild<GlobalMain_ExpCSV*>();
+    QVERIFY(dialog);
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QTest::keyClick(dialog->txtSeparate, Qt::Key_Escape);
+    test::flushDeletes();
+    QVERIFY(!dialog);
+    QVERIFY(m_ui->shown().isEmpty());
+    QVERIFY(m_w);
 }
 
 void tst_Console_Main::waitBoxCycle() {

@@ -252,6 +252,10 @@ void tst_AlertEditor::startState() {
     QVERIFY(shown(editor, "CmdVerify"));
     QVERIFY(!shown(editor, "CmdValidate"));
     QCOMPARE(child<QWidget>(editor, "xpPanelB")->toolTip(), QString("Select action "));
+    // every control is told apart by a screen reader ("Save Gateway", "Customer (list)")
+    const QStringList spoken = test::spokenNames(editor);
+    QVERIFY(!spoken.contains(QString()));
+    QVERIFY2(test::sharedNames(spoken).isEmpty(), qPrintable(test::sharedNames(spoken).join(" | ")));
 
     QCOMPARE(child<QLabel>(editor, "LblSelectionMois")->text(), QString("all"));
     QCOMPARE(child<QLabel>(editor, "LblSelectionJours")->text(), QString("all"));

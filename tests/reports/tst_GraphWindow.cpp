@@ -10,11 +10,13 @@
 #include "widgets/StatusPanels.h"
 #include "widgets/WindowRegistry.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -81,6 +83,19 @@ bool runSql(const QString& db, const QString& sql) {
         return false;
     QSqlQuery q(c.database());
     return q.exec(sql);
+}
+
+// Every status panel shows its text whole.
+bool figuresWhole(const GraphWindow* w) {
+    QCoreApplication::processEvents();
+    for (int i = 1; i <= w->BarStatus->count(); ++i) {
+        const QLabel* panel = w->BarStatus->panel(i);
+        if (panel->contentsRect().width() < panel->fontMetrics().horizontalAdvance(panel->text())) {
+            qWarning() << "cut:" << panel->text() << panel->contentsRect().width();
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -213,6 +228,9 @@ void tst_GraphWindow::freshWindow() {
     QCOMPARE(w->List_Type->currentIndex(), type);
     QCOMPARE(w->Text1->text(), QStringLiteral("No selection..."));
     QCOMPARE(panels(w), QStringList(p.panels, " No entry !"));
+    const QStringList spoken = test::spokenNames(w);
+    QVERIFY2(!spoken.contains(QString()), qPrintable(spoken.join(" | ")));
+    QVERIFY2(test::sharedNames(spoken).isEmpty(), qPrintable(spoken.join(" | ")));
     if (w->Label1)
         QCOMPARE(w->Label1->text(), QStringLiteral(" No entry !"));
     QCOMPARE(w->lastChart().values.points(), 1);
@@ -258,6 +276,18 @@ void tst_GraphWindow::listsAfterALoad() {
     w->keyList->setCurrentIndex(2);
     QCOMPARE(w->lastChart().labels, QStringList{"10:02:00"});
     QCOMPARE(charted(w), QList<qint64>{0});
+    // a screen reader names each box by its label, and reads its entry as its value
+    for (QComboBox* box : {w->keyList, w->List_Type, w->Combo_Server}) {
+        const QLabel* label = nullptr;
+        for (const QLabel* l : w->findChildren<QLabel*>())
+            if (l->buddy() == box)
+                label = l;
+        QVERIFY(label);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+        QCOMPARE(face->text(QAccessible::Name).trimmed(), label->text().remove('&').trimmed());
+        QCOMPARE(face->text(QAccessible::Value), box->currentText());
+        QCOMPARE(face->role(), QAccessible::ComboBox);
+    }
 }
 
 void tst_GraphWindow::statistics_data() {
@@ -324,6 +354,22 @@ void tst_GraphWindow::statistics() {
     if (w->Label1)
         shown << w->Label1->text();
     QCOMPARE(shown, expected);
+    QVERIFY(figuresWhole(w));
+    // the picture is described by what it charts and its figures
+    for (const QString& figure : expected.mid(0, w->BarStatus->count()))
+        QVERIFY2(w->graphe->accessibleDescription().contains(figure.simplified()),
+                 qPrintable(w->graphe->accessibleDescription()));
+    QVERIFY(w->graphe->accessibleDescription().contains(w->keyList->currentText()));
+    // and in a working area narrower than the window
+    test::closeAllWindows();
+    QMdiArea area;
+    area.resize(520, 420);
+    area.show();
+    WindowRegistry::instance().setMdiArea(&area);
+    w = loaded(name, "01012027" + engineWord(p->kind) + ".log", lines("srv", "res", statuses));
+    const bool whole = figuresWhole(w);
+    WindowRegistry::instance().setMdiArea(nullptr);
+    QVERIFY(whole);
     QCOMPARE(charted(w), values);
     QCOMPARE(w->lastChart().seriesNames, QStringList{p->seriesName});
     QCOMPARE(w->lastChart().param.slot(37), QStringLiteral("9999"));

@@ -7,14 +7,19 @@
 #include "widgets/SideMenu.h"
 #include "widgets/WindowRegistry.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QtTest>
 #include <stdexcept>
@@ -77,8 +82,20 @@ private Q_SLOTS:
     void startUpWithoutAMakerSiteOpensNothing();
     void aFailingStepIsShownAndStartUpGoesOn();
     void menuBarCaptions_data();
+    // the captions as they are; each may carry an underlined letter, a menu title must
     void menuBarCaptions();
     void menuBarOrder();
+
+    // F6 goes between the side menu and the working window; Tab walks the menu from there.
+    void keyboardReachesTheSideMenuFromGettingStarted();
+
+    // As large as before, or as the screen's free part where that is smaller.
+    void opensWithinTheScreen();
+    void keysOfTheWorkingArea_data();
+    void keysOfTheWorkingArea();
+    void escapeClosesTheShellsWindows_data();
+    void escapeClosesTheShellsWindows();
+    void ctrlQExitsTheConsole();
     void statusBarToggle();
     void shutdownClosesTheNewestFirst();
     void exitWithNoOtherWindowClosesOnlyTheMainWindow();
@@ -203,12 +220,16 @@ void tst_MDIConsole::menuBarCaptions() {
     QFETCH(QString, name);
     QFETCH(QString, caption);
     MDIConsole* main = console();
-    if (auto* menu = main->menuBar()->findChild<QMenu*>(name))
-        QCOMPARE(menu->title(), caption);
-    else if (auto* action = main->findChild<QAction*>(name))
-        QCOMPARE(action->text(), caption);
-    else
+    const auto plain = [](QString text) { return text.remove(QLatin1Char('&')); };
+    if (auto* menu = main->menuBar()->findChild<QMenu*>(name)) {
+        QCOMPARE(plain(menu->title()), plain(caption));
+        QCOMPARE(menu->title().count(QLatin1Char('&')), 1);
+    } else if (auto* action = main->findChild<QAction*>(name)) {
+        QCOMPARE(plain(action->text()), plain(caption));
+        QCOMPARE(action->text().count(QLatin1Char('&')), 1);
+    } else {
         QFAIL("no such menu item");
+    }
 }
 
 void tst_MDIConsole::menuBarOrder() {
@@ -216,11 +237,95 @@ void tst_MDIConsole::menuBarOrder() {
     QStringList titles;
     for (QAction* a : main->menuBar()->actions())
         titles << a->text();
-    QCOMPARE(titles, (QStringList{"Console", "Dis&play", "Manage", "?"}));
+    QCOMPARE(titles, (QStringList{"&Console", "Dis&play", "&Manage", "&?"}));
     QStringList help;
     for (QAction* a : main->Informations->actions())
         help << a->objectName();
     QCOMPARE(help, (QStringList{"About", "License", "Infos"}));
+}
+
+void tst_MDIConsole::keyboardReachesTheSideMenuFromGettingStarted() {
+    MDIConsole* main = console();
+    StartPageProbe probe(main);
+    main->MDIForm_Load();
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QWidget* rules = WindowRegistry::instance().find("rules");
+    auto* close = test::child<QPushButton>(rules, "CmdClose");
+    close->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    QVERIFY(main->xpSideMenu1->isAncestorOf(QApplication::focusWidget()));
+    QAbstractButton* manageAlerts = main->xpSideMenu1->itemButton(2, 1);
+    for (int step = 0; step < 20 && QApplication::focusWidget() != manageAlerts; ++step)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), manageAlerts);
+    // and back to the control that had the focus
+    QTest::keyClick(manageAlerts, Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), close);
+}
+
+void tst_MDIConsole::opensWithinTheScreen() {
+    MDIConsole* main = console();
+    const QSize room = main->screen()->availableGeometry().size();
+    QCOMPARE(main->size(), QSize(1100, 760).boundedTo(room));
+}
+
+void tst_MDIConsole::keysOfTheWorkingArea_data() {
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<int>("openAfter"); // of the two working windows
+    QTest::addColumn<QString>("active");
+    QTest::newRow("Ctrl+F4 closes the active one") << QKeyCombination(Qt::CTRL, Qt::Key_F4) << 1 << "First";
+    QTest::newRow("Ctrl+Tab goes to the other") << QKeyCombination(Qt::CTRL, Qt::Key_Tab) << 2 << "First";
+}
+
+void tst_MDIConsole::keysOfTheWorkingArea() {
+    QFETCH(QKeyCombination, key);
+    QFETCH(int, openAfter);
+    QFETCH(QString, active);
+    MDIConsole* main = console();
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    WindowRegistry::instance().open("First");
+    QWidget* second = WindowRegistry::instance().open("Second");
+    auto* field = new QLineEdit(second); // something to hold the focus
+    field->show();
+    field->setFocus();
+    QTest::keyClick(field, key.key(), key.keyboardModifiers());
+    test::flushDeletes();
+    QCOMPARE(main->mdiArea->subWindowList().size(), openAfter);
+    QCOMPARE(main->mdiArea->activeSubWindow()->widget()->objectName(), active);
+}
+
+void tst_MDIConsole::escapeClosesTheShellsWindows_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("About") << "aboute";
+    QTest::newRow("Getting started") << "rules";
+}
+
+void tst_MDIConsole::escapeClosesTheShellsWindows() {
+    QFETCH(QString, window);
+    MDIConsole* main = console();
+    main->activateWindow();
+    QPointer<QWidget> w = WindowRegistry::instance().open(window);
+    QVERIFY(w);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w->window()));
+    if (!w->isAncestorOf(QApplication::focusWidget()))
+        w->findChild<QPushButton*>()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    test::flushDeletes();
+    QVERIFY(!w);
+    QVERIFY(m_console); // the main window stays
+}
+
+void tst_MDIConsole::ctrlQExitsTheConsole() {
+    MDIConsole* main = console();
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QCOMPARE(main->Close->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QTest::keyClick(main, Qt::Key_Q, Qt::ControlModifier);
+    test::flushDeletes();
+    QVERIFY(!m_console);
 }
 
 void tst_MDIConsole::statusBarToggle() {

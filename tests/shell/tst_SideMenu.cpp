@@ -8,8 +8,12 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QDir>
+#include <QMdiArea>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 #include <stdexcept>
@@ -89,6 +93,12 @@ private Q_SLOTS:
     void aPairOutsideTheTableDoesNothing();
     void aWindowThatFailsToOpenGivesAShortMessage_data();
     void aWindowThatFailsToOpenGivesAShortMessage();
+
+    // An item not given a colour is dark on the strip's pale background, under a dark palette too.
+    void itemsReadUnderADarkPalette();
+
+    // A header or item that takes the focus while scrolled away comes into view; F6 comes back to it.
+    void aFocusedItemComesIntoView();
     void aScreenReaderFindsAndPressesEveryItem();
 
     // What the header shows and tells: the arrow and the state agree with the items shown.
@@ -292,6 +302,36 @@ void tst_SideMenu::aWindowThatFailsToOpenGivesAShortMessage() {
     click(3, 3);
     QVERIFY(WindowRegistry::instance().find("Console_Main"));
     QCOMPARE(m_ui->messages().size(), 1);
+}
+
+void tst_SideMenu::itemsReadUnderADarkPalette() {
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::ButtonText, QColor(0xE0, 0xE0, 0xE0));
+    dark.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+    QApplication::setPalette(dark);
+    SideMenu strip;
+    const int group = strip.addGroup(QStringLiteral("Sorting..."));
+    const int item = strip.addItem(group, QStringLiteral("Services"));
+    QApplication::setPalette(before);
+    QVERIFY(strip.itemColour(group, item).lightness() < 64);
+}
+
+void tst_SideMenu::aFocusedItemComesIntoView() {
+    SideMenu* m = menu();
+    m_console->resize(m_console->width(), 260);
+    m_console->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_console));
+    auto* scroll = m->findChild<QScrollArea*>();
+    QVERIFY(scroll->verticalScrollBar()->maximum() > 0); // the menu is taller than its strip
+    for (QAbstractButton* target : {m->itemButton(4, 4), m->groupButton(1), m->itemButton(3, 2)}) {
+        target->setFocus(Qt::TabFocusReason);
+        const QRect shown(target->mapTo(scroll->viewport(), QPoint(0, 0)), target->size());
+        QVERIFY2(scroll->viewport()->rect().contains(shown), qPrintable(target->text()));
+    }
+    m_console->mdiArea->setFocus();
+    m->focusMenu();
+    QCOMPARE(QApplication::focusWidget(), m->itemButton(3, 2));
 }
 
 void tst_SideMenu::aScreenReaderFindsAndPressesEveryItem() {

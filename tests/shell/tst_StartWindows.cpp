@@ -5,11 +5,14 @@
 #include "shell/rules.h"
 #include "tests/support/ui/UiSupport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace kv;
@@ -26,15 +29,34 @@ class tst_StartWindows final : public QObject {
     }
 
 private Q_SLOTS:
+    // On a dark desktop the white splash keeps dark text.
+    void splashReadsUnderADarkPalette();
     void splashShowsTheProductAndThisMachine_data();
     void splashShowsTheProductAndThisMachine();
     void gettingStartedTexts_data();
     void gettingStartedTexts();
     void gettingStartedLook();
+
+    // At twice the font every paragraph wraps whole; what the window cannot show is scrolled to.
+    void gettingStartedParagraphsGrowWithTheFont();
     void viewTechnetOpensTheDocumentationAndStaysOpen();
     void closeButtonsClose();
     void aboutTexts();
 };
+
+void tst_StartWindows::splashReadsUnderADarkPalette() {
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+    QApplication::setPalette(dark);
+    Loading splash;
+    QApplication::setPalette(before);
+    for (const QLabel* label : splash.findChildren<QLabel*>())
+        QVERIFY2(label->palette().color(QPalette::WindowText).lightness() < 64,
+                 qPrintable(label->objectName()));
+    QCOMPARE(splash.palette().color(QPalette::Window), QColor(Qt::white));
+}
 
 void tst_StartWindows::splashShowsTheProductAndThisMachine_data() {
     QTest::addColumn<QString>("host");
@@ -121,6 +143,25 @@ void tst_StartWindows::gettingStartedLook() {
         QCOMPARE(heading->palette().color(QPalette::WindowText), rules::inactiveTitleColour());
     }
     QVERIFY(!window.Label5->font().bold());
+}
+
+void tst_StartWindows::gettingStartedParagraphsGrowWithTheFont() {
+    rules window;
+    QFont big = window.font();
+    big.setPointSize(big.pointSize() * 2);
+    window.setFont(big);
+    window.resize(window.sizeHint());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (QLabel* body : {window.Label5, window.Label7, window.Label4, window.Label9}) {
+        QVERIFY(body->wordWrap());
+        QVERIFY2(body->height() >= body->heightForWidth(body->width()), qPrintable(body->objectName()));
+    }
+    auto* scroll = window.findChild<QScrollArea*>(QStringLiteral("RulesScroll"));
+    QVERIFY(scroll);
+    QVERIFY(scroll->widget()->height() <=
+            scroll->viewport()->height() + scroll->verticalScrollBar()->maximum());
+    QVERIFY(window.CmdClose->isVisible());
 }
 
 void tst_StartWindows::viewTechnetOpensTheDocumentationAndStaysOpen() {

@@ -1,5 +1,7 @@
 #include "widgets/LabelLink.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -44,6 +46,9 @@ private Q_SLOTS:
     void reachedWithTabAndClickedFromTheKeyboard_data();
     void reachedWithTabAndClickedFromTheKeyboard();
     void announcedByCaptionAndFrameTitle();
+
+    // Under a dark palette the link keeps the light background its colours were chosen for.
+    void readableUnderADarkPalette();
 };
 
 void tst_LabelLink::blueThenRedOnceClicked() {
@@ -86,6 +91,7 @@ void tst_LabelLink::reachedWithTabAndClickedFromTheKeyboard() {
     QFETCH(int, key);
     Form f;
     f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window)); // a real display takes its time
     f.field->setFocus();
     QTest::keyClick(f.field, Qt::Key_Tab);
     QVERIFY(f.link->hasFocus());
@@ -99,11 +105,37 @@ void tst_LabelLink::reachedWithTabAndClickedFromTheKeyboard() {
 
 void tst_LabelLink::announcedByCaptionAndFrameTitle() {
     Form f;
-    QCOMPARE(f.link->accessibleName(), QStringLiteral("Windows Services"));
+    QCOMPARE(f.link->accessibleName(), QStringLiteral("Windows Services: Resources"));
     QCOMPARE(f.link->accessibleDescription(), QStringLiteral("Resources"));
     // made inside its frame, it knows the title at once
     LabelLink direct(QStringLiteral("Shares"), f.frame);
     QCOMPARE(direct.accessibleDescription(), QStringLiteral("Resources"));
+    QCOMPARE(direct.accessibleName(), QStringLiteral("Shares: Resources"));
+    // a link to the accessibility tree, pressed as a button is
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(f.link);
+    QCOMPARE(face->role(), QAccessible::Link);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Windows Services: Resources"));
+    QVERIFY(face->state().focusable);
+    QSignalSpy clicks(f.link, &LabelLink::clicked);
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicks.size(), 1);
+}
+
+void tst_LabelLink::readableUnderADarkPalette() {
+    Form f;
+    QPalette dark = f.window.palette();
+    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+    f.frame->setPalette(dark);
+    LabelLink link(QStringLiteral("Shares"), f.frame);
+    for (bool visited : {false, true}) {
+        link.setVisited(visited);
+        QVERIFY(link.autoFillBackground());
+        QCOMPARE(link.palette().color(QPalette::Window), LabelLink::lightBackground());
+        QCOMPARE(textColour(&link), visited ? LabelLink::visitedColour() : LabelLink::normalColour());
+    }
+    // on the light palette nothing is filled
+    QVERIFY(!f.link->autoFillBackground());
 }
 
 QTEST_MAIN(tst_LabelLink)

@@ -179,6 +179,18 @@ void tst_ResourcePicker::startState() {
     QCOMPARE(child<QLineEdit>(p, "txtPassword")->echoMode(), QLineEdit::Password);
     QCOMPARE(panels(p), QStringList(4));
     QVERIFY(!p->connected());
+    // each box is wide enough for a 30-character name, and shows a longer one whole as its tooltip
+    p->show();
+    QCoreApplication::processEvents();
+    for (QComboBox* box : p->findChildren<QComboBox*>()) {
+        QVERIFY2(box->lineEdit()->width() >= 30 * box->fontMetrics().averageCharWidth(),
+                 qPrintable(box->objectName()));
+        box->setEditText(QString(40, 'w'));
+        QCOMPARE(box->toolTip(), QString(40, 'w'));
+    }
+    const QStringList spoken = test::spokenNames(p);
+    QVERIFY(!spoken.contains(QString()));
+    QVERIFY(test::sharedNames(spoken).isEmpty());
 }
 
 void tst_ResourcePicker::listings_data() {

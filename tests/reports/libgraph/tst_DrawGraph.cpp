@@ -15,6 +15,7 @@ class tst_DrawGraph final : public QObject {
 private Q_SLOTS:
     void valueAxis_data();
     void valueAxis();
+    void shortAxisLabelsNeverTouch();
     void negativeChartHangsFromTheTop();
     void barWidths_data();
     void barWidths();
@@ -146,6 +147,34 @@ void tst_DrawGraph::valueAxis() {
     QCOMPARE(first->y1 - textH / 2, bottom);
     const double expected = bottom + (highValue - lowValue) / (topValue - lowValue) * (plotTop - bottom);
     QVERIFY2(qAbs(last->y1 - textH / 2 - expected) < 0.01, qPrintable(QString::number(last->y1)));
+}
+
+// The counter report's 10 to 34 in a chart 100 pixels high: labels that would touch are left out,
+// the ends stay.
+void tst_DrawGraph::shortAxisLabelsNeverTouch() {
+    GraphParam p = windowRequest(1, 1, 2);
+    p.setSlot(31, "1");
+    p.setSlot(32, "1");
+    p.setSlot(5, "");
+    Chart chart(2, 1);
+    chart.set(1, 1, 10);
+    chart.set(2, 1, 34);
+    RecordingSurface tall(12000, 6000);
+    QCOMPARE(chart.draw(tall, p), 0);
+    const QStringList all = numberTexts(tall);
+    RecordingSurface low(12000, 1500);
+    QCOMPARE(chart.draw(low, p), 0);
+    const QStringList shown = numberTexts(low);
+    QVERIFY2(shown.size() < all.size(), qPrintable(shown.join(" ")));
+    QCOMPARE(shown.first(), all.first());
+    QCOMPARE(shown.last(), all.last());
+    const double textH = 8 * 24;
+    QList<double> ys;
+    for (const auto& t : low.texts())
+        if (shown.contains(t.text))
+            ys << t.y1;
+    for (qsizetype i = 1; i < ys.size(); ++i)
+        QVERIFY2(qAbs(ys.at(i) - ys.at(i - 1)) > textH, qPrintable(shown.join(" ")));
 }
 
 void tst_DrawGraph::negativeChartHangsFromTheTop() {

@@ -2,6 +2,9 @@
 
 #include "widgets/WindowRegistry.h"
 
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPrinter>
@@ -243,6 +246,26 @@ bool OpenerRecorder::open(const QUrl& url) {
 void flushDeletes() {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList spokenNames(const QWidget* window) {
+    QStringList names;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(window) ||
+            qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+            continue;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+        names << (face ? face->text(QAccessible::Name).trimmed() : QString());
+    }
+    return names;
+}
+
+QStringList sharedNames(const QStringList& names) {
+    QStringList twice;
+    for (const QString& name : names)
+        if (names.count(name) > 1 && !twice.contains(name))
+            twice << name;
+    return twice;
 }
 
 void closeAllWindows() {

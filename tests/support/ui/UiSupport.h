@@ -125,6 +125,11 @@ void closeAllWindows();
 // Runs the deferred deletes, a few rounds, so windows deleted by a deleted window go too.
 void flushDeletes();
 
+// What a screen reader says for each control of `window` that Tab stops at (a box's own editor is
+// the box), and the names two or more of them share.
+QStringList spokenNames(const QWidget* window);
+QStringList sharedNames(const QStringList& names);
+
 // The child of `w` named `name`, with a warning naming it when there is none.
 template <class T> T* child(const QWidget* w, const QString& name) {
     T* c = w->findChild<T*>(name);
