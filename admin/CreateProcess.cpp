@@ -1,6 +1,5 @@
 #include "admin/CreateProcess.h"
 
-#include "admin/ProcessManagerNow.h"
 #include "widgets/NamedControls.h"
 #include "widgets/WindowRegistry.h"
 #include "widgets/XpPanels.h"
@@ -8,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -59,13 +59,12 @@ CreateProcess::CreateProcess(QWidget* parent)
 }
 
 void CreateProcess::ZemCommand1_Click() {
-    auto* manager = WindowRegistry::instance().find<ProcessManagerNow>(QStringLiteral("ProcessManagerNow"));
-    if (!manager) {
+    if (!isSignalConnected(QMetaMethod::fromSignal(&CreateProcess::createAsked))) {
         close(); // the manager has gone: there is no connection to start anything on
         return;
     }
     QPointer<CreateProcess> self(this);
-    manager->NewProcess();
+    Q_EMIT createAsked();
     if (self)
         hide();
 }

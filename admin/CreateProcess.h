@@ -1,8 +1,8 @@
 #pragma once
 
 // "Create a Process": the modeless dialog where the operator types the line the process manager
-// starts. "Create" hands it to the open process manager (none open: the dialog closes and nothing
-// starts), then hides; "Cancel" closes.
+// starts. "Create" tells the process manager that opened it (createAsked), then hides (that manager
+// gone: the dialog closes and nothing starts); "Cancel" closes.
 
 #include <QWidget>
 
@@ -19,6 +19,9 @@ public:
     QLineEdit* TextBox1 = nullptr;
     QPushButton* ZemCommand1 = nullptr; // "Create"
     QPushButton* ZemCommand2 = nullptr; // "Cancel"
+
+Q_SIGNALS:
+    void createAsked(); // the manager reads TextBox1
 
 public Q_SLOTS:
     void ZemCommand1_Click();

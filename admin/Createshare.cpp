@@ -1,6 +1,5 @@
 #include "admin/Createshare.h"
 
-#include "admin/ShareManagerNow.h"
 #include "platform/Ui.h"
 #include "widgets/NamedControls.h"
 #include "widgets/WindowRegistry.h"
@@ -85,9 +84,7 @@ void Createshare::butCreate_Click() {
     if (!ValidateShare())
         return;
     QPointer<Createshare> self(this);
-    if (auto* manager = WindowRegistry::instance().find<ShareManagerNow>(QStringLiteral("ShareManagerNow")))
-        manager->NewShare(txtShareName->text(), txtPath->text(), txtDescription->text(),
-                          lstShareType->text());
+    Q_EMIT shareAsked(txtShareName->text(), txtPath->text(), txtDescription->text(), lstShareType->text());
     if (self)
         close();
 }

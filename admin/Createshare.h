@@ -1,7 +1,7 @@
 #pragma once
 
 // "Create a share": the modeless dialog whose "Create" checks its four fields and hands them to the
-// open share manager, then closes (no manager open: it closes and creates nothing).
+// share manager that opened it (shareAsked), then closes (that manager gone: nothing is created).
 
 #include <QWidget>
 
@@ -24,6 +24,9 @@ public:
 
     // The first empty field, in the order of the form, gets the focus and its message; false then.
     bool ValidateShare();
+
+Q_SIGNALS:
+    void shareAsked(const QString& name, const QString& path, const QString& description, const QString& type);
 
 public Q_SLOTS:
     void butCreate_Click();

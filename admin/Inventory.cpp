@@ -2,6 +2,7 @@
 
 #include "admin/Parser.h"
 #include "common/DateTimeText.h"
+#include "common/HtmlText.h"
 #include "common/TextDecoder.h"
 
 #include <QDir>
@@ -117,17 +118,17 @@ bool writePage(QIODevice* page, QIODevice* log, const InventoryKind& kind, const
     QStringList head{QStringLiteral("<html>"),
                      QStringLiteral("</head>"),
                      QStringLiteral("<body>"),
-                     QLatin1String("<link href='") + htmlEscaped(cssPath) +
+                     QLatin1String("<link href='") + htmlAttributeEscaped(cssPath) +
                          QLatin1String("' rel='stylesheet' type='Text/css'>"),
                      QStringLiteral("<table width='100%' border='1' align='center'>"),
-                     QLatin1String("<img src='") + htmlEscaped(bannerPath) +
+                     QLatin1String("<img src='") + htmlAttributeEscaped(bannerPath) +
                          QLatin1String("' height = '45' width = 100%>"),
                      QStringLiteral("</table>"),
                      QStringLiteral("<table border=0 width = 100%>"),
                      QStringLiteral("<tr>"),
                      QStringLiteral("<br><br>"),
                      QLatin1String("<td align=left>") + GeneralDateTimeText(now, locale) +
-                         QLatin1String(" File: ") + htmlEscaped(baseName) + kind.headingCell,
+                         QLatin1String(" File: ") + htmlAttributeEscaped(baseName) + kind.headingCell,
                      QStringLiteral("<br><br>"),
                      QStringLiteral("</tr>"),
                      QStringLiteral("</table>"),

@@ -1,6 +1,6 @@
 #include "admin/Parser.h"
 
-#include "console/ListExporter.h"
+#include "common/HtmlText.h"
 
 #include <QIODevice>
 
@@ -9,14 +9,6 @@ namespace kv {
 bool writePageLine(QIODevice* page, const QString& line) {
     const QByteArray bytes = line.toUtf8() + "\r\n";
     return page && page->write(bytes) == bytes.size();
-}
-
-QString htmlEscaped(const QString& text) {
-    // the exports' escaping (ASCII out, characters past it as references), and the apostrophe that
-    // would end a quoted attribute here
-    QString out = ListExporter::htmlEscaped(text);
-    out.replace(QLatin1Char('\''), QLatin1String("&#39;"));
-    return out;
 }
 
 Parser::Parser(QIODevice* page)
@@ -39,10 +31,10 @@ bool Parser::setText(const QString& value) {
         } else {
             m_fields = value.split(m_separator.at(0), Qt::KeepEmptyParts, Qt::CaseSensitive);
             for (const QString& field : std::as_const(m_fields))
-                ok = writePageLine(m_page,
-                                   QLatin1String("<td valign=top>") +
-                                       (field.isEmpty() ? QStringLiteral(" Empty ") : htmlEscaped(field)) +
-                                       QLatin1String("</td>")) &&
+                ok = writePageLine(m_page, QLatin1String("<td valign=top>") +
+                                               (field.isEmpty() ? QStringLiteral(" Empty ")
+                                                                : htmlAttributeEscaped(field)) +
+                                               QLatin1String("</td>")) &&
                      ok;
         }
     }

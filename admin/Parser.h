@@ -12,8 +12,6 @@ namespace kv {
 
 // One line of a page, CR LF.
 bool writePageLine(QIODevice* page, const QString& line);
-// &, <, >, " and ' as references, and every character past ASCII: the page is plain ASCII.
-QString htmlEscaped(const QString& text);
 
 class Parser final {
 public:

@@ -117,14 +117,14 @@ void PrinterManagerNow::ListPrinter(platform::Services* objSWbemServices) {
     }
     xpProgress1->setMaximum(total);
     counter = 0; // each listing counts from the start
-    for (int n = 0; n < total; ++n) {
-        const platform::ObjectSet::Step step = set.at(n);
+    // the items before a failure: those the bar counts
+    forEachObject(set, [&](int, const platform::ManagedObject* object) {
         if (counter < 32767)
             ++counter;
         xpProgress1->setValue(qMin(counter, xpProgress1->maximum()));
-        if (step.kind != platform::ObjectSet::Step::Object)
-            continue;
-        const platform::ManagedObject& o = step.object;
+        if (!object)
+            return true;
+        const platform::ManagedObject& o = *object;
         const PrinterWords::Words status = PrinterWords::StatusText(o.property(QStringLiteral("Status")));
         const PrinterWords::Words server =
             PrinterWords::ServerNameText(o.property(QStringLiteral("ServerName")));
@@ -137,7 +137,8 @@ void PrinterManagerNow::ListPrinter(platform::Services* objSWbemServices) {
         objectRows().addRow({caption, port, errorState, printerState, status.list, server.list});
         log.write(InventoryLog::line(now(), connectedDomain(), connectedServer(),
                                      {caption, port, errorState, printerState, status.log, server.log}));
-    }
+        return true;
+    });
     log.commit();
     ProgressLabel1->setText(QStringLiteral("End enumerating..."));
     SetStatusPanel(3, QStringLiteral("Printer listing done"));
@@ -182,7 +183,8 @@ void PrinterManagerNow::printerCommand(int operation, Target target, const QStri
         return;
     lastCommandLine = PrinterWords::CommandLine(switches, name, word);
     const platform::PrinterUiResult result =
-        platform::printerUi().run(static_cast<platform::PrinterOperation>(operation), name, word);
+        platform::printerUi().run(static_cast<platform::PrinterOperation>(operation), name, word,
+                                  services() ? services()->runner() : platform::ToolRun());
     if (result.code != 0) {
         ProgressLabel1->setText(QString::number(result.code));
         return;

@@ -108,41 +108,40 @@ void ProcessManagerNow::ListProcess(platform::Services* objSWbemServices) {
     if (listed) {
         if (set.readable() > 0)
             xpProgress1->setMaximum(set.readable());
-        for (int n = 0;; ++n) {
-            const platform::ObjectSet::Step step = set.at(n);
-            if (step.kind == platform::ObjectSet::Step::End)
-                break;
-            if (step.kind == platform::ObjectSet::Step::Failed) {
-                listed = false; // the collection broke off: the day's earlier log stays
-                error = step.error;
-                break;
-            }
-            xpProgress1->setValue(qMin(n + 1, xpProgress1->maximum()));
-            if (step.kind != platform::ObjectSet::Step::Object)
-                continue;
-            const platform::ManagedObject& o = step.object;
-            // the owner is asked afresh for every process, so a failure never shows the row before's
-            QString owner = QStringLiteral("\\");
-            int result = -1;
-            QVariantMap out;
-            QString ownerError;
-            if (objSWbemServices->ExecMethodOut(o, QStringLiteral("GetOwner"), {}, &result, &out, &ownerError))
-                owner = plain(out.value(QStringLiteral("Domain"))) + QLatin1Char('\\') +
-                        plain(out.value(QStringLiteral("User")));
-            QStringList cells{plain(o.property(QStringLiteral("Name"))),
-                              plain(o.property(QStringLiteral("ProcessID"))),
-                              owner,
-                              WinMod::ValueOrNotAvailable(o.property(QStringLiteral("ExecutablePath"))),
-                              WinMod::FormatWmiDateTime(o.property(QStringLiteral("CreationDate"))),
-                              memoryText(o.property(QStringLiteral("WorkingSetSize"))),
-                              WinMod::CpuTime(o.property(QStringLiteral("KernelModeTime")),
-                                              o.property(QStringLiteral("UserModeTime"))),
-                              plain(o.property(QStringLiteral("HandleCount")))};
-            objectRows().addRow(cells);
-            QStringList fields = cells;
-            fields[Memory].replace(QLatin1Char(','), QLatin1Char('.')); // memory keeps "." for thousands
-            log.write(InventoryLog::line(now(), connectedDomain(), connectedServer(), fields));
-        }
+        const platform::ObjectWalk walk =
+            forEachObject(set, [&](int n, const platform::ManagedObject* object) {
+                xpProgress1->setValue(qMin(n + 1, xpProgress1->maximum()));
+                if (!object)
+                    return true;
+                const platform::ManagedObject& o = *object;
+                // the owner is asked afresh for every process, so a failure never shows the row before's
+                QString owner = QStringLiteral("\\");
+                int result = -1;
+                QVariantMap out;
+                QString ownerError;
+                if (objSWbemServices->ExecMethodOut(o, QStringLiteral("GetOwner"), {}, &result, &out,
+                                                    &ownerError))
+                    owner = plain(out.value(QStringLiteral("Domain"))) + QLatin1Char('\\') +
+                            plain(out.value(QStringLiteral("User")));
+                QStringList cells{plain(o.property(QStringLiteral("Name"))),
+                                  plain(o.property(QStringLiteral("ProcessID"))),
+                                  owner,
+                                  WinMod::ValueOrNotAvailable(o.property(QStringLiteral("ExecutablePath"))),
+                                  WinMod::FormatWmiDateTime(o.property(QStringLiteral("CreationDate"))),
+                                  memoryText(o.property(QStringLiteral("WorkingSetSize"))),
+                                  WinMod::CpuTime(o.property(QStringLiteral("KernelModeTime")),
+                                                  o.property(QStringLiteral("UserModeTime"))),
+                                  plain(o.property(QStringLiteral("HandleCount")))};
+                objectRows().addRow(cells);
+                QStringList fields = cells;
+                fields[Memory].replace(QLatin1Char(','), QLatin1Char('.')); // memory keeps "." for thousands
+                log.write(InventoryLog::line(now(), connectedDomain(), connectedServer(), fields));
+                return true;
+            });
+        // the collection broke off: the day's earlier log stays
+        listed = walk.ending != platform::ObjectWalk::Failed;
+        if (!listed)
+            error = walk.error;
     }
     if (listed)
         log.commit();
@@ -159,7 +158,8 @@ void ProcessManagerNow::CmdNewProcess_Load() {
     if (!requireConnected())
         return;
     // the menu only brings the dialog up; its "Create" starts what was typed
-    WindowRegistry::instance().open(QStringLiteral("CreateProcess"));
+    if (auto* dialog = WindowRegistry::instance().open<CreateProcess>(QStringLiteral("CreateProcess")))
+        connect(dialog, &CreateProcess::createAsked, this, &ProcessManagerNow::NewProcess, Qt::UniqueConnection);
 }
 
 void ProcessManagerNow::NewProcess() {

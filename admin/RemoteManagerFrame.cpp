@@ -3,11 +3,11 @@
 #include "admin/ReportView.h"
 #include "common/AppFolder.h"
 #include "common/DateTimeText.h"
-#include "common/NetServerEnum.h"
 #include "platform/Colours.h"
 #include "platform/Ui.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/ComboEntry.h"
+#include "widgets/DomainServerBoxes.h"
 #include "widgets/HeaderColours.h"
 #include "widgets/NamedControls.h"
 #include "widgets/StatusPanels.h"
@@ -241,18 +241,12 @@ bool RemoteManagerFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void RemoteManagerFrame::FillDomainList() {
-    std::optional<QStringList> names;
-    ListNetServers(QString(), names, SV_TYPE_DOMAIN_ENUM);
-    fillComboBox(ComboDomaine, names.value_or(QStringList()));
-    if (!names)
+    if (!fillDomainBox(ComboDomaine))
         SetStatusPanel(4, m_config.domainUnreachable);
 }
 
 void RemoteManagerFrame::FillServerList() {
-    std::optional<QStringList> names;
-    ListNetServers(ComboDomaine->currentText(), names, SV_TYPE_ALL);
-    fillComboBox(ComboServer, names.value_or(QStringList()));
-    if (!names)
+    if (!fillServerBox(ComboServer, ComboDomaine))
         SetStatusPanel(4, m_config.serversUnreachable);
 }
 
@@ -292,22 +286,17 @@ void RemoteManagerFrame::ConnectWmi() {
         SetStatusPanel(4, m_config.noServer);
         return;
     }
-    platform::ConnectRequest request;
-    request.server = server;
-    request.nameSpace = m_config.nameSpace;
-    if (Option1->isChecked()) {
-        SetStatusPanel(1, QStringLiteral("Connecting..."));
-        SetStatusPanel(4, QStringLiteral("Current session"));
-    } else {
+    const bool currentSession = Option1->isChecked();
+    if (!currentSession) {
         clearForConnect(false);
-        SetStatusPanel(1, QStringLiteral("Connecting..."));
-        m_account = ComboDomaine->currentText() + QLatin1Char('\\') + txtUsername->text();
-        SetStatusPanel(4, m_account);
-        request.user = m_account;
-        request.password = txtPassword->text(); // read at the call only, kept nowhere
+        m_account = platform::accountName(ComboDomaine->currentText(), txtUsername->text());
     }
+    SetStatusPanel(1, QStringLiteral("Connecting..."));
+    SetStatusPanel(4, currentSession ? QStringLiteral("Current session") : m_account);
     QString error;
-    std::unique_ptr<platform::Services> connection = platform::locator().ConnectServer(request, &error);
+    std::unique_ptr<platform::Services> connection =
+        platform::connectWithLogon(server, m_config.nameSpace, currentSession ? QString() : m_account,
+                                   currentSession ? QString() : txtPassword->text(), &error);
     if (!connection) {
         ProgressLabel1->setText(error);
         SetStatusPanel(1, QStringLiteral("Unable to connect"));
@@ -319,8 +308,6 @@ void RemoteManagerFrame::ConnectWmi() {
         m_services.reset();
         return;
     }
-    connection->setImpersonationLevel(3);
-    connection->setAuthenticationLevel(0);
     m_services = std::move(connection);
     m_server = server;
     m_domain = ComboDomaine->currentText();

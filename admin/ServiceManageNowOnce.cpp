@@ -1,15 +1,15 @@
 #include "admin/ServiceManageNowOnce.h"
 
 #include "admin/EnumServices.h"
-#include "common/NetServerEnum.h"
 #include "platform/Colours.h"
 #include "platform/Management.h"
 #include "platform/Ui.h"
 #include "widgets/ComboBoxes.h"
+#include "widgets/ComboEntry.h"
+#include "widgets/DomainServerBoxes.h"
 #include "widgets/NamedControls.h"
 #include "widgets/StatusPanels.h"
 #include "widgets/WindowRegistry.h"
-#include "widgets/ComboEntry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -164,18 +164,12 @@ QString ServiceManageNowOnce::panelText(int panel) const {
 }
 
 void ServiceManageNowOnce::FillDomainList() {
-    std::optional<QStringList> names;
-    ListNetServers(QString(), names, SV_TYPE_DOMAIN_ENUM);
-    fillComboBox(ComboDomaine, names.value_or(QStringList()));
-    if (!names)
+    if (!fillDomainBox(ComboDomaine))
         BarStatus->setText(4, QStringLiteral("Domain unreachable!"));
 }
 
 void ServiceManageNowOnce::FillServerList() {
-    std::optional<QStringList> names;
-    ListNetServers(ComboDomaine->currentText(), names, SV_TYPE_ALL);
-    fillComboBox(ComboServer, names.value_or(QStringList()));
-    if (!names)
+    if (!fillServerBox(ComboServer, ComboDomaine))
         BarStatus->setText(4, QStringLiteral("Domain unreachable!"));
 }
 

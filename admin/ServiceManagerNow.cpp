@@ -108,23 +108,28 @@ void ServiceManagerNow::ListService(platform::Services* objSWbemServices) {
         xpProgress1->setMaximum(set.readable());
 
     QList<QStringList> services;
-    for (int n = 0;; ++n) {
-        const platform::ObjectSet::Step step = set.at(n);
-        if (step.kind == platform::ObjectSet::Step::End)
-            break;
+    // every item shows on the bar and yields, the failing one too
+    const auto step = [&](int n) {
         xpProgress1->setValue(qMin(n + 1, xpProgress1->maximum()));
         QCoreApplication::processEvents();
-        if (!self)
-            return;
-        if (step.kind != platform::ObjectSet::Step::Object) {
-            noService(step.error); // the day's earlier log stays
-            return;
-        }
-        const platform::ManagedObject& o = step.object;
-        services << QStringList{o.property(QStringLiteral("DisplayName")).toString(),
-                                o.property(QStringLiteral("State")).toString(),
-                                o.property(QStringLiteral("Name")).toString(),
-                                o.property(QStringLiteral("StartMode")).toString()};
+        return !self.isNull();
+    };
+    const platform::ObjectWalk walk = forEachObject(set, [&](int n, const platform::ManagedObject* o) {
+        if (!step(n) || !o)
+            return false;
+        services << QStringList{o->property(QStringLiteral("DisplayName")).toString(),
+                                o->property(QStringLiteral("State")).toString(),
+                                o->property(QStringLiteral("Name")).toString(),
+                                o->property(QStringLiteral("StartMode")).toString()};
+        return true;
+    });
+    if (walk.ending == platform::ObjectWalk::Failed)
+        step(walk.index);
+    if (!self)
+        return;
+    if (walk.ending != platform::ObjectWalk::End) {
+        noService(walk.error); // the day's earlier log stays
+        return;
     }
 
     for (const QStringList& s : std::as_const(services)) {

@@ -125,12 +125,12 @@ void ShareManagerNow::ListShare(platform::Services* objSWbemServices) {
     if (count > 0)
         xpProgress1->setMaximum(count);
     QList<QStringList> shares;
-    for (int n = 0; n < count; ++n) {
-        const platform::ObjectSet::Step step = set.at(n);
+    // the items before a failure: those the bar counts
+    forEachObject(set, [&](int n, const platform::ManagedObject* object) {
         xpProgress1->setValue(n + 1);
-        if (step.kind != platform::ObjectSet::Step::Object)
-            continue;
-        const platform::ManagedObject& o = step.object;
+        if (!object)
+            return true;
+        const platform::ManagedObject& o = *object;
         const QStringList share{
             plain(o.property(QStringLiteral("Name"))), ShareTypeText(o.property(QStringLiteral("Type"))),
             plain(o.property(QStringLiteral("Description"))), plain(o.property(QStringLiteral("Path")))};
@@ -138,7 +138,8 @@ void ShareManagerNow::ListShare(platform::Services* objSWbemServices) {
         // the line ends with the path and two blanks, as the engine's readers expect
         log.write(InventoryLog::line(now(), connectedDomain(), connectedServer(),
                                      share + QStringList{QString(), QString()}));
-    }
+        return true;
+    });
     log.commit();
     for (const QStringList& share : std::as_const(shares))
         objectRows().addRow(share);
@@ -161,7 +162,8 @@ void ShareManagerNow::RefreshShare_Load() {
 void ShareManagerNow::CmdCreateShare_Load() {
     if (!requireConnected())
         return;
-    WindowRegistry::instance().open(QStringLiteral("Createshare"));
+    if (auto* dialog = WindowRegistry::instance().open<Createshare>(QStringLiteral("Createshare")))
+        connect(dialog, &Createshare::shareAsked, this, &ShareManagerNow::NewShare, Qt::UniqueConnection);
 }
 
 void ShareManagerNow::CmdDeleteShare_Load() {

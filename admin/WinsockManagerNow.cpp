@@ -2,17 +2,17 @@
 
 #include "admin/ReportView.h"
 #include "common/DateTimeText.h"
-#include "common/NetServerEnum.h"
+#include "common/PortText.h"
 #include "common/TextDecoder.h"
 #include "platform/TcpClient.h"
 #include "platform/Ui.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/ComboEntry.h"
+#include "widgets/DomainServerBoxes.h"
 #include "widgets/NamedControls.h"
+#include "widgets/SocketLights.h"
 #include "widgets/StatusPanels.h"
 #include "widgets/WindowRegistry.h"
-#include "wizard/PortText.h"
-#include "wizard/SocketLights.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -89,16 +89,7 @@ void WinsockManagerNow::buildWindow() {
 
     root->addWidget(makeLabel(this, QStringLiteral("Label14"), QStringLiteral("Output")));
     QGroupBox* output = makeFrame(this, QStringLiteral("xpFrame2"), QString());
-    const SocketLights lights = addSocketLights(output, new QGridLayout(output));
-    Label5 = lights.receiving;
-    Label3 = lights.sending;
-    Label4 = lights.connection;
-    Shape1 = lights.receivingLights[0];
-    Shape3 = lights.receivingLights[1];
-    Shape2 = lights.receivingLights[2];
-    shpGo = lights.connectionLights[0];
-    ShpWait = lights.connectionLights[1];
-    ShpError = lights.connectionLights[2];
+    lights = addSocketLights(output, new QGridLayout(output));
     root->addWidget(output);
 
     m_log.setColumns({QString(76, QLatin1Char('_'))});
@@ -149,23 +140,14 @@ void WinsockManagerNow::warn(const QString& text) {
 }
 
 void WinsockManagerNow::FillDomainList() {
-    ComboDomaine->clear();
-    std::optional<QStringList> names;
-    ListNetServers(QString(), names, SV_TYPE_DOMAIN_ENUM);
-    fillComboBox(ComboDomaine, names.value_or(QStringList()));
-    if (!names)
+    if (!fillDomainBox(ComboDomaine))
         warn(QStringLiteral(
             " Domain unreachable, no sufficient rights \r\n or connectivity to reach this domain "
             "or server... "));
 }
 
 void WinsockManagerNow::FillServerList() {
-    const QString domain = ComboDomaine->currentText();
-    ComboServer->clear();
-    std::optional<QStringList> names;
-    ListNetServers(domain, names, SV_TYPE_ALL);
-    fillComboBox(ComboServer, names.value_or(QStringList()));
-    if (!names)
+    if (!fillServerBox(ComboServer, ComboDomaine))
         warn(QStringLiteral(" Domain unreachable or \r\n no sufficient rights or connectivity to reach this "
                             "domain or server... "));
 }
@@ -194,7 +176,7 @@ void WinsockManagerNow::ShowSocketState() {
     const int state = Winsock1->State();
     if (state < 0 || state > 9)
         return;
-    Label4->setText(stateLabel(state));
+    lights.connection->setText(stateLabel(state));
     AddLogLine(stateEvent(state));
 }
 
@@ -204,8 +186,7 @@ void WinsockManagerNow::CmdConnect_Click() {
     m_logWidth = 0;
     ListView_AutoSize(Listlog);
     Timer1->start(); // the polling starts here, whatever follows
-    for (QWidget* w : {Shape1, Shape2, Shape3, ShpError})
-        w->hide();
+    lights.hideTryLights();
     if (Winsock1->State() != TcpClient::Closed)
         Winsock1->Close();
     const QString server = ComboServer->currentText();
@@ -236,11 +217,8 @@ void WinsockManagerNow::CmdConnect_Click() {
 
 void WinsockManagerNow::Cmddisconnect_Click() {
     Timer1->stop();
-    for (QWidget* w : {ShpError, Shape1, Shape2, Shape3})
-        w->hide();
-    Label3->clear();
-    Label4->clear();
-    Label5->clear();
+    lights.hideTryLights();
+    lights.clearTexts();
     ShowSocketState();
     Winsock1->Close();
     ShowSocketState();
@@ -256,11 +234,11 @@ void WinsockManagerNow::PollSocket() {
     ShowSocketState();
     if (Winsock1->State() == TcpClient::Connected) {
         Winsock1->SendData(ComboServer->currentText()); // a refused send is not reported
-        Label3->setText(QStringLiteral("Sending Data"));
+        lights.sending->setText(QStringLiteral("Sending Data"));
         AddLogLine(QStringLiteral("Sending Data"));
         ShowSocketState();
     } else {
-        Label3->setText(QStringLiteral("Not currently connected to host"));
+        lights.sending->setText(QStringLiteral("Not currently connected to host"));
         AddLogLine(QStringLiteral("Not currently connected to host"));
     }
 }
@@ -271,43 +249,21 @@ void WinsockManagerNow::Timer1_Timer() {
     } catch (const std::exception&) {
         // the polling goes on
     }
-    switch (Winsock1->State()) {
-    case TcpClient::ResolvingHost:
-    case TcpClient::Connecting:
-        ShpWait->show();
-        shpGo->hide();
-        ShpError->show();
-        break;
-    case TcpClient::Closed:
-    case TcpClient::Error:
-        ShpWait->hide();
-        shpGo->hide();
-        ShpError->show();
-        break;
-    case TcpClient::Connected:
-        ShpWait->hide();
-        shpGo->show();
-        ShpError->hide();
-        break;
-    default:
-        break;
-    }
+    lights.showConnectionLights(Winsock1->State());
 }
 
 void WinsockManagerNow::Winsock1_DataArrival() {
     const QByteArray data = Winsock1->GetData();
-    if (data.isEmpty()) {
-        Shape1->hide();
+    lights.showReceived(!data.isEmpty());
+    if (data.isEmpty())
         return;
-    }
-    Shape1->show();
     AddLogLine(decodeLine(data));
-    Label5->setText(QStringLiteral("Received Data"));
+    lights.receiving->setText(QStringLiteral("Received Data"));
     AddLogLine(QStringLiteral("Received Data"));
 }
 
 void WinsockManagerNow::Winsock1_SendComplete() {
-    Label3->setText(QStringLiteral("Completed Data Transmission"));
+    lights.sending->setText(QStringLiteral("Completed Data Transmission"));
     AddLogLine(QStringLiteral("Completed Data Transmission"));
 }
 

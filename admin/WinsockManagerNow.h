@@ -5,6 +5,7 @@
 // step is a dated line of the event list. No file is written.
 
 #include "admin/ListRows.h"
+#include "widgets/SocketLights.h"
 #include "widgets/XpPanels.h"
 
 #include <QDateTime>
@@ -43,15 +44,7 @@ public:
     QComboBox* ComboDomaine = nullptr;
     QComboBox* ComboServer = nullptr;
     QLineEdit* RemoteP = nullptr;
-    QLabel* Label5 = nullptr;  // receiving
-    QLabel* Label3 = nullptr;  // sending
-    QLabel* Label4 = nullptr;  // connection
-    QWidget* Shape1 = nullptr; // receiving: green, yellow, red
-    QWidget* Shape3 = nullptr;
-    QWidget* Shape2 = nullptr;
-    QWidget* shpGo = nullptr; // connection: green, yellow, red
-    QWidget* ShpWait = nullptr;
-    QWidget* ShpError = nullptr;
+    SocketLights lights; // Label5, Label3, Label4 and their lights
     QTreeView* Listlog = nullptr;
     StatusPanels* BarStatus = nullptr;
     QTimer* Timer1 = nullptr;

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "platform/Signals.h"
+#include "platform/SshTransport.h"
 #include "shell/MDIConsole.h"
 #include "shell/StartConsole.h"
 
@@ -7,6 +8,9 @@
 #include <QPointer>
 
 int main(int argc, char* argv[]) {
+    // started by ssh as its askpass program: hand the password over and end, before anything else
+    if (const int status = kv::platform::answerAskpass(); status >= 0)
+        return status;
     // before QApplication: --help, --version and a missing display need no window and no folder
     const kv::StartOptions options = kv::readCommandLine(argc, argv);
     if (options.exitCode >= 0)

@@ -10,6 +10,7 @@
 #include "reports/libgraph/DrawGraph.h"
 #include "reports/libgraph/ImageSurface.h"
 #include "reports/libgraph/SaveGraph.h"
+#include "tests/reports/libgraph/ChartRequest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,17 +52,12 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// The graph windows' request with a title, one-pass values, and no fixed top or round scale.
 GraphParam request(int kind, int series, int points) {
-    GraphParam p;
-    const char* texts[] = {"1", "1", "",  "Bench", "Time", "",     "0",        "Tahoma", "1", "0",
-                           "8", "8", "8", "0",     "0",    "0",    "1",        "2",      "5", "1",
-                           "0", "0", "0", "0",     "1",    "0",    "16777215", "0",      "0", "0",
-                           "1", "0", "0", "",      "",     "1000", "9999"};
-    for (int i = 0; i < 37; ++i)
-        p.setSlot(i + 1, QString::fromLatin1(texts[i]));
-    p.setSlot(1, QString::number(series));
-    p.setSlot(2, QString::number(points));
-    p.setSlot(25, QString::number(kind));
+    GraphParam p = test::windowRequest(kind, series, points);
+    for (const auto& [slot, text] : {std::pair{4, "Bench"}, std::pair{17, "1"}, std::pair{19, "5"},
+                                     std::pair{20, "1"}, std::pair{32, "0"}, std::pair{35, ""}})
+        p.setSlot(slot, QString::fromLatin1(text));
     return p;
 }
 

@@ -1,5 +1,7 @@
 #include "common/MachineFacts.h"
 
+#include "platform/LocalComputer.h"
+
 #include <QFileInfo>
 #include <QSysInfo>
 
@@ -30,6 +32,8 @@ const MachineFactsSource& source() {
 
 void setMachineFactsSource(const MachineFactsSource* facts) {
     g_source = facts;
+    platform::hostNameSource() =
+        facts ? std::function<QString()>([facts] { return facts->hostName(); }) : std::function<QString()>();
 }
 
 QString GetComputerNameText() {
@@ -50,14 +54,7 @@ QString GetWindowsFolder() {
 }
 
 bool IsLocalComputer(const QString& name) {
-    if (name.isEmpty() || name == QLatin1String(".") ||
-        name.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QString host = GetFullHostName();
-    if (host.isEmpty())
-        return false;
-    return name.compare(GetComputerNameText(), Qt::CaseInsensitive) == 0 ||
-           name.compare(host, Qt::CaseInsensitive) == 0;
+    return platform::isLocalComputer(name);
 }
 
 } // namespace kv

@@ -1,5 +1,7 @@
 #include "console/ListExporter.h"
 
+#include "common/HtmlText.h"
+
 #include <QAbstractItemModel>
 #include <QIODevice>
 #include <QRegularExpression>
@@ -112,33 +114,6 @@ QString ListExporter::fileName(Format format, const QString& table, const QDate&
         return stamp + QLatin1Char('-') + table + QStringLiteral("-.csv");
     }
     return {};
-}
-
-QString ListExporter::htmlEscaped(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (const char32_t u : text.toUcs4()) {
-        switch (u) {
-        case U'&':
-            out += QLatin1String("&amp;");
-            break;
-        case U'<':
-            out += QLatin1String("&lt;");
-            break;
-        case U'>':
-            out += QLatin1String("&gt;");
-            break;
-        case U'"':
-            out += QLatin1String("&quot;");
-            break;
-        default:
-            if (u < 0x80)
-                out += QChar(char16_t(u));
-            else
-                out += QStringLiteral("&#%1;").arg(quint32(u));
-        }
-    }
-    return out;
 }
 
 bool ListExporter::writeHtml(QIODevice* out, const QAbstractItemModel& list, const QString& title,

@@ -40,8 +40,6 @@ public:
     // `maxCharForFields`), two blanks after each; with `header`, the names and a rule of `ruleChar`.
     static bool writeText(QIODevice* out, const QAbstractItemModel& list, int maxCharForFields,
                           QChar ruleChar, bool header, const Serve& serve = {});
-
-    static QString htmlEscaped(const QString& text);
 };
 
 } // namespace kv

@@ -14,6 +14,7 @@
 #include <QSqlDriver>
 #include <QVariant>
 #include <limits>
+#include <optional>
 #include <sqlite3.h>
 
 namespace kv {
@@ -123,58 +124,73 @@ ImportResult ReportImporter::importFile(const QString& file) {
     return importDevice(&f, file);
 }
 
-ImportResult ReportImporter::importDevice(QIODevice* device, const QString& name) {
-    ImportProgress progress;
-    const QString path = databasePath();
-    const QString key = fileKey(path);
-    if (runningInto().contains(key))
-        return failed(ImportFailure::Running, progress,
-                      QStringLiteral("Another import into the database %1 is running").arg(native(path)));
-    RunningGuard guard(key);
-    if (!device || !device->isReadable())
-        return failed(ImportFailure::File, progress,
-                      QStringLiteral("Cannot read the file %1").arg(native(name)));
-    progress.bytesTotal = device->isSequential() ? -1 : device->size();
+namespace {
 
-    const schema::Table& table = schema::exportTable(m_kind);
-    DbConnection connection(QStringLiteral("import"));
+// One import's file and database: the file's name for the error texts, the database's path and
+// connection, the table emptied in an open transaction, and the prepared insert. The transaction
+// goes before the connection.
+struct ImportTarget {
+    QString name;
+    QString path;
+    DbConnection connection{QStringLiteral("import")};
+    sqlite3* h = nullptr;
+    std::optional<Transaction> tx;
+    QList<int> order;
+    qint64 removed = 0;
+};
+
+// Serves pending events and tells the progress; unless `now`, only once EventIntervalMs have passed.
+using Serve = std::function<void(bool now)>;
+
+QString importError(const ImportTarget& t) {
+    return QStringLiteral("Cannot import into the database %1: %2").arg(native(t.path), sqliteError(t.h));
+}
+
+// Opens the database, checks its table, empties it and prepares the insert; the failure otherwise.
+std::optional<ImportResult> openTarget(ImportTarget& t, Kind kind, const ImportProgress& progress) {
+    const schema::Table& table = schema::exportTable(kind);
     QString error;
-    if (!connection.open(path, &error))
+    if (!t.connection.open(t.path, &error))
         return failed(ImportFailure::Database, progress, error);
-    const QSqlDatabase db = connection.database();
-    if (!Db::requireTable(db, table.name, path, &error))
+    const QSqlDatabase db = t.connection.database();
+    if (!Db::requireTable(db, table.name, t.path, &error))
         return failed(ImportFailure::Database, progress, error);
-    sqlite3* h = Db::sqliteHandle(db);
-    if (!h)
+    t.h = Db::sqliteHandle(db);
+    if (!t.h)
         return failed(ImportFailure::Database, progress,
-                      QStringLiteral("The database %1 is not an SQLite database").arg(native(path)));
-
-    const QList<int> order = bindOrder(schema::fieldCount(m_kind));
-    Transaction tx(h);
+                      QStringLiteral("The database %1 is not an SQLite database").arg(native(t.path)));
+    t.order = bindOrder(schema::fieldCount(kind));
+    Transaction& tx = t.tx.emplace(t.h);
     const QByteArray empty = QStringLiteral("DELETE FROM \"%1\"").arg(table.name).toUtf8();
-    if (!tx.begin() || !tx.exec(empty.constData()) || !tx.prepare(table.insertStatement(order).toUtf8()))
-        return failed(
-            ImportFailure::Database, progress,
-            QStringLiteral("Cannot import into the database %1: %2").arg(native(path), sqliteError(h)));
-    const qint64 removed = sqlite3_changes64(h);
-    sqlite3_stmt* insert = tx.insert();
+    if (!tx.begin() || !tx.exec(empty.constData()) || !tx.prepare(table.insertStatement(t.order).toUtf8()))
+        return failed(ImportFailure::Database, progress, importError(t));
+    t.removed = sqlite3_changes64(t.h);
+    return std::nullopt;
+}
 
-    ReportParser parser(m_kind, m_flavour);
-    parser.Parse(QStringLiteral(" "));
-    LineReader reader(device);
-    QByteArrayView bytes;
-    QElapsedTimer sinceEvents;
-    sinceEvents.start();
+// Stores the parser's row through the prepared insert; false when the database refuses it.
+bool storeRow(const ImportTarget& t, const ReportParser& parser) {
+    sqlite3_stmt* insert = t.tx->insert();
+    int rc = SQLITE_OK;
+    for (int i = 0; i < t.order.size() && rc == SQLITE_OK; ++i) {
+        // An empty value is an empty text, never NULL.
+        const QByteArrayView v = parser.Column(t.order.at(i));
+        rc =
+            v.size() > std::numeric_limits<int>::max()
+                ? SQLITE_TOOBIG
+                : sqlite3_bind_text(insert, i + 1, v.isEmpty() ? "" : v.data(), int(v.size()), SQLITE_STATIC);
+    }
+    if (rc != SQLITE_OK || sqlite3_step(insert) != SQLITE_DONE)
+        return false;
+    sqlite3_reset(insert);
+    return true;
+}
 
-    auto serve = [&] {
-        progress.bytesRead = reader.bytesConsumed();
-        if (QCoreApplication::instance())
-            QCoreApplication::processEvents();
-        if (m_progress)
-            m_progress(progress);
-        sinceEvents.restart();
-    };
-
+// The row loop: every line parsed, every row stored and shown to `observer`; the failure otherwise.
+std::optional<ImportResult> readRows(ImportTarget& t, LineReader& reader, ReportParser& parser,
+                                     const ReportImporter::RowObserver& observer, ImportProgress& progress,
+                                     const Serve& serve) {
+    QByteArrayView bytes; // a view of the reader's buffer, no copy a line
     while (reader.next(bytes)) {
         ++progress.linesRead;
         // ASCII is the same in every decoding; anything else goes through the shared decoder.
@@ -183,48 +199,84 @@ ImportResult ReportImporter::importDevice(QIODevice* device, const QString& name
         else
             parser.TextUtf8(decodeLine(bytes).toUtf8());
         if (parser.HasRow()) {
-            int rc = SQLITE_OK;
-            for (int i = 0; i < order.size() && rc == SQLITE_OK; ++i) {
-                // An empty value is an empty text, never NULL.
-                const QByteArrayView v = parser.Column(order.at(i));
-                rc = v.size() > std::numeric_limits<int>::max()
-                         ? SQLITE_TOOBIG
-                         : sqlite3_bind_text(insert, i + 1, v.isEmpty() ? "" : v.data(), int(v.size()),
-                                             SQLITE_STATIC);
-            }
-            if (rc != SQLITE_OK || sqlite3_step(insert) != SQLITE_DONE)
+            if (!storeRow(t, parser))
                 return failed(ImportFailure::Database, progress,
                               QStringLiteral("Line %1 of %2 was refused by the database %3: %4")
                                   .arg(progress.linesRead)
-                                  .arg(native(name), native(path), sqliteError(h)));
-            sqlite3_reset(insert);
+                                  .arg(native(t.name), native(t.path), sqliteError(t.h)));
             ++progress.rowsStored;
-            if (m_rowObserver)
-                m_rowObserver(parser);
+            if (observer)
+                observer(parser);
         }
-        if ((progress.linesRead & 63) == 0 && sinceEvents.elapsed() >= EventIntervalMs)
-            serve();
+        if ((progress.linesRead & 63) == 0)
+            serve(false);
     }
+    return std::nullopt;
+}
+
+// The end: a file that could not be read to its end imports nothing; else the rows are committed.
+ImportResult finish(ImportTarget& t, const LineReader& reader, const ImportProgress& progress,
+                    const Serve& serve) {
     if (reader.tooLong())
         return failed(ImportFailure::File, progress,
                       QStringLiteral("Line %1 of %2 is too long (over 1 MiB); nothing was imported")
                           .arg(progress.linesRead + 1)
-                          .arg(native(name)));
+                          .arg(native(t.name)));
     if (reader.failed())
-        return failed(ImportFailure::File, progress,
-                      QStringLiteral("Cannot read the file %1: %2").arg(native(name), reader.errorString()));
-    if (!tx.commit())
         return failed(
-            ImportFailure::Database, progress,
-            QStringLiteral("Cannot import into the database %1: %2").arg(native(path), sqliteError(h)));
-    serve();
+            ImportFailure::File, progress,
+            QStringLiteral("Cannot read the file %1: %2").arg(native(t.name), reader.errorString()));
+    if (!t.tx->commit())
+        return failed(ImportFailure::Database, progress, importError(t));
+    serve(true);
 
     ImportResult result;
     result.ok = true;
     result.rowsStored = progress.rowsStored;
     result.linesRead = progress.linesRead;
-    result.rowsRemoved = removed;
+    result.rowsRemoved = t.removed;
     return result;
+}
+
+} // namespace
+
+ImportResult ReportImporter::importDevice(QIODevice* device, const QString& name) {
+    ImportProgress progress;
+    ImportTarget target;
+    target.name = name;
+    target.path = databasePath();
+    const QString key = fileKey(target.path);
+    if (runningInto().contains(key))
+        return failed(
+            ImportFailure::Running, progress,
+            QStringLiteral("Another import into the database %1 is running").arg(native(target.path)));
+    RunningGuard guard(key);
+    if (!device || !device->isReadable())
+        return failed(ImportFailure::File, progress,
+                      QStringLiteral("Cannot read the file %1").arg(native(name)));
+    progress.bytesTotal = device->isSequential() ? -1 : device->size();
+    if (std::optional<ImportResult> refused = openTarget(target, m_kind, progress))
+        return *refused;
+
+    ReportParser parser(m_kind, m_flavour);
+    parser.Parse(QStringLiteral(" "));
+    LineReader reader(device);
+    QElapsedTimer sinceEvents;
+    sinceEvents.start();
+    const Serve serve = [&](bool now) {
+        if (!now && sinceEvents.elapsed() < EventIntervalMs)
+            return;
+        progress.bytesRead = reader.bytesConsumed();
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents();
+        if (m_progress)
+            m_progress(progress);
+        sinceEvents.restart();
+    };
+    if (std::optional<ImportResult> refused =
+            readRows(target, reader, parser, m_rowObserver, progress, serve))
+        return *refused;
+    return finish(target, reader, progress, serve);
 }
 
 bool importRunningInto(const QString& databasePath) {

@@ -1,14 +1,14 @@
 #include "platform/LocalManagement.h"
 
-#include "platform/CupsPrinters.h"
+#include "platform/LocalComputer.h"
 #include "platform/LocalProcesses.h"
+#include "platform/ManagedServices.h"
 #include "platform/RemoteManagement.h"
 #include "platform/SambaShares.h"
 #include "platform/SystemdServices.h"
 #include "platform/ToolRunner.h"
 
 #include <QFileInfo>
-#include <QSysInfo>
 #include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
@@ -57,115 +57,31 @@ SystemdServices localSystemd() {
     return SystemdServices(plainLocaleRunner(), QFileInfo::exists(QStringLiteral("/run/systemd/system")));
 }
 
-class LocalServices final : public Services {
+// This machine: processes from /proc, the operating system as SystemdServices sees it, the tools run here.
+class LocalMachine final : public MachineBackend {
 public:
-    bool ExecQuery(const QString& query, ObjectSet* result, QString* error) override {
-        *result = ObjectSet();
-        if (requests::same(query, requests::kServices) || requests::same(query, requests::kAllServices))
-            return localSystemd().list(result, error);
-        if (requests::same(query, requests::kOperatingSystem)) {
-            result->items.append(SystemdServices::operatingSystem());
-            return true;
-        }
-        if (requests::same(query, requests::kShares))
-            return SambaShares(plainLocaleRunner()).list(result, error);
-        *error = QLatin1String(errors::kInvalidQuery);
-        return false;
-    }
+    ToolRun runner() const override { return plainLocaleRunner(); }
+    SystemdServices systemd() const override { return localSystemd(); }
+    SambaShares shares() const override { return SambaShares(plainLocaleRunner()); }
 
-    bool InstancesOf(const QString& className, ObjectSet* result, QString* error) override {
-        *result = ObjectSet();
-        if (requests::same(className, requests::kProcessClass)) {
-            *result = localProcesses();
-            return true;
-        }
-        if (requests::same(className, requests::kPrinterClass))
-            return CupsPrinters(plainLocaleRunner()).list(result, error);
-        *error = QLatin1String(errors::kInvalidClass);
-        return false;
+    bool listProcesses(ObjectSet* set, QString* /*error*/) override {
+        *set = localProcesses();
+        return true;
     }
-
-    bool Get(const QString& objectPath, ManagedObject* result, QString* error) override {
-        // a class alone: the class object, whose methods make new instances
-        for (const char* known : {requests::kProcessClass, requests::kShareClass})
-            if (requests::same(objectPath, known)) {
-                *result = ManagedObject{QLatin1String(known), {}};
-                return true;
-            }
-        QString className, key, value;
-        if (parseObjectPath(objectPath, &className, &key, &value)) {
-            if (requests::same(className, requests::kServiceClass) &&
-                key.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0)
-                return localSystemd().get(value, result, error);
-            if (requests::same(className, requests::kShareClass) &&
-                key.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0)
-                return SambaShares(plainLocaleRunner()).find(value, result, error);
-            bool digits = !value.isEmpty();
-            for (const QChar c : value)
-                digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-            if (requests::same(className, requests::kProcessClass) &&
-                key.compare(QLatin1String("Handle"), Qt::CaseInsensitive) == 0 && digits &&
-                processes::exists(value.toLongLong())) {
-                *result = ManagedObject{QLatin1String(requests::kProcessClass),
-                                        {{QStringLiteral("Handle"), value},
-                                         {QStringLiteral("ProcessId"), value.toLongLong()}}};
-                return true;
-            }
-        }
-        *error = QLatin1String(errors::kNotFound);
-        return false;
+    bool processExists(const QString& handle, bool* exists, QString* /*error*/) override {
+        *exists = processes::exists(handle.toLongLong());
+        return true;
     }
-
-    bool ExecMethodOut(const ManagedObject& object, const QString& method, const QVariantList& arguments,
-                       int* result, QVariantMap* out, QString* error) override {
-        out->clear();
-        const auto is = [&](const char* name) { return method.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
-        if (requests::same(object.className, requests::kProcessClass)) {
-            const qint64 id = object.property(QStringLiteral("ProcessId")).toLongLong();
-            if (is("GetOwner")) {
-                QString user, domain;
-                *result = processes::getOwner(id, &user, &domain);
-                out->insert(QStringLiteral("User"), user);
-                out->insert(QStringLiteral("Domain"), domain);
-                return true;
-            }
-            if (is("Create")) {
-                qint64 created = 0;
-                *result = processes::create(arguments.value(0).toString(), &created);
-                out->insert(QStringLiteral("ProcessId"), created);
-                return true;
-            }
-        }
-        return ExecMethod(object, method, arguments, result, error);
+    int processOwner(qint64 id, QString* user, QString* domain) override {
+        return processes::getOwner(id, user, domain);
     }
-
-    bool ExecMethod(const ManagedObject& object, const QString& method, const QVariantList& arguments,
-                    int* result, QString* error) override {
-        if (requests::same(object.className, requests::kServiceClass))
-            return localSystemd().call(object, method, arguments, result, error);
-        if (requests::same(object.className, requests::kProcessClass) &&
-            method.compare(QLatin1String("Terminate"), Qt::CaseInsensitive) == 0) {
-            *result = processes::terminate(object.property(QStringLiteral("ProcessId")).toLongLong());
-            return true;
-        }
-        if (requests::same(object.className, requests::kShareClass)) {
-            SambaShares shares(plainLocaleRunner());
-            if (method.compare(QLatin1String("Create"), Qt::CaseInsensitive) == 0) {
-                *result = shares.create(arguments);
-                return true;
-            }
-            if (method.compare(QLatin1String("Delete"), Qt::CaseInsensitive) == 0) {
-                *result = shares.remove(object.property(QStringLiteral("Name")).toString());
-                return true;
-            }
-        }
-        if (requests::same(object.className, requests::kOperatingSystemClass) &&
-            method.compare(QLatin1String("Win32ShutDown"), Qt::CaseInsensitive) == 0) {
-            *result = localSystemd().shutdown(arguments.value(0).toInt());
-            return true;
-        }
-        *error = QLatin1String(errors::kNotSupported);
-        return false;
+    int createProcess(const QString& commandLine, qint64* id) override {
+        return processes::create(commandLine, id);
+    }
+    int terminateProcess(qint64 id) override { return processes::terminate(id); }
+    bool operatingSystem(ObjectSet* set, QString* /*error*/) override {
+        set->items.append(SystemdServices::operatingSystem());
+        return true;
     }
 };
 
@@ -204,17 +120,6 @@ ObjectSet localProcesses() {
     return set;
 }
 
-bool LocalLocator::isLocalComputer(const QString& server) {
-    if (server.isEmpty() || server == QLatin1String("."))
-        return true;
-    const QString host = QSysInfo::machineHostName();
-    const QString shortHost = host.section(QLatin1Char('.'), 0, 0);
-    for (const QString& name : {QStringLiteral("localhost"), host, shortHost})
-        if (!name.isEmpty() && server.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
 std::unique_ptr<Services> LocalLocator::ConnectServer(const ConnectRequest& request, QString* error) {
     if (!isLocalComputer(request.server))
         return connectRemote(request, error);
@@ -226,7 +131,12 @@ std::unique_ptr<Services> LocalLocator::ConnectServer(const ConnectRequest& requ
         *error = QLatin1String(errors::kInvalidNamespace);
         return nullptr;
     }
-    return std::make_unique<LocalServices>();
+    return std::make_unique<ManagedServices>(std::make_unique<LocalMachine>());
+}
+
+Locator& thisMachineLocator() {
+    static LocalLocator local;
+    return local;
 }
 
 } // namespace kv::platform

@@ -25,8 +25,6 @@ public:
     void StartServiceTool(const QStringList& arguments, QObject* context,
                           std::function<void(const ToolResult&)> finished) override;
     void CloseServiceConnections() override;
-
-    static bool isLocalComputer(const QString& server);
 };
 
 // The processes of this machine, in the order of their ids.

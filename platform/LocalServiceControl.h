@@ -1,30 +1,10 @@
 #pragma once
 
-// The service control manager of this machine over systemd, from the same listing as Win32_Service:
-// the services are the service units less ".service", their display names the descriptions, and
-// their states those words again (Running 4, Start Pending 2, Stop Pending 3, Stopped 1). The
-// service tool is `systemctl --no-ask-password start|stop -- UNIT.service`.
+// The service tool of this machine: `systemctl --no-ask-password start|stop -- UNIT.service`.
 
-#include "platform/ServiceControl.h"
-#include "platform/SystemdServices.h"
-
-#include <optional>
+#include <QStringList>
 
 namespace kv::platform {
-
-class SystemdServiceManager final : public ServiceManagerHandle {
-public:
-    explicit SystemdServiceManager(SystemdServices systemd);
-
-    // One listing serves the size probe and the read that follows it on the same manager.
-    ServiceEnumeration EnumServicesStatus(quint32 serviceType, quint32 serviceState,
-                                          quint32 bufferBytes) override;
-    std::unique_ptr<ServiceHandle> OpenService(const QString& name, quint32 access) override;
-
-private:
-    SystemdServices m_systemd;
-    std::optional<QList<ManagedObject>> m_listed;
-};
 
 // The systemctl argument list of the service tool's arguments ("\\SERVER", "start" or "stop", the
 // service) on this machine; false for another machine, another verb or a name that is no unit name.

@@ -1,7 +1,5 @@
 #include "platform/Management.h"
 
-#include "platform/LocalManagement.h"
-
 namespace kv::platform {
 
 ObjectSet::Step ObjectSet::at(int index) const {
@@ -18,6 +16,25 @@ ObjectSet::Step ObjectSet::at(int index) const {
         step.object = *items.at(index);
     }
     return step;
+}
+
+ObjectWalk forEachObject(const ObjectSet& set,
+                         const std::function<bool(int index, const ManagedObject* object)>& onItem) {
+    ObjectWalk walk;
+    for (;; ++walk.index) {
+        const ObjectSet::Step step = set.at(walk.index);
+        if (step.kind == ObjectSet::Step::End)
+            return walk;
+        if (step.kind == ObjectSet::Step::Failed) {
+            walk.ending = ObjectWalk::Failed;
+            walk.error = step.error;
+            return walk;
+        }
+        if (!onItem(walk.index, step.kind == ObjectSet::Step::Object ? &step.object : nullptr)) {
+            walk.ending = ObjectWalk::Stopped;
+            return walk;
+        }
+    }
 }
 
 QVariant ManagedObject::property(const QString& name) const {
@@ -41,8 +58,8 @@ bool Services::ExecMethod(const ManagedObject& /*object*/, const QString& /*meth
     return false;
 }
 
-bool Services::ExecMethodOut(const ManagedObject& object, const QString& method, const QVariantList& arguments,
-                             int* result, QVariantMap* out, QString* error) {
+bool Services::ExecMethodOut(const ManagedObject& object, const QString& method,
+                             const QVariantList& arguments, int* result, QVariantMap* out, QString* error) {
     out->clear();
     return ExecMethod(object, method, arguments, result, error);
 }
@@ -122,6 +139,22 @@ ConnectRequest connectRequest(const QString& server, const QString& user, const 
     return request;
 }
 
+QString accountName(const QString& domain, const QString& user) {
+    return domain + QLatin1Char('\\') + user;
+}
+
+std::unique_ptr<Services> connectWithLogon(const QString& server, const QString& nameSpace,
+                                           const QString& account, const QString& password, QString* error) {
+    ConnectRequest request = connectRequest(server, account, password);
+    request.nameSpace = nameSpace;
+    std::unique_ptr<Services> connection = locator().ConnectServer(request, error);
+    if (connection) {
+        connection->setImpersonationLevel(3);
+        connection->setAuthenticationLevel(0);
+    }
+    return connection;
+}
+
 namespace {
 Locator* g_locator = nullptr;
 }
@@ -131,8 +164,7 @@ void setLocator(Locator* locator) {
 }
 
 Locator& locator() {
-    static LocalLocator local;
-    return g_locator ? *g_locator : local;
+    return g_locator ? *g_locator : thisMachineLocator();
 }
 
 } // namespace kv::platform

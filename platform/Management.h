@@ -16,6 +16,7 @@
 // locator with setLocator(). New requests (Get, ExecMethod, more classes) are new virtuals of Services, with
 // a default answer that refuses them, so the locator and its seam stay as they are.
 
+#include "platform/ErrorWords.h"
 #include "platform/ServiceControl.h"
 #include "platform/ToolRunner.h"
 
@@ -66,6 +67,19 @@ struct ObjectSet {
     Step at(int index) const;
 };
 
+// How a walk of an object set ended: at its end, at the enumeration's failure (with its
+// description), or stopped by the caller; `index` is the item it ended at.
+struct ObjectWalk {
+    enum Ending { End, Failed, Stopped } ending = End;
+    int index = 0;
+    QString error;
+};
+
+// Hands each item of `set` in order to `onItem` (nullptr for an empty item) until the end, the
+// failure, or `onItem` returns false.
+ObjectWalk forEachObject(const ObjectSet& set,
+                         const std::function<bool(int index, const ManagedObject* object)>& onItem);
+
 // The connection to one machine's namespace.
 class Services {
 public:
@@ -94,6 +108,11 @@ public:
     // True once a request found the connection itself gone: nothing more can be asked on it.
     virtual bool connectionLost() const { return false; }
 
+    // The runner of this connection's tools on its machine (over this very connection, with its
+    // account), for commands made outside the requests (the printer commands); empty when it has
+    // none.
+    virtual ToolRun runner() const { return {}; }
+
 private:
     int m_impersonation = 0;
     int m_authentication = 0;
@@ -112,6 +131,15 @@ struct ConnectRequest {
 
 // A request on "root\\cimv2" with empty locale and authority and no flags.
 ConnectRequest connectRequest(const QString& server, const QString& user = {}, const QString& password = {});
+
+// The account of another credential: the domain, a backslash and the user name.
+QString accountName(const QString& domain, const QString& user);
+// The connect of the pickers and live windows, through locator(): the current logon when `account`
+// is empty, else that account with its password (read for the call, kept nowhere); `nameSpace` as
+// given. The connection comes at impersonation level 3 and authentication level 0; nullptr with
+// `error` set.
+std::unique_ptr<Services> connectWithLogon(const QString& server, const QString& nameSpace,
+                                           const QString& account, const QString& password, QString* error);
 
 class Locator {
 public:
@@ -136,6 +164,8 @@ public:
 // nullptr restores the locator of this machine. Not owned.
 void setLocator(Locator* locator);
 Locator& locator();
+// The locator of this machine, the one locator() gives when none is set (LocalManagement.cpp).
+Locator& thisMachineLocator();
 
 // The description of the four listing requests, shared by the local machine and the fakes.
 namespace requests {
@@ -160,22 +190,9 @@ QString objectPath(const QString& className, const QString& key, const QString& 
 // The parts of such a path; false for anything else.
 bool parseObjectPath(const QString& path, QString* className, QString* key, QString* value);
 
-// Descriptions in the platform's words.
 namespace errors {
-inline constexpr char kUnavailable[] = "The RPC server is unavailable.";
-inline constexpr char kLocalCredentials[] = "User credentials cannot be used for local connections";
-inline constexpr char kAccessDenied[] = "Access is denied.";
-inline constexpr char kInvalidNamespace[] = "Invalid namespace";
-inline constexpr char kInvalidQuery[] = "Invalid query";
-inline constexpr char kInvalidClass[] = "Invalid class";
-inline constexpr char kNoServiceManager[] = "Service manager not available";
-inline constexpr char kTimedOut[] = "Timed out";
-inline constexpr char kNotFound[] = "Not found";
-inline constexpr char kNotSupported[] = "Not supported";
-// followed by the server name
-inline constexpr char kHostKeyPrefix[] = "The host key of ";
-inline constexpr char kInvalidServerPrefix[] = "Not a valid server name: ";
-// The platform's number of a description: -2147023174 unavailable (with or without its cause after it), -2147217308 local credentials,
+// The platform's number of a description: -2147023174 unavailable (with or without its cause after
+// it), -2147217308 local credentials,
 // -2147024891 access denied, -2147217406 not found, -2147217407 any other.
 int number(const QString& description);
 } // namespace errors

@@ -5,6 +5,8 @@
 // collect (each source read once) and gives a value with a status; rates come from the last two
 // collects. Windows that read counters use perfCounters(); tests install a recorder.
 
+#include "platform/CounterSources.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -80,18 +82,6 @@ public:
     virtual CounterCatalogue catalogueOf(const QString& machine, QString* error);
     // nullptr with `error` filled when the query cannot be opened.
     virtual std::unique_ptr<CounterQuery> openQuery(QString* error) = 0;
-};
-
-// Where the real counters come from: the computer they belong to, the folder that stands for /proc,
-// and the clock of the rates (milliseconds, monotonic).
-// `read` and `procEntries`, when set, stand for the file system (another machine's files, read over
-// its connection).
-struct CounterSources {
-    QString machine;
-    QString procRoot = QStringLiteral("/proc");
-    std::function<qint64()> nowMs;
-    std::function<bool(const QString& path, QByteArray* bytes)> read;
-    std::function<bool(QStringList* entries)> procEntries;
 };
 
 // The counters of `sources`; the default sources are this machine's /proc under its computer name,

@@ -1,13 +1,13 @@
 #include "platform/PrinterUi.h"
 
 #include "platform/CupsPrinters.h"
-#include "platform/LocalManagement.h"
-#include "platform/RemoteManagement.h"
+#include "platform/LocalComputer.h"
+#include "platform/Management.h"
 
 namespace kv::platform {
 
 PrinterUiResult LocalPrinterUi::run(PrinterOperation operation, const QString& target,
-                                    const QString& stateWord) {
+                                    const QString& stateWord, const ToolRun& connection) {
     Q_UNUSED(stateWord)
     PrinterUiResult result;
     if (!target.startsWith(QLatin1String("\\\\"))) {
@@ -17,7 +17,7 @@ PrinterUiResult LocalPrinterUi::run(PrinterOperation operation, const QString& t
     const QString rest = target.mid(2);
     const QString server = rest.section(QLatin1Char('\\'), 0, 0);
     const QString queue = rest.section(QLatin1Char('\\'), 1);
-    const bool local = LocalLocator::isLocalComputer(server);
+    const bool local = isLocalComputer(server);
     if (!local)
         result.host = server; // the pages are that machine's printing pages
     switch (operation) {
@@ -33,8 +33,9 @@ PrinterUiResult LocalPrinterUi::run(PrinterOperation operation, const QString& t
         return result;
     case PrinterOperation::Pause:
     case PrinterOperation::Resume: {
-        // on another machine over the connection open to it
-        const ToolRun run = local ? plainLocaleRunner() : openConnectionRunner(server);
+        // another machine only over the caller's own connection, never another window's that
+        // happens to be open to it under another account
+        const ToolRun run = local ? plainLocaleRunner() : connection;
         if (run)
             result.code = CupsPrinters(run).setEnabled(queue, operation == PrinterOperation::Resume);
         else

@@ -6,6 +6,8 @@
 // cupsdisable and cupsenable; the property pages are the printing system's own pages, which the
 // caller opens. Tests install a recorder with setPrinterUi().
 
+#include "platform/ToolRunner.h"
+
 #include <QString>
 
 namespace kv::platform {
@@ -21,16 +23,19 @@ struct PrinterUiResult {
 class PrinterUi {
 public:
     virtual ~PrinterUi() = default;
-    virtual PrinterUiResult run(PrinterOperation operation, const QString& target,
-                                const QString& stateWord) = 0;
+    // `connection` is the runner of the caller's own connection to the target's server
+    // (Services::runner()); another machine is reached through it alone.
+    virtual PrinterUiResult run(PrinterOperation operation, const QString& target, const QString& stateWord,
+                                const ToolRun& connection) = 0;
 };
 
-// The printer interface of this machine: on another server pause and resume run over a connection
-// open to it (without one they fail with -2147023174) and the property pages are that server's own
+// The printer interface of this machine: on another server pause and resume run over the caller's
+// connection (without one they fail with -2147023174) and the property pages are that server's own
 // printing pages; a queue beginning with "-" or a tool that cannot start gives 2.
 class LocalPrinterUi final : public PrinterUi {
 public:
-    PrinterUiResult run(PrinterOperation operation, const QString& target, const QString& stateWord) override;
+    PrinterUiResult run(PrinterOperation operation, const QString& target, const QString& stateWord,
+                        const ToolRun& connection) override;
 };
 
 // nullptr restores this machine's. Not owned.

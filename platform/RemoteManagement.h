@@ -3,8 +3,7 @@
 // The connection to another machine: the same requests as the local computer's, answered by the
 // same tools run there over one ssh master connection (SshTransport.h):
 //   Win32_Service          systemctl (list, start, stop, start modes), loginctl/systemctl for power
-//   Win32_Process          ps -e -o pid=,ppid=,user=,comm=,args=, their /proc files read with cat
-//                          and find; kill to end one, setsid -f to start one
+//   Win32_Process          ps, cat and find, kill and setsid (RemoteProcesses.h)
 //   Win32_Printer          lpstat -p and -v (pause and resume: cupsdisable, cupsenable)
 //   Win32_Share            net usershare (list, info, add, delete)
 //   Win32_OperatingSystem  /proc/sys/kernel and /etc/os-release read with cat
@@ -12,7 +11,6 @@
 // available". The connection ends with the object.
 
 #include "platform/Management.h"
-#include "platform/ServiceControl.h"
 #include "platform/SshTransport.h"
 #include "platform/SystemdServices.h"
 
@@ -22,19 +20,10 @@ namespace kv::platform {
 // part after the backslash; the domain never reaches ssh.
 std::unique_ptr<Services> connectRemote(const ConnectRequest& request, QString* error);
 
-// The runner of a connection open to `server` (compared without regard to case), for requests that
-// come without one (the printer commands); empty when none is open.
-ToolRun openConnectionRunner(const QString& server);
-
-// The service control manager of another machine over its systemctl, and the service tool ("start"
-// or "stop", the service) run there: both on one connection to that machine with the current logon,
-// made at first use and kept until endServiceConnections().
-std::unique_ptr<ServiceManagerHandle> openRemoteServiceManager(const QString& machine, quint32* lastError);
-void startRemoteServiceTool(const QString& machine, const QStringList& verbAndService, QObject* context,
-                            std::function<void(const ToolResult&)> finished);
-void endServiceConnections();
-
-// The ps listing as Win32_Process objects (Name, ProcessId, ParentProcessId, User, CommandLine).
-ObjectSet parseProcesses(const QByteArray& psOutput);
+// The runner of the tools of `transport`'s machine, with LC_ALL=C.
+ToolRun runnerOf(const SshTransport* transport);
+// The same for several tools sent as one remote command: one session channel, where each tool would
+// cost the sshd one of its own.
+ToolRuns batchOf(const SshTransport* transport);
 
 } // namespace kv::platform

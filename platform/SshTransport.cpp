@@ -1,6 +1,6 @@
 #include "platform/SshTransport.h"
 
-#include "platform/Management.h"
+#include "platform/ErrorWords.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,14 +23,6 @@ namespace {
 const QString kSsh = QStringLiteral("ssh");
 constexpr int kAskpassWaitMs = 30'000;
 constexpr int kExitTimeoutMs = 5'000;
-
-// Before main: a process started as ssh's askpass program answers and ends, whatever it is.
-[[maybe_unused]] const int g_askpassRole = [] {
-    const int status = answerAskpass();
-    if (status >= 0)
-        ::_exit(status);
-    return 0;
-}();
 
 QString ownExecutable() {
     if (QCoreApplication::instance())

@@ -98,6 +98,7 @@ private:
 
 // The askpass role: when KESTROVA_ASKPASS names a pipe, reads the password from it, writes it to
 // standard output and gives the exit status to end with; -1 when this process has no such role.
+// main() calls it first, before anything else of the program, and ends with that status.
 int answerAskpass();
 
 } // namespace kv::platform

@@ -11,12 +11,6 @@
 
 namespace kv::platform {
 
-using ToolRun =
-    std::function<ToolResult(const QString& program, const QStringList& arguments, int timeoutMs)>;
-
-// Several tools at once, a result each; a runner may stop after one that did not succeed.
-using ToolRuns = std::function<QList<ToolResult>(const QList<ToolCall>& calls, int timeoutMs)>;
-
 // The tool runner with LC_ALL=C.
 ToolRun plainLocaleRunner();
 // The tools one after the other through `run`, up to the first that does not succeed.

@@ -1,6 +1,6 @@
 #include "platform/ToolRunner.h"
 
-#include "platform/Management.h"
+#include "platform/ErrorWords.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

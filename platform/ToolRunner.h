@@ -62,4 +62,10 @@ public:
                       std::function<void(const ToolResult&)> finished, const QStringList& environment = {});
 };
 
+using ToolRun =
+    std::function<ToolResult(const QString& program, const QStringList& arguments, int timeoutMs)>;
+
+// Several tools at once, a result each; a runner may stop after one that did not succeed.
+using ToolRuns = std::function<QList<ToolResult>(const QList<ToolCall>& calls, int timeoutMs)>;
+
 } // namespace kv::platform

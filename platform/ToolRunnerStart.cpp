@@ -1,4 +1,4 @@
-#include "platform/Management.h"
+#include "platform/ErrorWords.h"
 #include "platform/ToolRunner.h"
 
 #include <QPointer>

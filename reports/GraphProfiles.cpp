@@ -4,192 +4,155 @@ namespace kv {
 
 namespace {
 
-GraphProfile base() {
-    GraphProfile p;
-    p.pictureName = QStringLiteral("Image1");
-    p.frameName = QStringLiteral("xpFrame1");
-    p.sourceLabel = QStringLiteral("Source");
-    p.typeLabelName = QStringLiteral("Label8");
-    p.typeLabel = QStringLiteral("Display");
-    p.keyLabelName = QStringLiteral("Label9");
-    p.serverLabel = QStringLiteral("Server");
-    p.closeName = QStringLiteral("com_quit");
-    p.loadFailed = QStringLiteral(" No log file selected... ");
-    p.noEntry = QStringLiteral("None");
-    p.openingTitle = QStringLiteral("Opening database");
-    p.generalLabel = QStringLiteral("Workarround :");
-    p.seriesName = QStringLiteral("Status");
-    p.fontName = QStringLiteral("Tahoma");
-    p.gradient = QStringLiteral("5");
-    p.slot31 = QStringLiteral("1");
-    p.roundScale = QStringLiteral("1");
-    p.scaleTop = QStringLiteral("100");
-    p.slot36 = QStringLiteral("1000");
-    p.controlsPrefix = QStringLiteral("Total Controls : ");
-    p.failedPrefix = QStringLiteral("Failed   : ");
-    p.availabilityPrefix = QStringLiteral("Availability   : ");
-    p.countedWords = QStringList{QStringLiteral("Running"), QStringLiteral("Stopped")};
-    p.printed = QStringLiteral("Printing on your default Printer...");
-    p.cleaningAborted = QStringLiteral(" Database cleanning aborted...");
-    p.slot30 = QStringLiteral("0");
-    return p;
-}
-
-QList<GraphProfile> makeAll() {
-    QList<GraphProfile> all;
-
-    GraphProfile s = base();
-    s.name = QStringLiteral("ServiceGraph");
-    s.kind = Kind::Service;
-    s.caption = QStringLiteral(" Service Graph");
-    s.titleName = QStringLiteral("Label8");
-    s.title = QStringLiteral("Service Graph");
-    s.typeLabelName = QStringLiteral("Label1");
-    s.keyListName = QStringLiteral("List_Service");
-    s.keyLabel = QStringLiteral("Service");
-    s.serverLabel = QStringLiteral("Server ");
-    s.mask = QStringLiteral("*Service.log");
-    s.graphMode = QStringLiteral("Service");
-    s.defaultType = 3;
-    s.panels = 6;
-    s.titlePrefix = QStringLiteral("Service logs on ");
-    s.slot30.clear();
-    s.map = StatusMapKind::Service;
-    s.controlsPrefix = QStringLiteral("Total Control : ");
-    s.failedPrefix = QStringLiteral("Failed : ");
-    s.availabilityPrefix = QStringLiteral("Availability : ");
-    s.countedWords =
-        QStringList{QStringLiteral("Running"), QStringLiteral("Paused"), QStringLiteral("Stopped")};
-    s.graphError = QStringLiteral("Graph error in service...");
-    s.graphErrorWarns = true;
-    s.markers = 3;
-    s.printWord = QStringLiteral(" Kestrova Service report Graph ");
-    all << s;
-
-    GraphProfile c = base();
-    c.name = QStringLiteral("Perfmongraph");
-    c.kind = Kind::Perfmon;
-    c.markers = 0;
-    c.caption = QStringLiteral(" Perfmon Graph");
-    c.titleName = QStringLiteral("Label10");
-    c.title = QStringLiteral("Perfmon Graph");
-    c.pictureName = QStringLiteral("ImagePanel");
-    c.sourceLabel = QStringLiteral("Source:");
-    c.typeLabelName = QStringLiteral("Label5");
-    c.typeLabel = QStringLiteral("Display:");
-    c.keyListName = QStringLiteral("List_Perfmon");
-    c.keyLabelName = QStringLiteral("Label3");
-    c.keyLabel = QStringLiteral("Perfmon:");
-    c.hasServerList = false;
-    c.closeName = QStringLiteral("cmdOK");
-    c.mask = QStringLiteral("*Perfmon.log");
-    c.noEntry = QStringLiteral("Néant");
-    c.openingTitle = QStringLiteral("Ouverture de la Base");
-    c.generalLabel = QStringLiteral("Error:");
-    c.defaultType = 5;
-    c.seriesName = QStringLiteral("Value");
-    c.fontName = QStringLiteral("Verdana");
-    c.valueCaption = QStringLiteral("Unit");
-    c.gradient = QStringLiteral("1");
-    c.slot30 = QStringLiteral("1");
-    c.cleaningAborted = QStringLiteral(" Database cleaning aborted...");
-    c.scaleTop.clear();
-    c.slot36.clear();
-    c.map = StatusMapKind::Counter;
-    c.controlsPrefix = QStringLiteral("Controls: ");
-    c.failedPrefix = QStringLiteral("Failed: ");
-    c.availabilityPrefix = QStringLiteral("Availability: ");
-    c.countedWords.clear();
-    c.printWord = QStringLiteral(" Kestrova Performance counter report Graph ");
-    all << c;
-
-    GraphProfile p = base();
-    p.name = QStringLiteral("ProcessGraph");
-    p.kind = Kind::Process;
-    p.caption = QStringLiteral(" Process Graph");
-    p.titleName = QStringLiteral("Label8");
-    p.title = QStringLiteral("Process Graph");
-    p.frameName = QStringLiteral("xpFrame2");
-    p.typeLabelName = QStringLiteral("Label2");
-    p.keyListName = QStringLiteral("List_Process");
-    p.keyLabel = QStringLiteral("Process");
-    p.serverLabel = QStringLiteral("Server ");
-    p.mask = QStringLiteral("*Process.log");
-    p.loadFailed = QStringLiteral(" No log file selected...");
-    p.titlePrefix = QStringLiteral("Process logs on ");
-    p.map = StatusMapKind::Process;
-    p.outage = true;
-    p.graphError = QStringLiteral("Graph error in Process");
-    p.markers = 3;
-    p.printWord = QStringLiteral(" Kestrova Process report Graph ");
-    all << p;
-
-    GraphProfile w = base();
-    w.name = QStringLiteral("WinsockGraph");
-    w.kind = Kind::Socket;
-    w.caption = QStringLiteral(" Socket Graph");
-    w.titleName = QStringLiteral("Label7");
-    w.title = QStringLiteral("Socket Graph");
-    w.keyListName = QStringLiteral("List_Port");
-    w.keyLabel = QStringLiteral("Port number");
-    w.mask = QStringLiteral("*Winsock.log");
-    w.graphMode = QStringLiteral("Socket");
-    w.titlePrefix = QStringLiteral("Socket logs on ");
-    w.map = StatusMapKind::Socket;
-    w.countedWords = QStringList{QStringLiteral("True"), QStringLiteral("False")};
-    w.graphError = QStringLiteral("Graph error in socket");
-    w.printWord = QStringLiteral(" Kestrova Socket report Graph ");
-    w.printed = QStringLiteral("Printing on your default printer...");
-    all << w;
-
-    GraphProfile r = base();
-    r.name = QStringLiteral("PrinterGraph");
-    r.kind = Kind::Printer;
-    r.caption = QStringLiteral(" Printer Graph");
-    r.titleName = QStringLiteral("Label7");
-    r.title = QStringLiteral("Printer Graph");
-    r.pictureName = QStringLiteral("ImagePanel");
-    r.keyListName = QStringLiteral("List_Printer");
-    r.keyLabel = QStringLiteral("Printer");
-    r.mask = QStringLiteral("*Printer.log");
-    r.titlePrefix = QStringLiteral("Printer logs on ");
-    r.slot31 = QStringLiteral("0");
-    r.roundScale = QStringLiteral("0");
-    r.map = StatusMapKind::Printer;
-    r.controlsPrefix = QStringLiteral("Controls: ");
-    r.failedPrefix = QStringLiteral("Failed: ");
-    r.availabilityPrefix = QStringLiteral("Availability: ");
-    r.graphError = QStringLiteral("Graph error in Printer");
-    r.printWord = QStringLiteral(" Kestrova Printer report Graph ");
-    all << r;
-
-    GraphProfile h = base();
-    h.name = QStringLiteral("ShareGraph");
-    h.kind = Kind::Share;
-    h.caption = QStringLiteral(" Share Graph");
-    h.titleName = QStringLiteral("Label7");
-    h.title = QStringLiteral("Share Graph");
-    h.pictureName = QStringLiteral("Image2");
-    h.keyListName = QStringLiteral("List_Share");
-    h.keyLabel = QStringLiteral("Share");
-    h.serverLabel = QStringLiteral("Server ");
-    h.mask = QStringLiteral("*ShareMS.log");
-    h.graphMode = QStringLiteral("Share");
-    h.titlePrefix = QStringLiteral("Share logs on ");
-    h.gradient = QStringLiteral("1");
-    h.map = StatusMapKind::Share;
-    h.graphError = QStringLiteral("Graph error in Share");
-    h.printWord = QStringLiteral(" Kestrova Share report Graph ");
-    all << h;
-
-    return all;
+// One window a row; each names what sets it apart from the defaults of GraphProfile.
+const QList<GraphProfile>& profiles() {
+    static const QList<GraphProfile> table = {
+        {
+            .name = QStringLiteral("ServiceGraph"),
+            .kind = Kind::Service,
+            .caption = QStringLiteral(" Service Graph"),
+            .titleName = QStringLiteral("Label8"),
+            .title = QStringLiteral("Service Graph"),
+            .typeLabelName = QStringLiteral("Label1"),
+            .keyListName = QStringLiteral("List_Service"),
+            .keyLabel = QStringLiteral("Service"),
+            .serverLabel = QStringLiteral("Server "),
+            .mask = QStringLiteral("*Service.log"),
+            .graphMode = QStringLiteral("Service"),
+            .defaultType = 3,
+            .panels = 6,
+            .titlePrefix = QStringLiteral("Service logs on "),
+            .slot30 = {},
+            .map = StatusMapKind::Service,
+            .controlsPrefix = QStringLiteral("Total Control : "),
+            .failedPrefix = QStringLiteral("Failed : "),
+            .availabilityPrefix = QStringLiteral("Availability : "),
+            .countedWords =
+                QStringList{QStringLiteral("Running"), QStringLiteral("Paused"), QStringLiteral("Stopped")},
+            .markers = 3,
+            .graphError = QStringLiteral("Graph error in service..."),
+            .graphErrorWarns = true,
+            .printWord = QStringLiteral(" Kestrova Service report Graph "),
+        },
+        {
+            .name = QStringLiteral("Perfmongraph"),
+            .kind = Kind::Perfmon,
+            .caption = QStringLiteral(" Perfmon Graph"),
+            .titleName = QStringLiteral("Label10"),
+            .title = QStringLiteral("Perfmon Graph"),
+            .pictureName = QStringLiteral("ImagePanel"),
+            .sourceLabel = QStringLiteral("Source:"),
+            .typeLabelName = QStringLiteral("Label5"),
+            .typeLabel = QStringLiteral("Display:"),
+            .keyListName = QStringLiteral("List_Perfmon"),
+            .keyLabel = QStringLiteral("Perfmon:"),
+            .keyLabelName = QStringLiteral("Label3"),
+            .hasServerList = false,
+            .closeName = QStringLiteral("cmdOK"),
+            .mask = QStringLiteral("*Perfmon.log"),
+            .noEntry = QStringLiteral("Néant"),
+            .openingTitle = QStringLiteral("Ouverture de la Base"),
+            .generalLabel = QStringLiteral("Error:"),
+            .defaultType = 5,
+            .seriesName = QStringLiteral("Value"),
+            .fontName = QStringLiteral("Verdana"),
+            .valueCaption = QStringLiteral("Unit"),
+            .gradient = QStringLiteral("1"),
+            .slot30 = QStringLiteral("1"),
+            .scaleTop = {},
+            .slot36 = {},
+            .map = StatusMapKind::Counter,
+            .controlsPrefix = QStringLiteral("Controls: "),
+            .failedPrefix = QStringLiteral("Failed: "),
+            .availabilityPrefix = QStringLiteral("Availability: "),
+            .countedWords = {},
+            .markers = 0,
+            .printWord = QStringLiteral(" Kestrova Performance counter report Graph "),
+            .cleaningAborted = QStringLiteral(" Database cleaning aborted..."),
+        },
+        {
+            .name = QStringLiteral("ProcessGraph"),
+            .kind = Kind::Process,
+            .caption = QStringLiteral(" Process Graph"),
+            .titleName = QStringLiteral("Label8"),
+            .title = QStringLiteral("Process Graph"),
+            .frameName = QStringLiteral("xpFrame2"),
+            .typeLabelName = QStringLiteral("Label2"),
+            .keyListName = QStringLiteral("List_Process"),
+            .keyLabel = QStringLiteral("Process"),
+            .serverLabel = QStringLiteral("Server "),
+            .mask = QStringLiteral("*Process.log"),
+            .loadFailed = QStringLiteral(" No log file selected..."),
+            .titlePrefix = QStringLiteral("Process logs on "),
+            .map = StatusMapKind::Process,
+            .outage = true,
+            .markers = 3,
+            .graphError = QStringLiteral("Graph error in Process"),
+            .printWord = QStringLiteral(" Kestrova Process report Graph "),
+        },
+        {
+            .name = QStringLiteral("WinsockGraph"),
+            .kind = Kind::Socket,
+            .caption = QStringLiteral(" Socket Graph"),
+            .titleName = QStringLiteral("Label7"),
+            .title = QStringLiteral("Socket Graph"),
+            .keyListName = QStringLiteral("List_Port"),
+            .keyLabel = QStringLiteral("Port number"),
+            .mask = QStringLiteral("*Winsock.log"),
+            .graphMode = QStringLiteral("Socket"),
+            .titlePrefix = QStringLiteral("Socket logs on "),
+            .map = StatusMapKind::Socket,
+            .countedWords = QStringList{QStringLiteral("True"), QStringLiteral("False")},
+            .graphError = QStringLiteral("Graph error in socket"),
+            .printWord = QStringLiteral(" Kestrova Socket report Graph "),
+            .printed = QStringLiteral("Printing on your default printer..."),
+        },
+        {
+            .name = QStringLiteral("PrinterGraph"),
+            .kind = Kind::Printer,
+            .caption = QStringLiteral(" Printer Graph"),
+            .titleName = QStringLiteral("Label7"),
+            .title = QStringLiteral("Printer Graph"),
+            .pictureName = QStringLiteral("ImagePanel"),
+            .keyListName = QStringLiteral("List_Printer"),
+            .keyLabel = QStringLiteral("Printer"),
+            .mask = QStringLiteral("*Printer.log"),
+            .titlePrefix = QStringLiteral("Printer logs on "),
+            .slot31 = QStringLiteral("0"),
+            .roundScale = QStringLiteral("0"),
+            .map = StatusMapKind::Printer,
+            .controlsPrefix = QStringLiteral("Controls: "),
+            .failedPrefix = QStringLiteral("Failed: "),
+            .availabilityPrefix = QStringLiteral("Availability: "),
+            .graphError = QStringLiteral("Graph error in Printer"),
+            .printWord = QStringLiteral(" Kestrova Printer report Graph "),
+        },
+        {
+            .name = QStringLiteral("ShareGraph"),
+            .kind = Kind::Share,
+            .caption = QStringLiteral(" Share Graph"),
+            .titleName = QStringLiteral("Label7"),
+            .title = QStringLiteral("Share Graph"),
+            .pictureName = QStringLiteral("Image2"),
+            .keyListName = QStringLiteral("List_Share"),
+            .keyLabel = QStringLiteral("Share"),
+            .serverLabel = QStringLiteral("Server "),
+            .mask = QStringLiteral("*ShareMS.log"),
+            .graphMode = QStringLiteral("Share"),
+            .titlePrefix = QStringLiteral("Share logs on "),
+            .gradient = QStringLiteral("1"),
+            .map = StatusMapKind::Share,
+            .graphError = QStringLiteral("Graph error in Share"),
+            .printWord = QStringLiteral(" Kestrova Share report Graph "),
+        },
+    };
+    return table;
 }
 
 } // namespace
 
 const QList<GraphProfile>& GraphProfiles::all() {
-    static const QList<GraphProfile> table = makeAll();
-    return table;
+    return profiles();
 }
 
 const GraphProfile* GraphProfiles::find(const QString& name) {

@@ -1,12 +1,12 @@
 #include "wizard/PerfmonManager.h"
 
-#include "common/NetServerEnum.h"
 #include "platform/Ui.h"
 #include "widgets/ComboBoxes.h"
+#include "widgets/ComboEntry.h"
+#include "widgets/DomainServerBoxes.h"
 #include "widgets/NamedControls.h"
 #include "widgets/WindowRegistry.h"
 #include "wizard/AlarmModeChooser.h"
-#include "widgets/ComboEntry.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -100,9 +100,7 @@ void PerfmonManager::Form_Load() {
 
 // A failing listing says nothing here.
 void PerfmonManager::FillDomainList() {
-    std::optional<QStringList> names;
-    ListNetServers(QString(), names, SV_TYPE_DOMAIN_ENUM);
-    fillComboBox(m_domain, names.value_or(QStringList()));
+    fillDomainBox(m_domain);
 }
 
 // The three rules written in place: what the operator typed stays, and the list never grows.

@@ -1,10 +1,10 @@
 #include "wizard/ResourcePicker.h"
 
-#include "common/NetServerEnum.h"
 #include "platform/Management.h"
 #include "platform/Ui.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/ComboEntry.h"
+#include "widgets/DomainServerBoxes.h"
 #include "widgets/NamedControls.h"
 #include "widgets/StatusPanels.h"
 #include "widgets/WindowRegistry.h"
@@ -25,6 +25,7 @@
 
 namespace kv {
 
+using platform::ManagedObject;
 using platform::ObjectSet;
 
 namespace {
@@ -173,20 +174,14 @@ void ResourcePicker::comboEntered(QComboBox* combo) {
 void ResourcePicker::FillDomainList() {
     if (m_kind.dropsOnDomainEntry)
         DisconnectWmi();
-    std::optional<QStringList> names;
-    ListNetServers(QString(), names, SV_TYPE_DOMAIN_ENUM);
-    fillComboBox(m_domain, names.value_or(QStringList()));
-    if (!names)
+    if (!fillDomainBox(m_domain))
         enumerationFailed(false);
 }
 
 void ResourcePicker::FillServerList() {
     if (m_kind.dropsOnDomainEntry)
         DisconnectWmi();
-    std::optional<QStringList> names;
-    ListNetServers(m_domain->currentText(), names, SV_TYPE_ALL);
-    fillComboBox(m_server, names.value_or(QStringList()));
-    if (!names)
+    if (!fillServerBox(m_server, m_domain))
         enumerationFailed(true);
 }
 
@@ -247,28 +242,22 @@ void ResourcePicker::ConnectWmi() {
     if (m_server->currentText().isEmpty() && m_kind.warnsEmptyServer)
         ui::MsgBox(this, QStringLiteral("No server selected..."), QMessageBox::Ok, QMessageBox::Warning);
 
-    QString error;
-    if (m_option1->isChecked()) {
-        setPanel(1, QStringLiteral("Connecting..."));
-        setPanel(4, QStringLiteral("Current session"));
-        m_services =
-            platform::locator().ConnectServer(platform::connectRequest(m_server->currentText()), &error);
-    } else if (m_option3->isChecked()) {
-        setPanel(1, QStringLiteral("Connecting..."));
-        m_account = m_domain->currentText() + QLatin1Char('\\') + m_user->text();
-        setPanel(4, m_account);
-        // the password goes from its box into the call and nowhere else
-        m_services = platform::locator().ConnectServer(
-            platform::connectRequest(m_server->currentText(), m_account, m_password->text()), &error);
-    } else {
+    const bool currentSession = m_option1->isChecked();
+    if (!currentSession && !m_option3->isChecked())
         return;
-    }
+    if (!currentSession)
+        m_account = platform::accountName(m_domain->currentText(), m_user->text());
+    setPanel(1, QStringLiteral("Connecting..."));
+    setPanel(4, currentSession ? QStringLiteral("Current session") : m_account);
+    QString error;
+    // the password goes from its box into the call and nowhere else
+    m_services = platform::connectWithLogon(
+        m_server->currentText(), QLatin1String(platform::requests::kNamespace),
+        currentSession ? QString() : m_account, currentSession ? QString() : m_password->text(), &error);
     if (!m_services) {
         connectFailed(error);
         return;
     }
-    m_services->setImpersonationLevel(3);
-    m_services->setAuthenticationLevel(0);
     m_connected = true;
     setPanel(1, QStringLiteral("Connected"));
 
@@ -308,7 +297,7 @@ QString ResourcePicker::processName(const QString& name) {
 }
 
 bool ResourcePicker::listResources(platform::Services& services, QString* error) {
-    using Step = ObjectSet::Step;
+    using platform::ObjectWalk;
     ObjectSet set;
     switch (m_kind.listing) {
     case PickerKind::Listing::Service: {
@@ -316,23 +305,23 @@ bool ResourcePicker::listResources(platform::Services& services, QString* error)
         if (!services.ExecQuery(QLatin1String(platform::requests::kServices), &set, error))
             return false;
         QStringList names;
-        for (int i = 0;; ++i) {
-            const Step step = set.at(i);
-            if (step.kind == Step::End)
-                break;
-            if (step.kind == Step::Failed) {
-                *error = step.error;
-                return false;
-            }
+        const ObjectWalk walk = forEachObject(set, [&](int, const ManagedObject* object) {
             if (!yieldToEvents())
-                return true;
-            if (step.kind == Step::Null) {
+                return false;
+            if (!object) {
                 setPanel(2, QString());
                 setPanel(3, QStringLiteral(" No Service !"));
-                return true;
+                return false;
             }
-            names << step.object.property(QStringLiteral("Name")).toString();
+            names << object->property(QStringLiteral("Name")).toString();
+            return true;
+        });
+        if (walk.ending == ObjectWalk::Failed) {
+            *error = walk.error;
+            return false;
         }
+        if (walk.ending == ObjectWalk::Stopped)
+            return true;
         addNames(m_resource, names);
         setPanel(2, QString());
         setPanel(3, QStringLiteral("Service listing done... "));
@@ -343,18 +332,17 @@ bool ResourcePicker::listResources(platform::Services& services, QString* error)
         if (!services.ExecQuery(QLatin1String(platform::requests::kShares), &set, error))
             return false;
         QStringList names;
-        for (int i = 0;; ++i) {
-            const Step step = set.at(i);
-            if (step.kind == Step::End)
-                break;
-            if (step.kind == Step::Failed) {
-                *error = step.error;
-                return false;
-            }
-            if (step.kind == Step::Null)
-                return true; // ends the listing, nothing added, the panels as they are
-            names << step.object.property(QStringLiteral("Name")).toString();
+        const ObjectWalk walk = forEachObject(set, [&](int, const ManagedObject* object) {
+            if (object)
+                names << object->property(QStringLiteral("Name")).toString();
+            return object != nullptr;
+        });
+        if (walk.ending == ObjectWalk::Failed) {
+            *error = walk.error;
+            return false;
         }
+        if (walk.ending == ObjectWalk::Stopped)
+            return true; // an empty item ends the listing, nothing added, the panels as they are
         addNames(m_resource, names);
         if (!yieldToEvents())
             return true;
@@ -372,22 +360,20 @@ bool ResourcePicker::listResources(platform::Services& services, QString* error)
         if (!services.InstancesOf(QLatin1String(className), &set, error))
             return false;
         // names are added as their objects come, so a failure keeps what came before it
-        for (int i = 0;; ++i) {
-            const Step step = set.at(i);
-            if (step.kind == Step::End)
-                break;
-            if (step.kind == Step::Failed) {
-                *error = step.error;
+        const ObjectWalk walk = forEachObject(set, [&](int, const ManagedObject* object) {
+            if (!object)
                 return false;
-            }
-            if (step.kind == Step::Null) {
-                *error = QStringLiteral("Object variable or With block variable not set");
-                return false;
-            }
             if (processes)
-                addNames(m_resource, {processName(step.object.property(QStringLiteral("Name")).toString())});
+                addNames(m_resource, {processName(object->property(QStringLiteral("Name")).toString())});
             else
-                addNames(m_resource, {step.object.property(QStringLiteral("Caption")).toString()});
+                addNames(m_resource, {object->property(QStringLiteral("Caption")).toString()});
+            return true;
+        });
+        if (walk.ending != ObjectWalk::End) {
+            *error = walk.ending == ObjectWalk::Failed
+                         ? walk.error
+                         : QStringLiteral("Object variable or With block variable not set");
+            return false;
         }
         setPanel(2, set.missingText(m_server->currentText()));
         if (processes)

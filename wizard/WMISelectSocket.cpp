@@ -1,15 +1,15 @@
 #include "wizard/WMISelectSocket.h"
 
-#include "common/NetServerEnum.h"
+#include "common/PortText.h"
 #include "platform/TcpClient.h"
 #include "platform/Ui.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/ComboEntry.h"
+#include "widgets/DomainServerBoxes.h"
 #include "widgets/NamedControls.h"
+#include "widgets/SocketLights.h"
 #include "widgets/WindowRegistry.h"
 #include "wizard/AlarmModeChooser.h"
-#include "wizard/PortText.h"
-#include "wizard/SocketLights.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -85,16 +85,7 @@ void WMISelectSocket::buildWindow() {
 
     root->addWidget(makeLabel(this, QStringLiteral("Label14"), QStringLiteral("Output")));
     auto* output = new QGridLayout;
-    const SocketLights lights = addSocketLights(this, output);
-    m_receiving = lights.receiving;
-    m_sending = lights.sending;
-    m_connection = lights.connection;
-    m_shape1 = lights.receivingLights[0];
-    m_shape3 = lights.receivingLights[1];
-    m_shape2 = lights.receivingLights[2];
-    m_shpGo = lights.connectionLights[0];
-    m_shpWait = lights.connectionLights[1];
-    m_shpError = lights.connectionLights[2];
+    m_lights = addSocketLights(this, output);
     root->addLayout(output);
 
     const XpBottom bottom = makeXpBottom(this);
@@ -141,18 +132,12 @@ void WMISelectSocket::listingFailed() {
 }
 
 void WMISelectSocket::FillDomainList() {
-    std::optional<QStringList> names;
-    ListNetServers(QString(), names, SV_TYPE_DOMAIN_ENUM);
-    fillComboBox(m_domain, names.value_or(QStringList()));
-    if (!names)
+    if (!fillDomainBox(m_domain))
         listingFailed();
 }
 
 void WMISelectSocket::FillServerList() {
-    std::optional<QStringList> names;
-    ListNetServers(m_domain->currentText(), names, SV_TYPE_ALL);
-    fillComboBox(m_server, names.value_or(QStringList()));
-    if (!names)
+    if (!fillServerBox(m_server, m_domain))
         listingFailed();
 }
 
@@ -161,7 +146,7 @@ void WMISelectSocket::CheckBox1_Click() {
 }
 
 void WMISelectSocket::ShowSocketState() {
-    m_connection->setText(stateText(m_socket->State()));
+    m_lights.connection->setText(stateText(m_socket->State()));
 }
 
 void WMISelectSocket::tryFailed(int number, const QString& description) {
@@ -170,8 +155,7 @@ void WMISelectSocket::tryFailed(int number, const QString& description) {
 }
 
 void WMISelectSocket::CmdConnect_Click() {
-    for (QWidget* w : {m_shape1, m_shape2, m_shape3, m_shpError})
-        w->hide();
+    m_lights.hideTryLights();
     if (m_socket->State() != TcpClient::Closed)
         m_socket->Close();
     const QString server = m_server->currentText();
@@ -197,11 +181,8 @@ void WMISelectSocket::CmdConnect_Click() {
 }
 
 void WMISelectSocket::Cmddisconnect_Click() {
-    for (QWidget* w : {m_shpError, m_shape1, m_shape2, m_shape3})
-        w->hide();
-    m_sending->clear();
-    m_connection->clear();
-    m_receiving->clear();
+    m_lights.hideTryLights();
+    m_lights.clearTexts();
     ShowSocketState();
     m_socket->Close();
     ShowSocketState();
@@ -217,46 +198,24 @@ void WMISelectSocket::Timer1_Timer() {
     ShowSocketState();
     if (m_socket->State() == TcpClient::Connected) {
         m_socket->SendData(m_server->currentText());
-        m_sending->setText(QStringLiteral("Sending Data"));
+        m_lights.sending->setText(QStringLiteral("Sending Data"));
         ShowSocketState();
     } else {
-        m_sending->setText(QStringLiteral("Not currently connected to host"));
+        m_lights.sending->setText(QStringLiteral("Not currently connected to host"));
     }
-    switch (m_socket->State()) {
-    case TcpClient::ResolvingHost:
-    case TcpClient::Connecting:
-        m_shpWait->show();
-        m_shpGo->hide();
-        m_shpError->show();
-        break;
-    case TcpClient::Closed:
-    case TcpClient::Error:
-        m_shpWait->hide();
-        m_shpGo->hide();
-        m_shpError->show();
-        break;
-    case TcpClient::Connected:
-        m_shpWait->hide();
-        m_shpGo->show();
-        m_shpError->hide();
-        break;
-    default:
-        break;
-    }
+    m_lights.showConnectionLights(m_socket->State());
 }
 
 void WMISelectSocket::Winsock1_DataArrival() {
     const QByteArray data = m_socket->GetData();
-    if (data.isEmpty()) {
-        m_shape1->hide();
+    m_lights.showReceived(!data.isEmpty());
+    if (data.isEmpty())
         return;
-    }
-    m_shape1->show();
-    m_receiving->setText(QStringLiteral("Received Data"));
+    m_lights.receiving->setText(QStringLiteral("Received Data"));
 }
 
 void WMISelectSocket::Winsock1_SendComplete() {
-    m_sending->setText(QStringLiteral("Completed Data Transmission"));
+    m_lights.sending->setText(QStringLiteral("Completed Data Transmission"));
 }
 
 // A port that reads as no port: both warnings, and the window stays with its input.

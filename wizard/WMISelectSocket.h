@@ -4,6 +4,7 @@
 // tried live with the TCP client twice a second, then "Create alert" hands domain, server and port
 // to the socket chooser.
 
+#include "widgets/SocketLights.h"
 #include "widgets/XpPanels.h"
 
 #include <QWidget>
@@ -61,15 +62,7 @@ private:
     QComboBox* m_server = nullptr;
     QLineEdit* m_port = nullptr;
     QCheckBox* m_external = nullptr;
-    QLabel* m_receiving = nullptr;  // Label5
-    QLabel* m_sending = nullptr;    // Label3
-    QLabel* m_connection = nullptr; // Label4
-    QWidget* m_shape1 = nullptr;    // receiving: green, yellow, red
-    QWidget* m_shape3 = nullptr;
-    QWidget* m_shape2 = nullptr;
-    QWidget* m_shpGo = nullptr; // connection: green, yellow, red
-    QWidget* m_shpWait = nullptr;
-    QWidget* m_shpError = nullptr;
+    SocketLights m_lights;
     platform::TcpClient* m_socket = nullptr;
     QTimer* m_timer = nullptr;
 };

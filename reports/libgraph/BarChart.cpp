@@ -227,26 +227,8 @@ void drawBars(ChartContext& c) {
     // Trailing series drawn as curves through the middles of the categories.
     if (set.trailing >= 1 && (set.kind == 1 || set.kind == 2)) {
         const int first = set.series == 1 ? 1 : set.series - set.trailing + 1;
-        for (int i = first; i <= set.series; ++i) {
-            const SeriesValues vs{&c.values, i, n};
-            SeriesLineOptions o;
-            o.points = n;
-            o.width = set.lineWidth;
-            o.markers = set.markers;
-            o.kind = 6;
-            o.fitted = set.fitted;
-            o.small = set.small;
-            o.signClass = c.signClass;
-            SeriesGeometry g;
-            g.plotLeft = c.left;
-            g.zeroY = c.zeroY;
-            g.spacing = c.spacing;
-            g.scale = c.scale;
-            g.offset = c.offset;
-            g.firstX = c.left + c.spacing / 2;
-            DrawSeriesLine(
-                s, o, g, vs, [&](Currency v) { return c.missing(v); }, c.colour(i));
-        }
+        for (int i = first; i <= set.series; ++i)
+            drawSeriesLineOf(c, i, 6, c.left + c.spacing / 2);
     }
 }
 

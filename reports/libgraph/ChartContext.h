@@ -2,6 +2,7 @@
 
 // The working state of one chart call, shared by its phases.
 
+#include "reports/libgraph/ChartRange.h"
 #include "reports/libgraph/ChartSettings.h"
 #include "reports/libgraph/ChartValues.h"
 #include "reports/libgraph/PictureSurface.h"
@@ -11,12 +12,6 @@
 #include <array>
 
 namespace kv::graph {
-
-struct SeriesStats {
-    bool any = false;
-    Currency minimum, maximum;
-    double average = 0;
-};
 
 struct ChartContext {
     ChartContext(PictureSurface& surface, const ChartValues& v, const QStringList& l, const QStringList& n)
@@ -81,6 +76,9 @@ void applyScale(ChartContext& c);
 void drawFrame(ChartContext& c);
 void drawBars(ChartContext& c);
 void drawLines(ChartContext& c);
+// Series `series` as a line of `kind` (5 points, 6 curves, 7 lines, 8 curves and lines) whose point
+// 1 stands at `firstX`, with the chart's width, markers, fit and sign class.
+void drawSeriesLineOf(ChartContext& c, int series, int kind, double firstX);
 void drawCategoryLabels(ChartContext& c);
 void drawSectors(ChartContext& c);
 

@@ -1,5 +1,6 @@
 #include "reports/libgraph/ChartContext.h"
 #include "reports/libgraph/ChartElements.h"
+#include "reports/libgraph/ChartRange.h"
 #include "reports/libgraph/NiceScale.h"
 #include "reports/libgraph/Primitives.h"
 
@@ -19,10 +20,6 @@ void printAt(PictureSurface& s, double x, double y, const QString& text) {
     s.setCurrentX(x);
     s.setCurrentY(y);
     s.print(text);
-}
-
-QString longer(const QString& a, const QString& b) {
-    return b.size() > a.size() ? b : a;
 }
 
 } // namespace
@@ -49,144 +46,39 @@ void drawTitle(ChartContext& c) {
     c.top += lines.size() * lineH;
 }
 
+void measureLabels(ChartContext& c, Currency minimum, Currency maximum);
+
 void scanRange(ChartContext& c) {
     const ChartSettings& set = c.set;
-    const int n = set.points;
-    std::vector<SeriesStats> stats(std::size_t(set.series));
-    std::vector<double> sums(std::size_t(set.series), 0.0);
-    std::vector<int> counts(std::size_t(set.series), 0);
-    const bool piled = set.isPiled();
-    const bool hasMarker = set.marker.has_value();
-    const Currency marker = set.marker.value_or(Currency());
-    bool any = false;
-    Currency lo, hi;
-    auto take = [&](Currency v) {
-        if (!any) {
-            lo = hi = v;
-            any = true;
-        } else {
-            lo = qMin(lo, v);
-            hi = qMax(hi, v);
-        }
-    };
-    const int stride = c.values.series();
-    for (int k = 1; k <= n; ++k) {
-        Currency positive, negative;
-        const Currency* row = c.values.row(k);
-        for (int i = c.firstSeries; i <= c.lastSeries; ++i) {
-            const Currency v = row && i <= stride ? row[i - 1] : Currency();
-            if (hasMarker && v == marker) {
-                ++c.failed; // counted once: this is the only scan that counts
-                continue;
-            }
-            SeriesStats& st = stats[std::size_t(i - 1)];
-            if (!st.any) {
-                st.minimum = st.maximum = v;
-                st.any = true;
-            } else {
-                st.minimum = qMin(st.minimum, v);
-                st.maximum = qMax(st.maximum, v);
-            }
-            sums[std::size_t(i - 1)] += v.toDouble();
-            ++counts[std::size_t(i - 1)];
-            if (piled) {
-                if (v.isNegative())
-                    negative += v;
-                else
-                    positive += v;
-            } else {
-                take(v);
-            }
-        }
-        if (piled) {
-            take(positive);
-            take(negative);
-        }
-    }
-    c.stats = QList<SeriesStats>(stats.begin(), stats.end());
-    for (int i = 0; i < set.series; ++i)
-        if (counts[std::size_t(i)] > 0)
-            c.stats[i].average = sums[std::size_t(i)] / counts[std::size_t(i)];
+    const SeriesScan scan = scanSeries(c.values, set, c.firstSeries, c.lastSeries);
+    c.failed += scan.failed; // counted once: this is the only scan that counts
+    c.stats = scan.stats;
 
-    Currency minimum = any ? lo : Currency(), maximum = any ? hi : Currency();
-    if (!(set.lowerBound + set.upperBound).isZero()) {
-        Currency given1 = qMin(set.lowerBound, set.upperBound), given2 = qMax(set.lowerBound, set.upperBound);
-        if (minimum < given1)
-            given1 = minimum;
-        if (maximum > given2)
-            given2 = maximum;
-        minimum = given1;
-        maximum = given2;
-    }
+    const ChartBounds bounds = chartBounds(scan.minimum, scan.maximum, set);
+    c.signClass = bounds.signClass;
+    c.set.fitted = bounds.fitted;
 
-    int fitted = set.fitted;
-    if (minimum.isNegative() && maximum > Currency())
-        c.signClass = 0;
-    else if (minimum.isNegative())
-        c.signClass = -1;
-    else
-        c.signClass = 1;
-    if ((c.signClass == 1 && minimum.isZero()) || c.signClass == 0)
-        fitted = 0;
-    c.set.fitted = fitted;
-
-    Currency lower = minimum, upper = maximum;
-    c.offset = Currency();
-    if (fitted) {
-        if (c.signClass == -1) {
-            c.offset = NiceScale(2, maximum).out;
-            lower = minimum - c.offset;
-            upper = Currency();
-        } else {
-            c.offset = NiceScale(2, minimum).out;
-            upper = maximum - c.offset;
-            lower = Currency();
-        }
-    }
-
-    QString format = QStringLiteral("#0");
-    Currency span = (upper - lower).abs();
-    if (upper == lower)
-        span = upper.abs();
-    if (span.isZero()) {
-        c.roundedLower = Currency();
-        c.roundedUpper = Currency::fromInt(5);
-        c.range = Currency::fromInt(5);
-    } else {
-        const NiceValue l = NiceScale(1, lower), u = NiceScale(1, upper);
-        c.roundedLower = l.out;
-        c.roundedUpper = u.out;
-        format = longer(longer(format, l.format), u.format);
-        if (c.signClass == -1)
-            c.range = c.roundedLower.abs();
-        else if (c.signClass == 0)
-            c.range = c.roundedUpper - c.roundedLower;
-        else
-            c.range = c.roundedUpper;
-    }
-    // The plotted ends: zero is one end unless the chart crosses it.
-    c.axisLower = c.signClass == 1 ? Currency() : c.roundedLower;
-    c.axisUpper = c.signClass == -1 ? Currency() : c.roundedUpper;
-    if (span.isZero()) {
-        c.axisLower = Currency();
-        c.axisUpper = Currency::fromInt(5);
-    }
-
-    // The step of the labels' widths and decimals.
-    const Currency base = fitted ? c.range : c.roundedUpper;
-    const Currency step = Currency::fromUnits(base.units() / 10);
-    if (step.abs() < Currency::fromInt(1)) {
-        const NiceValue st = NiceScale(3, step);
-        format = longer(format, st.format);
-    }
-    c.axisFormat = format;
-    c.decimals = qMax(set.decimals, formatDecimals(format));
+    const ChartRange range = roundedRange(bounds, set.decimals);
+    c.offset = range.offset;
+    c.roundedLower = range.roundedLower;
+    c.roundedUpper = range.roundedUpper;
+    c.range = range.range;
+    c.axisLower = range.axisLower;
+    c.axisUpper = range.axisUpper;
+    c.axisFormat = range.axisFormat;
+    c.decimals = range.decimals;
     c.set.decimals = c.decimals;
     c.labelFormat = formatWithDecimals(c.decimals);
 
-    if (c.pass > 0)
-        return;
-    // Widths in the axis font.
+    if (c.pass == 0)
+        measureLabels(c, bounds.minimum, bounds.maximum);
+}
+
+// Step 4, on the surface: the widths of the value and category labels in the axis font, and the
+// height above the plot they need.
+void measureLabels(ChartContext& c, Currency minimum, Currency maximum) {
+    const ChartSettings& set = c.set;
+    const int n = set.points;
     axisFont(c);
     PictureSurface& s = c.s;
     const int style = c.set.axisStyle;

@@ -7,6 +7,28 @@
 
 namespace kv::graph {
 
+void drawSeriesLineOf(ChartContext& c, int series, int kind, double firstX) {
+    const ChartSettings& set = c.set;
+    SeriesLineOptions o;
+    o.points = set.points;
+    o.width = set.lineWidth;
+    o.markers = set.markers;
+    o.kind = kind;
+    o.fitted = set.fitted;
+    o.small = set.small;
+    o.signClass = c.signClass;
+    SeriesGeometry g;
+    g.plotLeft = c.left;
+    g.zeroY = c.zeroY;
+    g.spacing = c.spacing;
+    g.scale = c.scale;
+    g.offset = c.offset;
+    g.firstX = firstX;
+    const SeriesValues vs{&c.values, series, set.points};
+    DrawSeriesLine(
+        c.s, o, g, vs, [&](Currency v) { return c.missing(v); }, c.colour(series));
+}
+
 void drawLines(ChartContext& c) {
     PictureSurface& s = c.s;
     const ChartSettings& set = c.set;
@@ -15,27 +37,9 @@ void drawLines(ChartContext& c) {
     if (c.pass == 1 && set.series < 2)
         return;
     for (int i = c.firstSeries; i <= c.lastSeries; ++i) {
-        const SeriesValues vs{&c.values, i, n};
         const WinColour colour = c.colour(i);
-        if (!(set.kind == 5 && set.markers)) {
-            SeriesLineOptions o;
-            o.points = n;
-            o.width = set.lineWidth;
-            o.markers = set.markers;
-            o.kind = set.kind;
-            o.fitted = set.fitted;
-            o.small = set.small;
-            o.signClass = c.signClass;
-            SeriesGeometry g;
-            g.plotLeft = c.left;
-            g.zeroY = c.zeroY;
-            g.spacing = c.spacing;
-            g.scale = c.scale;
-            g.offset = c.offset;
-            g.firstX = c.left;
-            DrawSeriesLine(
-                s, o, g, vs, [&](Currency v) { return c.missing(v); }, colour);
-        }
+        if (!(set.kind == 5 && set.markers))
+            drawSeriesLineOf(c, i, set.kind, c.left);
         if (set.markers) {
             // One marker a pixel: markers that would land on the one pixel are painted once.
             QSet<qint64> done;

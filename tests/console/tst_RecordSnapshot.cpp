@@ -39,137 +39,149 @@ class tst_RecordSnapshot final : public QObject {
     }
 
 private Q_SLOTS:
-    void init() {
-        m_home = std::make_unique<test::TempAppFolder>(false);
-        const QString path = m_home->path("list.db");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "create");
-            db.setDatabaseName(path);
-            QVERIFY(db.open());
-            QSqlQuery q(db);
-            QVERIFY(q.exec("PRAGMA journal_mode=WAL"));
-            QVERIFY(q.exec("CREATE TABLE People (name TEXT, city TEXT, note TEXT)"));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase("create");
-        m_other = std::make_unique<DbConnection>("other");
-        m_list = std::make_unique<DbConnection>("list");
-        QVERIFY(m_other->open(path, nullptr));
-        QVERIFY(m_list->open(path, nullptr));
-        const QList<QVariantList> rows{{"bob", "Oslo", "x"},
-                                       {"Alice", "O'Brien", QVariant()},
-                                       {"carol", QVariant(), QString(300, 'n')},
-                                       {"Dave", "O%ld", ""},
-                                       {"eve", "Bergen", "y"}};
-        for (const QVariantList& r : rows)
-            exec("INSERT INTO People VALUES (?, ?, ?)", r);
-    }
-    void cleanup() {
-        m_list.reset();
-        m_other.reset();
-        m_home.reset();
-    }
-
-    void listsTableInOrderWithWidths() {
-        RecordSnapshot s;
-        QString error;
-        QCOMPARE(RecordSnapshot::tableColumns(m_list->name(), "People", "list.db", &error), m_columns);
-        QVERIFY2(s.load(m_list->name(), RecordQuery::all("People", m_columns), &error), qPrintable(error));
-        QCOMPARE(s.count(), qint64(5));
-        QCOMPARE(column(s, 0), QStringList({"bob", "Alice", "carol", "Dave", "eve"}));
-        QCOMPARE(column(s, 1), QStringList({"Oslo", "O'Brien", "(Null)", "O%ld", "Bergen"}));
-        QCOMPARE(s.text(2, 2), QString(250, 'n')); // sub-items are cut
-        QCOMPARE(s.text(1, 2), QString("(Null)"));
-        QCOMPARE(s.text(3, 2), QString(""));
-        // the longest value (NULLs aside), at most 250, and with the name folded in
-        QCOMPARE(s.valueWidths(), QList<int>({5, 7, 250}));
-        QCOMPARE(s.widths(), QList<int>({5, 7, 250}));
-        QCOMPARE(s.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QString("city"));
-    }
-
-    void missingTable() {
-        QString error;
-        QVERIFY(RecordSnapshot::tableColumns(m_list->name(), "Nothing", "list.db", &error).isEmpty());
-        QCOMPARE(error, QString("The table Nothing is missing in the database list.db"));
-    }
-
-    void equalFilter() {
-        RecordSnapshot s;
-        QString error;
-        const auto q = RecordQuery::equal("People", m_columns, "CITY", "Oslo", &error);
-        QVERIFY(q);
-        QVERIFY(s.load(m_list->name(), *q, &error));
-        QCOMPARE(column(s, 0), QStringList({"bob"}));
-        QVERIFY(!RecordQuery::equal("People", m_columns, "x\" OR 1=1 --", "", &error));
-        QCOMPARE(error, QString("The table People has no field \"x\" OR 1=1 --\""));
-    }
-
-    void prefixSearch_data() {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("descending");
-        QTest::addColumn<QStringList>("names");
-        QTest::newRow("empty text: every non-NULL, case-blind order")
-            << "city"
-            << "" << false << QStringList{"Alice", "bob", "Dave", "eve"};
-        QTest::newRow("descending") << "city"
-                                    << "" << true << QStringList{"eve", "Dave", "bob", "Alice"};
-        QTest::newRow("prefix, not contains") << "city"
-                                              << "O" << false << QStringList{"Alice", "bob", "Dave"};
-        QTest::newRow("no match inside") << "city"
-                                         << "erg" << false << QStringList{};
-        QTest::newRow("pasted quote") << "city"
-                                      << "O'B" << false << QStringList{"Alice"};
-        QTest::newRow("typed % is a wildcard") << "city"
-                                               << "O%l" << false << QStringList{"bob", "Dave"};
-        QTest::newRow("typed _ is a wildcard") << "name"
-                                               << "_ve" << false << QStringList{"eve"};
-    }
-    void prefixSearch() {
-        QFETCH(QString, field);
-        QFETCH(QString, text);
-        QFETCH(bool, descending);
-        QFETCH(QStringList, names);
-        RecordSnapshot s;
-        QCOMPARE(column(searched(s, field, text, descending), 0), names);
-    }
-
-    void unknownSortField() {
-        QString error;
-        QVERIFY(
-            !RecordQuery::search("People", m_columns, "city", "", "name]; DROP TABLE People", false, &error));
-        QVERIFY(error.contains("has no field"));
-    }
-
-    void openListBlocksNoWriter() {
-        RecordSnapshot s;
-        QString error;
-        QVERIFY(s.load(m_list->name(), RecordQuery::all("People", m_columns), &error));
-        QCOMPARE(s.text(0, 0), QString("bob")); // a page was read
-        exec("DELETE FROM People WHERE name = 'Alice'");
-        exec("INSERT INTO People VALUES ('zed', 'Rome', '')");
-        // the snapshot keeps its rows; a row gone since shows empty
-        QCOMPARE(s.count(), qint64(5));
-        RecordSnapshot fresh;
-        QVERIFY(fresh.load(m_list->name(), RecordQuery::all("People", m_columns), &error));
-        QCOMPARE(fresh.count(), qint64(5));
-        QCOMPARE(fresh.text(4, 0), QString("zed"));
-    }
-
-    void manyRowsAcrossPages() {
-        exec("BEGIN");
-        for (int i = 0; i < 1000; ++i)
-            exec("INSERT INTO People VALUES (?, 'x', '')", {QString::number(i)});
-        exec("COMMIT");
-        RecordSnapshot s;
-        QString error;
-        QVERIFY(s.load(m_list->name(), RecordQuery::all("People", m_columns), &error));
-        QCOMPARE(s.count(), qint64(1005));
-        // read from the end back, past the page cache
-        for (int r = 1004; r >= 5; r -= 37)
-            QCOMPARE(s.text(r, 0), QString::number(r - 5));
-    }
+    void init();
+    void cleanup();
+    void listsTableInOrderWithWidths();
+    void missingTable();
+    void equalFilter();
+    void prefixSearch_data();
+    void prefixSearch();
+    void unknownSortField();
+    void openListBlocksNoWriter();
+    void manyRowsAcrossPages();
 };
+
+void tst_RecordSnapshot::init() {
+    m_home = std::make_unique<test::TempAppFolder>(false);
+    const QString path = m_home->path("list.db");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "create");
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("PRAGMA journal_mode=WAL"));
+        QVERIFY(q.exec("CREATE TABLE People (name TEXT, city TEXT, note TEXT)"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("create");
+    m_other = std::make_unique<DbConnection>("other");
+    m_list = std::make_unique<DbConnection>("list");
+    QVERIFY(m_other->open(path, nullptr));
+    QVERIFY(m_list->open(path, nullptr));
+    const QList<QVariantList> rows{{"bob", "Oslo", "x"},
+                                   {"Alice", "O'Brien", QVariant()},
+                                   {"carol", QVariant(), QString(300, 'n')},
+                                   {"Dave", "O%ld", ""},
+                                   {"eve", "Bergen", "y"}};
+    for (const QVariantList& r : rows)
+        exec("INSERT INTO People VALUES (?, ?, ?)", r);
+}
+
+void tst_RecordSnapshot::cleanup() {
+    m_list.reset();
+    m_other.reset();
+    m_home.reset();
+}
+
+void tst_RecordSnapshot::listsTableInOrderWithWidths() {
+    RecordSnapshot s;
+    QString error;
+    QCOMPARE(RecordSnapshot::tableColumns(m_list->name(), "People", "list.db", &error), m_columns);
+    QVERIFY2(s.load(m_list->name(), RecordQuery::all("People", m_columns), &error), qPrintable(error));
+    QCOMPARE(s.count(), qint64(5));
+    QCOMPARE(column(s, 0), QStringList({"bob", "Alice", "carol", "Dave", "eve"}));
+    QCOMPARE(column(s, 1), QStringList({"Oslo", "O'Brien", "(Null)", "O%ld", "Bergen"}));
+    QCOMPARE(s.text(2, 2), QString(250, 'n')); // sub-items are cut
+    QCOMPARE(s.text(1, 2), QString("(Null)"));
+    QCOMPARE(s.text(3, 2), QString(""));
+    // the longest value (NULLs aside), at most 250, and with the name folded in
+    QCOMPARE(s.valueWidths(), QList<int>({5, 7, 250}));
+    QCOMPARE(s.widths(), QList<int>({5, 7, 250}));
+    QCOMPARE(s.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QString("city"));
+}
+
+void tst_RecordSnapshot::missingTable() {
+    QString error;
+    QVERIFY(RecordSnapshot::tableColumns(m_list->name(), "Nothing", "list.db", &error).isEmpty());
+    QCOMPARE(error, QString("The table Nothing is missing in the database list.db"));
+}
+
+void tst_RecordSnapshot::equalFilter() {
+    RecordSnapshot s;
+    QString error;
+    const auto q = RecordQuery::equal("People", m_columns, "CITY", "Oslo", &error);
+    QVERIFY(q);
+    QVERIFY(s.load(m_list->name(), *q, &error));
+    QCOMPARE(column(s, 0), QStringList({"bob"}));
+    QVERIFY(!RecordQuery::equal("People", m_columns, "x\" OR 1=1 --", "", &error));
+    QCOMPARE(error, QString("The table People has no field \"x\" OR 1=1 --\""));
+}
+
+void tst_RecordSnapshot::prefixSearch_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("descending");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("empty text: every non-NULL, case-blind order")
+        << "city"
+        << "" << false << QStringList{"Alice", "bob", "Dave", "eve"};
+    QTest::newRow("descending") << "city"
+                                << "" << true << QStringList{"eve", "Dave", "bob", "Alice"};
+    QTest::newRow("prefix, not contains") << "city"
+                                          << "O" << false << QStringList{"Alice", "bob", "Dave"};
+    QTest::newRow("no match inside") << "city"
+                                     << "erg" << false << QStringList{};
+    QTest::newRow("pasted quote") << "city"
+                                  << "O'B" << false << QStringList{"Alice"};
+    QTest::newRow("typed % is a wildcard") << "city"
+                                           << "O%l" << false << QStringList{"bob", "Dave"};
+    QTest::newRow("typed _ is a wildcard") << "name"
+                                           << "_ve" << false << QStringList{"eve"};
+}
+
+void tst_RecordSnapshot::prefixSearch() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(bool, descending);
+    QFETCH(QStringList, names);
+    RecordSnapshot s;
+    QCOMPARE(column(searched(s, field, text, descending), 0), names);
+}
+
+void tst_RecordSnapshot::unknownSortField() {
+    QString error;
+    QVERIFY(!RecordQuery::search("People", m_columns, "city", "", "name]; DROP TABLE People", false, &error));
+    QVERIFY(error.contains("has no field"));
+}
+
+void tst_RecordSnapshot::openListBlocksNoWriter() {
+    RecordSnapshot s;
+    QString error;
+    QVERIFY(s.load(m_list->name(), RecordQuery::all("People", m_columns), &error));
+    QCOMPARE(s.text(0, 0), QString("bob")); // a page was read
+    exec("DELETE FROM People WHERE name = 'Alice'");
+    exec("INSERT INTO People VALUES ('zed', 'Rome', '')");
+    // the snapshot keeps its rows; a row gone since shows empty
+    QCOMPARE(s.count(), qint64(5));
+    RecordSnapshot fresh;
+    QVERIFY(fresh.load(m_list->name(), RecordQuery::all("People", m_columns), &error));
+    QCOMPARE(fresh.count(), qint64(5));
+    QCOMPARE(fresh.text(4, 0), QString("zed"));
+}
+
+void tst_RecordSnapshot::manyRowsAcrossPages() {
+    exec("BEGIN");
+    for (int i = 0; i < 1000; ++i)
+        exec("INSERT INTO People VALUES (?, 'x', '')", {QString::number(i)});
+    exec("COMMIT");
+    RecordSnapshot s;
+    QString error;
+    QVERIFY(s.load(m_list->name(), RecordQuery::all("People", m_columns), &error));
+    QCOMPARE(s.count(), qint64(1005));
+    // read from the end back, past the page cache
+    for (int r = 1004; r >= 5; r -= 37)
+        QCOMPARE(s.text(r, 0), QString::number(r - 5));
+}
 
 QTEST_GUILESS_MAIN(tst_RecordSnapshot)
 #include "tst_RecordSnapshot.moc"

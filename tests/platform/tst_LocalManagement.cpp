@@ -1,3 +1,4 @@
+#include "platform/LocalComputer.h"
 #include "platform/LocalManagement.h"
 #include "platform/ToolRunner.h"
 #include "tests/support/TestSupport.h"
@@ -46,7 +47,7 @@ void tst_LocalManagement::localNames_data() {
 void tst_LocalManagement::localNames() {
     QFETCH(QString, server);
     QFETCH(bool, local);
-    QCOMPARE(LocalLocator::isLocalComputer(server), local);
+    QCOMPARE(isLocalComputer(server), local);
 }
 
 void tst_LocalManagement::refusals_data() {
@@ -65,6 +66,10 @@ void tst_LocalManagement::refusals_data() {
     QTest::newRow("other machine, account") << "srv1"
                                             << "DOM\\adm"
                                             << "secret" << unresolved;
+    // the fake machine's name is this computer's for the locator as for every window
+    QTest::newRow("faked host name, account") << "SRV01"
+                                              << "DOM\\adm"
+                                              << "secret" << errors::kLocalCredentials;
 }
 
 void tst_LocalManagement::refusals() {
@@ -72,6 +77,7 @@ void tst_LocalManagement::refusals() {
     QFETCH(QString, user);
     QFETCH(QString, password);
     QFETCH(QString, error);
+    const test::FakeMachine machine(QStringLiteral("srv01.corp.example"));
     QString got;
     LocalLocator locator;
     QVERIFY(!locator.ConnectServer(connectRequest(server, user, password), &got));
@@ -211,7 +217,8 @@ void tst_LocalManagement::printersSharesAndServicesFromTheirTools() {
     writeTool(dir, "lpstat",
               "[ \"$1\" = -p ] && printf 'printer Lab_Printer is idle.  enabled since Thu\\n"
               "printer HP-1 disabled since Thu -\\n\\treason unknown\\n'\n");
-    writeTool(dir, "net", "[ \"$1 $2\" = 'usershare info' ] && printf '[data]\\npath=/srv/data\\n\\n[public]\\n'\n");
+    writeTool(dir, "net",
+              "[ \"$1 $2\" = 'usershare info' ] && printf '[data]\\npath=/srv/data\\n\\n[public]\\n'\n");
     QVERIFY(services->InstancesOf(QStringLiteral("Win32_Printer"), &set, &error));
     QCOMPARE(names(set, "Caption"), (QStringList{"Lab_Printer", "HP-1"}));
     QVERIFY(services->ExecQuery(QStringLiteral("select name,description,path,type  from win32_share"), &set,

@@ -43,7 +43,7 @@ QStringList remoteTail(const QStringList& arguments) {
 
 } // namespace
 
-class tst_SshTransport final : public QObject {
+class tst_SshTransport final : public test::AskpassTestCase {
     Q_OBJECT
 private Q_SLOTS:
     void listingsRunTheSameToolsThere_data();
@@ -91,24 +91,26 @@ void tst_SshTransport::sharesAndPrinterStatesThere() {
     QCOMPARE(ssh.runs().last(), (QStringList{"net", "usershare", "add", "team", ssh.folder(), "Team's data",
                                              "S-1-1-0:R", "guest_ok=n"}));
 
-    // pause and resume ride the connection open to that machine, and fail without one
+    // pause and resume ride the caller's own connection, and fail without one
     QCOMPARE(printerUi()
-                 .run(PrinterOperation::Pause, QStringLiteral("\\\\SRV1\\Lab 2"), QStringLiteral("pause"))
+                 .run(PrinterOperation::Pause, QStringLiteral("\\\\SRV1\\Lab 2"), QStringLiteral("pause"),
+                      services->runner())
                  .code,
              0);
     QCOMPARE(ssh.runs().last().value(0), QStringLiteral("cupsdisable"));
     QCOMPARE(ssh.runs().last().last(), QStringLiteral("Lab 2"));
     // its property pages are its own printing pages
     const PrinterUiResult page =
-        printerUi().run(PrinterOperation::PrinterProperties, QStringLiteral("\\\\srv1\\Lab 2"), {});
+        printerUi().run(PrinterOperation::PrinterProperties, QStringLiteral("\\\\srv1\\Lab 2"), {}, {});
     QCOMPARE(page.code, 0);
     QCOMPARE(page.host + page.page, QStringLiteral("srv1/printers/Lab 2"));
     services.reset();
     const int runs = int(ssh.runs().size());
-    QCOMPARE(printerUi()
-                 .run(PrinterOperation::Resume, QStringLiteral("\\\\srv1\\Lab 2"), QStringLiteral("Resume"))
-                 .code,
-             -2147023174);
+    QCOMPARE(
+        printerUi()
+            .run(PrinterOperation::Resume, QStringLiteral("\\\\srv1\\Lab 2"), QStringLiteral("Resume"), {})
+            .code,
+        -2147023174);
     QCOMPARE(ssh.runs().size(), runs);
 }
 

@@ -45,91 +45,98 @@ QStringList times(const QList<GraphRow>& rows) {
 class tst_GraphStore final : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void columnsOfEveryKind() {
-        QCOMPARE(GraphStore(Kind::Socket).hostColumn(), QStringLiteral("Socket"));
-        QCOMPARE(GraphStore(Kind::Socket).keyColumn(), QStringLiteral("Port"));
-        QCOMPARE(GraphStore(Kind::Perfmon).valueColumn(), QStringLiteral("Value"));
-        QCOMPARE(GraphStore(Kind::Share).keyColumn(), QStringLiteral("Share"));
-    }
+    void columnsOfEveryKind();
 
     // Sorted, one entry per value whatever the case of its letters, neither NULL nor an empty text.
-    void distinctValues() {
-        test::TempAppFolder home;
-        QVERIFY(store(Kind::Process, {{"srv2", "b.exe", "1", "Running"},
-                                      {"srv1", "a.exe", "2", "Running"},
-                                      {"srv1", QVariant(), "3", "Running"},
-                                      {"srv1", "", "4", "Running"},
-                                      {"srv1", "b.exe", "5", "Running"},
-                                      {"srv1", "c.exe", "6", "Running"},
-                                      {"srv1", "B.exe", "7", "Running"}}));
-        DbConnection c(QStringLiteral("t"));
-        QVERIFY(c.open(graphDb(Kind::Process), nullptr));
-        const GraphStore g(Kind::Process);
-        QStringList keys, hosts, alone;
-        QVERIFY(g.lists(c.database(), &keys, &hosts, nullptr));
-        QCOMPARE(keys, QStringList({"a.exe", "B.exe", "c.exe"}));
-        QCOMPARE(hosts, QStringList({"srv1", "srv2"}));
-        QVERIFY(g.lists(c.database(), &alone, nullptr, nullptr));
-        QCOMPARE(alone, keys);
-    }
+    void distinctValues();
 
     // File order, not the order of the time texts; quotes are values like any other.
-    void rowsOfOneKey() {
-        test::TempAppFolder home;
-        QVERIFY(store(Kind::Service, {{"srv", "it's", "23:59:00", "Running"},
-                                      {"srv", "it's", "00:01:00", "Stopped"},
-                                      {"srv", "its", "00:02:00", "Running"},
-                                      {"srv", "it\"s", "00:03:00", "Paused"},
-                                      {"other", "it's", "00:04:00", "Paused"},
-                                      {"srv", "x' OR '1'='1", "00:05:00", "Paused"}}));
-        DbConnection c(QStringLiteral("t"));
-        QVERIFY(c.open(graphDb(Kind::Service), nullptr));
-        const GraphStore g(Kind::Service);
-        QList<GraphRow> rows;
-        QVERIFY(g.rows(c.database(), "it's", QString("srv"), &rows, nullptr));
-        QCOMPARE(times(rows), QStringList({"23:59:00=Running", "00:01:00=Stopped"}));
-        QVERIFY(g.rows(c.database(), "it\"s", QString("srv"), &rows, nullptr));
-        QCOMPARE(times(rows), QStringList({"00:03:00=Paused"}));
-        QVERIFY(g.rows(c.database(), "it's", std::nullopt, &rows, nullptr));
-        QCOMPARE(rows.size(), 3);
-        QVERIFY(g.rows(c.database(), "x", QString("srv"), &rows, nullptr));
-        QVERIFY(rows.isEmpty());
-    }
-
-    void emptyingAndBusy() {
-        test::TempAppFolder home;
-        QVERIFY(store(Kind::Share, {{"srv", "data", "1", "Running"}}));
-        const GraphStore g(Kind::Share);
-        DbConnection c(QStringLiteral("t"));
-        QVERIFY(c.open(graphDb(Kind::Share), nullptr));
-        QVERIFY(g.probe(c.database(), nullptr));
-        c.close();
-
-        {
-            // Another connection holds the file: it has written in exclusive locking mode.
-            DbConnection holder(QStringLiteral("holder"));
-            QVERIFY(holder.open(graphDb(Kind::Share), nullptr));
-            QSqlQuery q(holder.database());
-            QVERIFY(q.exec("PRAGMA locking_mode=EXCLUSIVE"));
-            q.finish();
-            QVERIFY2(q.exec("INSERT INTO Export (Share) VALUES ('held')"), qPrintable(q.lastError().text()));
-            Db::setBusyTimeoutMs(50);
-            DbConnection late(QStringLiteral("late"));
-            bool busy = false;
-            QVERIFY(!late.open(graphDb(Kind::Share), nullptr, &busy));
-            QVERIFY(busy);
-            Db::setBusyTimeoutMs(Db::BusyTimeoutMs);
-        }
-        QVERIFY(c.open(graphDb(Kind::Share), nullptr));
-        QVERIFY(g.empty(c.database(), nullptr));
-        QCOMPARE(test::tableRows(graphDb(Kind::Share), "Export").size(), 0);
-        QVERIFY(!GraphStore::isBusy(QSqlError()));
-        bool busy = true;
-        QVERIFY(QFile::remove(graphDb(Kind::Share)));
-        QVERIFY(!DbConnection(QStringLiteral("gone")).open(graphDb(Kind::Share), nullptr, &busy));
-        QVERIFY(!busy); // missing, not held
-    }
+    void rowsOfOneKey();
+    void emptyingAndBusy();
 };
+
+void tst_GraphStore::columnsOfEveryKind() {
+    QCOMPARE(GraphStore(Kind::Socket).hostColumn(), QStringLiteral("Socket"));
+    QCOMPARE(GraphStore(Kind::Socket).keyColumn(), QStringLiteral("Port"));
+    QCOMPARE(GraphStore(Kind::Perfmon).valueColumn(), QStringLiteral("Value"));
+    QCOMPARE(GraphStore(Kind::Share).keyColumn(), QStringLiteral("Share"));
+}
+
+void tst_GraphStore::distinctValues() {
+    test::TempAppFolder home;
+    QVERIFY(store(Kind::Process, {{"srv2", "b.exe", "1", "Running"},
+                                  {"srv1", "a.exe", "2", "Running"},
+                                  {"srv1", QVariant(), "3", "Running"},
+                                  {"srv1", "", "4", "Running"},
+                                  {"srv1", "b.exe", "5", "Running"},
+                                  {"srv1", "c.exe", "6", "Running"},
+                                  {"srv1", "B.exe", "7", "Running"}}));
+    DbConnection c(QStringLiteral("t"));
+    QVERIFY(c.open(graphDb(Kind::Process), nullptr));
+    const GraphStore g(Kind::Process);
+    QStringList keys, hosts, alone;
+    QVERIFY(g.lists(c.database(), &keys, &hosts, nullptr));
+    QCOMPARE(keys, QStringList({"a.exe", "B.exe", "c.exe"}));
+    QCOMPARE(hosts, QStringList({"srv1", "srv2"}));
+    QVERIFY(g.lists(c.database(), &alone, nullptr, nullptr));
+    QCOMPARE(alone, keys);
+}
+
+void tst_GraphStore::rowsOfOneKey() {
+    test::TempAppFolder home;
+    QVERIFY(store(Kind::Service, {{"srv", "it's", "23:59:00", "Running"},
+                                  {"srv", "it's", "00:01:00", "Stopped"},
+                                  {"srv", "its", "00:02:00", "Running"},
+                                  {"srv", "it\"s", "00:03:00", "Paused"},
+                                  {"other", "it's", "00:04:00", "Paused"},
+                                  {"srv", "x' OR '1'='1", "00:05:00", "Paused"}}));
+    DbConnection c(QStringLiteral("t"));
+    QVERIFY(c.open(graphDb(Kind::Service), nullptr));
+    const GraphStore g(Kind::Service);
+    QList<GraphRow> rows;
+    QVERIFY(g.rows(c.database(), "it's", QString("srv"), &rows, nullptr));
+    QCOMPARE(times(rows), QStringList({"23:59:00=Running", "00:01:00=Stopped"}));
+    QVERIFY(g.rows(c.database(), "it\"s", QString("srv"), &rows, nullptr));
+    QCOMPARE(times(rows), QStringList({"00:03:00=Paused"}));
+    QVERIFY(g.rows(c.database(), "it's", std::nullopt, &rows, nullptr));
+    QCOMPARE(rows.size(), 3);
+    QVERIFY(g.rows(c.database(), "x", QString("srv"), &rows, nullptr));
+    QVERIFY(rows.isEmpty());
+}
+
+void tst_GraphStore::emptyingAndBusy() {
+    test::TempAppFolder home;
+    QVERIFY(store(Kind::Share, {{"srv", "data", "1", "Running"}}));
+    const GraphStore g(Kind::Share);
+    DbConnection c(QStringLiteral("t"));
+    QVERIFY(c.open(graphDb(Kind::Share), nullptr));
+    QVERIFY(g.probe(c.database(), nullptr));
+    c.close();
+
+    {
+        // Another connection holds the file: it has written in exclusive locking mode.
+        DbConnection holder(QStringLiteral("holder"));
+        QVERIFY(holder.open(graphDb(Kind::Share), nullptr));
+        QSqlQuery q(holder.database());
+        QVERIFY(q.exec("PRAGMA locking_mode=EXCLUSIVE"));
+        q.finish();
+        QVERIFY2(q.exec("INSERT INTO Export (Share) VALUES ('held')"), qPrintable(q.lastError().text()));
+        Db::setBusyTimeoutMs(50);
+        DbConnection late(QStringLiteral("late"));
+        bool busy = false;
+        QVERIFY(!late.open(graphDb(Kind::Share), nullptr, &busy));
+        QVERIFY(busy);
+        Db::setBusyTimeoutMs(Db::BusyTimeoutMs);
+    }
+    QVERIFY(c.open(graphDb(Kind::Share), nullptr));
+    QVERIFY(g.empty(c.database(), nullptr));
+    QCOMPARE(test::tableRows(graphDb(Kind::Share), "Export").size(), 0);
+    QVERIFY(!GraphStore::isBusy(QSqlError()));
+    bool busy = true;
+    QVERIFY(QFile::remove(graphDb(Kind::Share)));
+    QVERIFY(!DbConnection(QStringLiteral("gone")).open(graphDb(Kind::Share), nullptr, &busy));
+    QVERIFY(!busy); // missing, not held
+}
 
 QTEST_GUILESS_MAIN(tst_GraphStore)
 #include "tst_GraphStore.moc"

@@ -17,14 +17,22 @@ using test::child;
 class tst_AlarmModeChooser final : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { RegisterWizardWindows(); }
-    void cleanup() { test::closeAllWindows(); }
+    void initTestCase();
+    void cleanup();
     void startState_data();
     void startState();
     void handOff_data();
     void handOff();
     void closeHandsNothingOn();
 };
+
+void tst_AlarmModeChooser::initTestCase() {
+    RegisterWizardWindows();
+}
+
+void tst_AlarmModeChooser::cleanup() {
+    test::closeAllWindows();
+}
 
 void tst_AlarmModeChooser::startState_data() {
     QTest::addColumn<QString>("name");

@@ -31,20 +31,9 @@ class tst_AlertManager final : public QObject {
     static AlertManager* openHub() { return WindowRegistry::instance().open<AlertManager>("AlertManager"); }
 
 private Q_SLOTS:
-    void initTestCase() {
-        RegisterEditorWindows();
-        RegisterWizardWindows();
-    }
-    void init() {
-        m_home = std::make_unique<test::TempAppFolder>();
-        m_ui = std::make_unique<test::UiRecorder>();
-    }
-    void cleanup() {
-        test::closeAllWindows();
-        m_ui.reset();
-        m_home.reset();
-    }
-
+    void initTestCase();
+    void init();
+    void cleanup();
     void startState();
     void links_data();
     void links();
@@ -52,6 +41,22 @@ private Q_SLOTS:
     void road_data();
     void road();
 };
+
+void tst_AlertManager::initTestCase() {
+    RegisterEditorWindows();
+    RegisterWizardWindows();
+}
+
+void tst_AlertManager::init() {
+    m_home = std::make_unique<test::TempAppFolder>();
+    m_ui = std::make_unique<test::UiRecorder>();
+}
+
+void tst_AlertManager::cleanup() {
+    test::closeAllWindows();
+    m_ui.reset();
+    m_home.reset();
+}
 
 void tst_AlertManager::startState() {
     AlertManager* hub = openHub();

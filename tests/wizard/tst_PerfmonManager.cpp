@@ -39,19 +39,9 @@ QString text(const QWidget* w, const char* name) {
 class tst_PerfmonManager final : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { RegisterWizardWindows(); }
-    void init() {
-        m_folder = std::make_unique<test::TempAppFolder>();
-        m_ui = std::make_unique<test::UiRecorder>();
-        m_counters = std::make_unique<test::CounterRecorder>();
-    }
-    void cleanup() {
-        test::closeAllWindows();
-        m_counters.reset();
-        m_ui.reset();
-        m_folder.reset();
-    }
-
+    void initTestCase();
+    void init();
+    void cleanup();
     void startState();
     void aScriptedPick();
     void aCancelledPickClosesItsQuery();
@@ -87,6 +77,23 @@ private:
     std::unique_ptr<test::UiRecorder> m_ui;
     std::unique_ptr<test::CounterRecorder> m_counters;
 };
+
+void tst_PerfmonManager::initTestCase() {
+    RegisterWizardWindows();
+}
+
+void tst_PerfmonManager::init() {
+    m_folder = std::make_unique<test::TempAppFolder>();
+    m_ui = std::make_unique<test::UiRecorder>();
+    m_counters = std::make_unique<test::CounterRecorder>();
+}
+
+void tst_PerfmonManager::cleanup() {
+    test::closeAllWindows();
+    m_counters.reset();
+    m_ui.reset();
+    m_folder.reset();
+}
 
 void tst_PerfmonManager::startState() {
     PerfmonManager* p = openPicker();

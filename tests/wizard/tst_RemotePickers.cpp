@@ -19,7 +19,7 @@ using namespace kv;
 using test::child;
 
 // The pickers reach another machine through the real locator and a fake ssh client.
-class tst_RemotePickers final : public QObject {
+class tst_RemotePickers final : public test::AskpassTestCase {
     Q_OBJECT
 
     std::unique_ptr<test::TempAppFolder> m_home;
@@ -56,111 +56,132 @@ class tst_RemotePickers final : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { RegisterWizardWindows(); }
-    void init() {
-        m_home = std::make_unique<test::TempAppFolder>();
-        m_ui = std::make_unique<test::UiRecorder>();
-        m_ssh = std::make_unique<test::FakeSsh>();
-        m_ssh->answer("systemctl_list-units", "cron.service loaded active running Regular background jobs\n"
-                                              "nginx.service loaded inactive dead A web server\n");
-        m_ssh->answer("systemctl_list-unit-files", "cron.service enabled enabled\n");
-        m_ssh->answer("ps", "    1     0 root     systemd         /sbin/init\n"
-                            "  700     1 www      nginx           nginx: master process\n");
-        m_ssh->answer("lpstat_-p", "printer Office_2F is idle.  enabled since Thu 31 Dec 2026\n");
-        m_ssh->answer("net", "[public]\npath=/srv/public\ncomment=\n");
-    }
-    void cleanup() {
-        test::closeAllWindows();
-        m_ssh.reset();
-        m_ui.reset();
-        m_home.reset();
-    }
-
-    void listsAnotherMachine_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QStringList>("listed");
-        QTest::newRow("services") << "WMISelectService" << QStringList{"cron", "nginx"};
-        QTest::newRow("processes") << "WMISelectProcess" << QStringList{"systemd", "nginx"};
-        QTest::newRow("printers") << "WMISelectPrinter" << QStringList{"Office_2F"};
-        QTest::newRow("shares") << "WMISelectShare" << QStringList{"public"};
-    }
-    void listsAnotherMachine() {
-        QFETCH(QString, name);
-        QFETCH(QStringList, listed);
-        ResourcePicker* p = openOn(name, "web1");
-        QCOMPARE(child<QComboBox>(p, "ComboServer")->currentText(), QStringLiteral("web1"));
-        QComboBox* resource = child<QComboBox>(p, PickerKinds::find(name)->comboName);
-        enter(resource);
-        QCOMPARE(items(resource), listed);
-        QCOMPARE(panels(p).at(0), QStringLiteral("Connected"));
-        QVERIFY(m_ui->shown().isEmpty());
-        // each entry makes its own connection and ends the one before
-        enter(resource);
-        QCOMPARE(items(resource), listed);
-        int opened = 0, ended = 0;
-        for (const auto& call : m_ssh->calls()) {
-            opened += call.arguments.contains("-N");
-            ended += call.arguments.contains("-O");
-            QCOMPARE(call.arguments.at(call.arguments.indexOf("--") + 1), QStringLiteral("web1"));
-        }
-        QCOMPARE(opened, 2);
-        QCOMPARE(ended, 1);
-        QCOMPARE(m_ssh->directRequests(), 0);
-    }
+    void initTestCase();
+    void init();
+    void cleanup();
+    void listsAnotherMachine_data();
+    void listsAnotherMachine();
 
     // Without CUPS or Samba there, the empty list says which tool is missing.
-    void aMissingToolIsNamed_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("tool");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("printers") << "WMISelectPrinter" << "lpstat" << "CUPS is not installed on web1 (lpstat not found)";
-        QTest::newRow("shares") << "WMISelectShare" << "net" << "Samba is not installed on web1 (net not found)";
-    }
-    void aMissingToolIsNamed() {
-        QFETCH(QString, name);
-        QFETCH(QString, tool);
-        QFETCH(QString, text);
-        m_ssh->removeTool(tool);
-        ResourcePicker* p = openOn(name, "web1");
-        QComboBox* resource = child<QComboBox>(p, PickerKinds::find(name)->comboName);
-        enter(resource);
-        QCOMPARE(items(resource), QStringList());
-        QCOMPARE(panels(p).at(0), QStringLiteral("Connected"));
-        QCOMPARE(panels(p).at(1), text);
-    }
-
-    void accountFailuresInThePlatformsWords() {
-        m_ssh->acceptPassword("right one");
-        ResourcePicker* p = openOn("WMISelectShare", "web1");
-        QTest::mouseClick(child<QRadioButton>(p, "Option3"), Qt::LeftButton);
-        QTest::keyClicks(child<QLineEdit>(p, "txtUsername"), "adm");
-        QTest::keyClicks(child<QLineEdit>(p, "txtPassword"), "wrong pass");
-        enter(child<QComboBox>(p, "ComboShare"));
-        QCOMPARE(child<QLabel>(p, "ProgressLabel1")->text(), QStringLiteral("Access is denied."));
-        QCOMPARE(panels(p), (QStringList{"Unable to connect", "Access is denied.", "", ""}));
-        QCOMPARE(m_ssh->calls().size(), 1);
-
-        child<QLineEdit>(p, "txtPassword")->setText("right one");
-        enter(child<QComboBox>(p, "ComboShare"));
-        QCOMPARE(items(child<QComboBox>(p, "ComboShare")), QStringList{"public"});
-        QCOMPARE(panels(p).at(3), QStringLiteral("LAB\\adm"));
-        for (const auto& call : m_ssh->calls())
-            QVERIFY(!call.arguments.join(' ').contains("right one") &&
-                    !call.environment.join(' ').contains("right"));
-    }
-
-    void unknownHostKeyIsNeverAccepted() {
-        m_ssh->failEveryCall(255,
-                             "No ED25519 host key is known for web1 and you have requested strict checking.\n"
-                             "Host key verification failed.\n");
-        ResourcePicker* p = openOn("WMISelectPrinter", "web1");
-        enter(child<QComboBox>(p, "ComboPrinter"));
-        QCOMPARE(child<QLabel>(p, "ProgressLabel1")->text(),
-                 QStringLiteral("The host key of web1 is not known: connect once with ssh to accept it"));
-        QCOMPARE(panels(p).at(0), QStringLiteral("Unable to connect"));
-        QVERIFY(child<QComboBox>(p, "ComboPrinter")->count() == 0);
-    }
+    void aMissingToolIsNamed_data();
+    void aMissingToolIsNamed();
+    void accountFailuresInThePlatformsWords();
+    void unknownHostKeyIsNeverAccepted();
 };
+
+void tst_RemotePickers::initTestCase() {
+    RegisterWizardWindows();
+}
+
+void tst_RemotePickers::init() {
+    m_home = std::make_unique<test::TempAppFolder>();
+    m_ui = std::make_unique<test::UiRecorder>();
+    m_ssh = std::make_unique<test::FakeSsh>();
+    m_ssh->answer("systemctl_list-units", "cron.service loaded active running Regular background jobs\n"
+                                          "nginx.service loaded inactive dead A web server\n");
+    m_ssh->answer("systemctl_list-unit-files", "cron.service enabled enabled\n");
+    m_ssh->answer("ps", "    1     0 root     systemd         /sbin/init\n"
+                        "  700     1 www      nginx           nginx: master process\n");
+    m_ssh->answer("lpstat_-p", "printer Office_2F is idle.  enabled since Thu 31 Dec 2026\n");
+    m_ssh->answer("net", "[public]\npath=/srv/public\ncomment=\n");
+}
+
+void tst_RemotePickers::cleanup() {
+    test::closeAllWindows();
+    m_ssh.reset();
+    m_ui.reset();
+    m_home.reset();
+}
+
+void tst_RemotePickers::listsAnotherMachine_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("services") << "WMISelectService" << QStringList{"cron", "nginx"};
+    QTest::newRow("processes") << "WMISelectProcess" << QStringList{"systemd", "nginx"};
+    QTest::newRow("printers") << "WMISelectPrinter" << QStringList{"Office_2F"};
+    QTest::newRow("shares") << "WMISelectShare" << QStringList{"public"};
+}
+
+void tst_RemotePickers::listsAnotherMachine() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, listed);
+    ResourcePicker* p = openOn(name, "web1");
+    QCOMPARE(child<QComboBox>(p, "ComboServer")->currentText(), QStringLiteral("web1"));
+    QComboBox* resource = child<QComboBox>(p, PickerKinds::find(name)->comboName);
+    enter(resource);
+    QCOMPARE(items(resource), listed);
+    QCOMPARE(panels(p).at(0), QStringLiteral("Connected"));
+    QVERIFY(m_ui->shown().isEmpty());
+    // each entry makes its own connection and ends the one before
+    enter(resource);
+    QCOMPARE(items(resource), listed);
+    int opened = 0, ended = 0;
+    for (const auto& call : m_ssh->calls()) {
+        opened += call.arguments.contains("-N");
+        ended += call.arguments.contains("-O");
+        QCOMPARE(call.arguments.at(call.arguments.indexOf("--") + 1), QStringLiteral("web1"));
+    }
+    QCOMPARE(opened, 2);
+    QCOMPARE(ended, 1);
+    QCOMPARE(m_ssh->directRequests(), 0);
+}
+
+void tst_RemotePickers::aMissingToolIsNamed_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("printers") << "WMISelectPrinter"
+                              << "lpstat"
+                              << "CUPS is not installed on web1 (lpstat not found)";
+    QTest::newRow("shares") << "WMISelectShare"
+                            << "net"
+                            << "Samba is not installed on web1 (net not found)";
+}
+
+void tst_RemotePickers::aMissingToolIsNamed() {
+    QFETCH(QString, name);
+    QFETCH(QString, tool);
+    QFETCH(QString, text);
+    m_ssh->removeTool(tool);
+    ResourcePicker* p = openOn(name, "web1");
+    QComboBox* resource = child<QComboBox>(p, PickerKinds::find(name)->comboName);
+    enter(resource);
+    QCOMPARE(items(resource), QStringList());
+    QCOMPARE(panels(p).at(0), QStringLiteral("Connected"));
+    QCOMPARE(panels(p).at(1), text);
+}
+
+void tst_RemotePickers::accountFailuresInThePlatformsWords() {
+    m_ssh->acceptPassword("right one");
+    ResourcePicker* p = openOn("WMISelectShare", "web1");
+    QTest::mouseClick(child<QRadioButton>(p, "Option3"), Qt::LeftButton);
+    QTest::keyClicks(child<QLineEdit>(p, "txtUsername"), "adm");
+    QTest::keyClicks(child<QLineEdit>(p, "txtPassword"), "wrong pass");
+    enter(child<QComboBox>(p, "ComboShare"));
+    QCOMPARE(child<QLabel>(p, "ProgressLabel1")->text(), QStringLiteral("Access is denied."));
+    QCOMPARE(panels(p), (QStringList{"Unable to connect", "Access is denied.", "", ""}));
+    QCOMPARE(m_ssh->calls().size(), 1);
+
+    child<QLineEdit>(p, "txtPassword")->setText("right one");
+    enter(child<QComboBox>(p, "ComboShare"));
+    QCOMPARE(items(child<QComboBox>(p, "ComboShare")), QStringList{"public"});
+    QCOMPARE(panels(p).at(3), QStringLiteral("LAB\\adm"));
+    for (const auto& call : m_ssh->calls())
+        QVERIFY(!call.arguments.join(' ').contains("right one") &&
+                !call.environment.join(' ').contains("right"));
+}
+
+void tst_RemotePickers::unknownHostKeyIsNeverAccepted() {
+    m_ssh->failEveryCall(255,
+                         "No ED25519 host key is known for web1 and you have requested strict checking.\n"
+                         "Host key verification failed.\n");
+    ResourcePicker* p = openOn("WMISelectPrinter", "web1");
+    enter(child<QComboBox>(p, "ComboPrinter"));
+    QCOMPARE(child<QLabel>(p, "ProgressLabel1")->text(),
+             QStringLiteral("The host key of web1 is not known: connect once with ssh to accept it"));
+    QCOMPARE(panels(p).at(0), QStringLiteral("Unable to connect"));
+    QVERIFY(child<QComboBox>(p, "ComboPrinter")->count() == 0);
+}
 
 QTEST_MAIN(tst_RemotePickers)
 #include "tst_RemotePickers.moc"

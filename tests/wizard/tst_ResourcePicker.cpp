@@ -80,25 +80,9 @@ class tst_ResourcePicker final : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { RegisterWizardWindows(); }
-    void init() {
-        m_home = std::make_unique<test::TempAppFolder>();
-        m_ui = std::make_unique<test::UiRecorder>();
-        m_net = std::make_unique<test::FakeManagement>();
-        auto& srv = m_net->machine("srv1");
-        srv.services = {"Spooler", "W32Time"};
-        srv.processes = {"System", "svchost.exe", "NOTEPAD.EXE", "ab.exe", "svchost.exe", "abc.exe.exe"};
-        srv.printers = {"HP 1", "Lab"};
-        srv.shares = {"ADMIN$", "data"};
-        m_net->machine(""); // the local computer
-    }
-    void cleanup() {
-        test::closeAllWindows();
-        m_net.reset();
-        m_ui.reset();
-        m_home.reset();
-    }
-
+    void initTestCase();
+    void init();
+    void cleanup();
     void startState_data();
     void startState();
     void listings_data();
@@ -126,6 +110,29 @@ private Q_SLOTS:
     void closesTheReportsHub_data();
     void closesTheReportsHub();
 };
+
+void tst_ResourcePicker::initTestCase() {
+    RegisterWizardWindows();
+}
+
+void tst_ResourcePicker::init() {
+    m_home = std::make_unique<test::TempAppFolder>();
+    m_ui = std::make_unique<test::UiRecorder>();
+    m_net = std::make_unique<test::FakeManagement>();
+    auto& srv = m_net->machine("srv1");
+    srv.services = {"Spooler", "W32Time"};
+    srv.processes = {"System", "svchost.exe", "NOTEPAD.EXE", "ab.exe", "svchost.exe", "abc.exe.exe"};
+    srv.printers = {"HP 1", "Lab"};
+    srv.shares = {"ADMIN$", "data"};
+    m_net->machine(""); // the local computer
+}
+
+void tst_ResourcePicker::cleanup() {
+    test::closeAllWindows();
+    m_net.reset();
+    m_ui.reset();
+    m_home.reset();
+}
 
 void tst_ResourcePicker::startState_data() {
     QTest::addColumn<QString>("name");

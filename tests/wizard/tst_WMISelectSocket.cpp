@@ -45,17 +45,9 @@ QString connectionRow(const QWidget* w) {
 class tst_WMISelectSocket final : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { RegisterWizardWindows(); }
-    void init() {
-        m_folder = std::make_unique<test::TempAppFolder>();
-        m_ui = std::make_unique<test::UiRecorder>();
-    }
-    void cleanup() {
-        test::closeAllWindows();
-        m_ui.reset();
-        m_folder.reset();
-    }
-
+    void initTestCase();
+    void init();
+    void cleanup();
     void startState();
     void tryAgainstAListener();
     void aRefusedPortIsAnError();
@@ -85,6 +77,21 @@ private:
     std::unique_ptr<test::TempAppFolder> m_folder;
     std::unique_ptr<test::UiRecorder> m_ui;
 };
+
+void tst_WMISelectSocket::initTestCase() {
+    RegisterWizardWindows();
+}
+
+void tst_WMISelectSocket::init() {
+    m_folder = std::make_unique<test::TempAppFolder>();
+    m_ui = std::make_unique<test::UiRecorder>();
+}
+
+void tst_WMISelectSocket::cleanup() {
+    test::closeAllWindows();
+    m_ui.reset();
+    m_folder.reset();
+}
 
 void tst_WMISelectSocket::startState() {
     auto* p = WindowRegistry::instance().open<WMISelectSocket>(QStringLiteral("WMISelectSocket"));

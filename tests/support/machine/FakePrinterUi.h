@@ -15,7 +15,8 @@ public:
     ~FakePrinterUi() override { platform::setPrinterUi(nullptr); }
 
     platform::PrinterUiResult run(platform::PrinterOperation operation, const QString& target,
-                                  const QString& stateWord) override {
+                                  const QString& stateWord,
+                                  const platform::ToolRun& /*connection*/) override {
         calls << QStringLiteral("%1 %2 %3").arg(int(operation)).arg(target, stateWord).trimmed();
         return answer;
     }

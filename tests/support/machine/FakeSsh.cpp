@@ -1,10 +1,19 @@
 #include "tests/support/machine/FakeSsh.h"
 
+#include "platform/SshTransport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <unistd.h>
 
 namespace kv::test {
+
+void answerAskpassFirst() {
+    const int status = platform::answerAskpass();
+    if (status >= 0)
+        ::_exit(status);
+}
 
 namespace {
 

@@ -11,10 +11,21 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
 
 namespace kv::test {
+
+// For the initMain() of a test class whose fake ssh asks for a password: the test executable is the
+// askpass program, and a run of it in that role answers and ends here, as the console's main() does.
+void answerAskpassFirst();
+
+// The base of such a test class.
+class AskpassTestCase : public QObject {
+public:
+    static void initMain() { answerAskpassFirst(); }
+};
 
 class FakeSsh final {
 public:
@@ -43,6 +54,13 @@ public:
     // Each remote tool run: its name, then its arguments.
     QList<QStringList> runs() const;
     bool masterOpen() const;
+    // How many master connections were made ("-N" calls).
+    int mastersMade() const {
+        int n = 0;
+        for (const Call& call : calls())
+            n += call.arguments.contains(QStringLiteral("-N"));
+        return n;
+    }
     int directRequests() const; // remote commands run with no master open
     QString folder() const { return m_dir.path(); }
 

@@ -1,4 +1,4 @@
-#include "wizard/PortText.h"
+#include "common/PortText.h"
 
 namespace kv {
 

@@ -1,5 +1,6 @@
-#include "wizard/SocketLights.h"
+#include "widgets/SocketLights.h"
 
+#include "platform/TcpClient.h"
 #include "widgets/NamedControls.h"
 
 #include <QGridLayout>
@@ -70,6 +71,44 @@ SocketLights addSocketLights(QWidget* parent, QGridLayout* grid) {
         ++r;
     }
     return made;
+}
+
+void SocketLights::hideTryLights() const {
+    for (QWidget* w : receivingLights)
+        w->hide();
+    connectionLights[Red]->hide();
+}
+
+void SocketLights::clearTexts() const {
+    for (QLabel* text : {sending, connection, receiving})
+        text->clear();
+}
+
+void SocketLights::showConnectionLights(int state) const {
+    using platform::TcpClient;
+    bool yellow = false, green = false, red = false;
+    switch (state) {
+    case TcpClient::ResolvingHost:
+    case TcpClient::Connecting:
+        yellow = red = true;
+        break;
+    case TcpClient::Closed:
+    case TcpClient::Error:
+        red = true;
+        break;
+    case TcpClient::Connected:
+        green = true;
+        break;
+    default:
+        return;
+    }
+    connectionLights[Yellow]->setVisible(yellow);
+    connectionLights[Green]->setVisible(green);
+    connectionLights[Red]->setVisible(red);
+}
+
+void SocketLights::showReceived(bool received) const {
+    receivingLights[Green]->setVisible(received);
 }
 
 QString socketStateText(int state) {
