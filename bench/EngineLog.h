@@ -1,0 +1,48 @@
+#pragma once
+
+// The engine lines the benchmarks import: the same line format and the same values in every bench, so
+// the figures of import_bench and responsiveness_bench speak of the same files.
+
+#include "common/Kinds.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+namespace kv::bench {
+
+// Writes `lines` engine lines of `kind` into `path`; false when it cannot be written.
+inline bool writeEngineLog(const QString& path, Kind kind, int lines) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    static const char* states[] = {"Running", "Stopped", "Paused", "Unknown", "NotChecked"};
+    static const char* resources[] = {"Spooler",      "W32Time",  "Dnscache",
+                                      "LanmanServer", "EventLog", "Schedule"};
+    QByteArray line;
+    QByteArray chunk;
+    for (int i = 0; i < lines; ++i) {
+        const int s = i % 60, m = (i / 60) % 60, h = (i / 3600) % 24;
+        line = QByteArray("2026-12-") + QByteArray::number(1 + (i / 86400) % 28).rightJustified(2, '0') +
+               ' ' + QByteArray::number(h).rightJustified(2, '0') + ':' +
+               QByteArray::number(m).rightJustified(2, '0') + ':' +
+               QByteArray::number(s).rightJustified(2, '0') + " Customer" + QByteArray::number(i % 7) +
+               " Site" + QByteArray::number(i % 5) + " Manager" + QByteArray::number(i % 3) + " Severity" +
+               QByteArray::number(i % 4) + " Dashboard" + QByteArray::number(i % 2) + " KESTROVA SERVER" +
+               QByteArray::number(i % 97).rightJustified(3, '0') + ' ' + resources[i % 6];
+        if (kind == Kind::Perfmon)
+            line += ' ' + QByteArray::number((i * 37) % 10000 / 100.0, 'f', 2);
+        else if (kind != Kind::Action)
+            line += ' ' + QByteArray(states[i % 5]);
+        line += " mail " + QByteArray::number(i % 2) + '\n';
+        chunk += line;
+        if (chunk.size() > (1 << 20)) {
+            if (f.write(chunk) != chunk.size())
+                return false;
+            chunk.clear();
+        }
+    }
+    return f.write(chunk) == chunk.size() && f.flush();
+}
+
+} // namespace kv::bench
