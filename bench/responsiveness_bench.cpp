@@ -4,7 +4,8 @@
 // The cases, in this order unless named:
 //   import5m, import1m  the console (alarms & logs) imports a 5,000,000- / 1,000,000-line service log,
 //                       from Enter on "Service logs" to "Records found"; import_bench then imports the
-//                       same file in a process of its own, and the ratio of the two is printed;
+//                       same file in a process of its own, and console_bench lists the table it left:
+//                       the ratio to import_bench, and to import_bench and the listing together;
 //   close               Close 0.5 s into the 5,000,000-line import: the time from Close to the window
 //                       gone, and the rows of `Export` before and after (they must be the same);
 //   graph               the service report window loads a 2,000,000-line log and draws its first chart
@@ -120,20 +121,30 @@ struct Bench {
         return path;
     }
 
-    // import_bench's own seconds on `file`, in a process of its own, into its own database (refilled
-    // from the second run on, as the console's table is).
-    double importBench(const QString& file) const {
+    // The seconds a peer prints of itself ("seconds S", or "... seconds S ..." on one line), run in a
+    // process of its own next to this one; -1 when it failed.
+    static double peerSeconds(const QString& program, const QStringList& arguments) {
         QProcess p;
-        p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/import_bench"),
-                {QStringLiteral("Service"), QDir(work).filePath(QStringLiteral("import_bench.mdb")), file});
+        p.start(QCoreApplication::applicationDirPath() + QLatin1Char('/') + program, arguments);
         if (!p.waitForFinished(-1) || p.exitCode() != 0) {
-            std::fprintf(stderr, "import_bench failed: %s\n", p.readAllStandardError().constData());
+            std::fprintf(stderr, "%s failed: %s\n", qPrintable(program), p.readAllStandardError().constData());
             return -1;
         }
-        for (const QByteArray& line : p.readAllStandardOutput().split('\n'))
-            if (line.startsWith("seconds "))
-                return line.mid(8).toDouble();
-        return -1;
+        const QList<QByteArray> words = p.readAllStandardOutput().simplified().split(' ');
+        const qsizetype at = words.indexOf("seconds");
+        return at >= 0 && at + 1 < words.size() ? words.at(at + 1).toDouble() : -1;
+    }
+    // import_bench on `file` into its own database (refilled from the second run on, as the console's
+    // table is).
+    double importBench(const QString& file) const {
+        return peerSeconds(QStringLiteral("import_bench"),
+                           {QStringLiteral("Service"), QDir(work).filePath(QStringLiteral("import_bench.mdb")), file});
+    }
+    // console_bench's listing of the console's own `Export`: the count and first rows the console adds
+    // to an import before "Records found".
+    static double listingBench() {
+        return peerSeconds(QStringLiteral("console_bench"),
+                           {AppFolder::path(reportDatabase(Kind::Service)), QStringLiteral("listing")});
     }
 
     static qint64 exportRows() {
@@ -183,10 +194,11 @@ struct Bench {
         delete w.data();
         test::flushDeletes();
         const double peer = importBench(file);
-        std::printf("case %s lines %d gap_ms %.1f seconds %.3f import_bench_seconds %.3f ratio %.3f found %d "
-                    "panel \"%s\"\n",
-                    name, lines, gap, seconds, peer, peer > 0 ? seconds / peer : 0.0, found ? 1 : 0,
-                    qPrintable(count));
+        const double listing = listingBench();
+        std::printf("case %s lines %d gap_ms %.1f seconds %.3f import_bench_seconds %.3f ratio %.3f "
+                    "listing_seconds %.3f ratio_with_listing %.3f found %d panel \"%s\"\n",
+                    name, lines, gap, seconds, peer, peer > 0 ? seconds / peer : 0.0, listing,
+                    peer > 0 && listing > 0 ? seconds / (peer + listing) : 0.0, found ? 1 : 0, qPrintable(count));
         std::fflush(stdout);
     }
 

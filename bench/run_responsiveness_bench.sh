@@ -33,7 +33,8 @@ for c in import5m import1m close graph connect listing counters; do
   case $c in
     import* | graph)
       line+="; seconds $(figure "$c" seconds), import_bench $(figure "$c" import_bench_seconds)"
-      line+=", ratio $(figure "$c" ratio) (goal <= 1.05)";;
+      line+=", ratio $(figure "$c" ratio) (goal <= 1.05)"
+      [ "$c" = graph ] || line+="; console_bench listing $(figure "$c" listing_seconds), ratio to both $(figure "$c" ratio_with_listing)";;
     close)
       line+="; Close to gone ms $(figure "$c" close_to_gone_ms) (goal < 200)"
       line+="; rows before $(figure "$c" rows_before), after $(figure "$c" rows_after), same $(figure "$c" same) (goal 1)";;
