@@ -1,6 +1,7 @@
 #include "console/Console_Main.h"
 
 #include "common/AppFolder.h"
+#include "common/OffThread.h"
 #include "console/GlobalMain_ExpCSV.h"
 #include "console/RecordQuery.h"
 #include "console/RecordSnapshot.h"
@@ -63,6 +64,7 @@ public:
         : m_w(w)
         , m_depth(s_depth) {
         w->m_busy = true;
+        w->m_stop = false;
         w->xpSideMenuGlobal->setEnabled(false);
         w->CmdUpdate->setEnabled(false);
         w->ListView1->setEnabled(false);
@@ -76,6 +78,9 @@ public:
         m_w->ListView1->setEnabled(true);
         // a search that found nothing leaves "Update" usable for the next one
         m_w->CmdUpdate->setEnabled(m_w->m_viewHasRows);
+        // an empty bar: nothing runs any more
+        m_w->xpProgressBar->setRange(0, 1);
+        m_w->xpProgressBar->setValue(0);
         m_w->m_busy = false;
         if (m_w->m_closePending)
             QMetaObject::invokeMethod(m_w, &QWidget::close, Qt::QueuedConnection);
@@ -330,11 +335,20 @@ bool Console_Main::importFile(const ConsoleMenuEntry& entry, const QString& path
     // the bar counts kibibytes, so a file of several gigabytes stays within its range
     xpProgressBar->setRange(0, int(qMax<qint64>(1, (size + 1023) / 1024)));
     xpProgressBar->setValue(0);
-    importer.setProgress(
-        [this](const ImportProgress& p) { xpProgressBar->setValue(int(p.bytesRead / 1024)); });
+    // told from the worker thread: the bar moves on this one
+    QProgressBar* bar = xpProgressBar;
+    importer.setProgress([bar](const ImportProgress& p) {
+        const int value = int(p.bytesRead / 1024);
+        QMetaObject::invokeMethod(bar, [bar, value] { bar->setValue(value); }, Qt::QueuedConnection);
+    });
+    importer.setStopFlag(&m_stop);
+    importer.setDatabasePath(importer.databasePath());
     if (entry.cleaningTexts)
         SetPanelMessage(QStringLiteral("Cleaning Database..."));
-    const ImportResult result = importer.importFile(path);
+    ImportResult result;
+    runOffThread([&] { result = importer.importFile(path); });
+    if (result.failure == ImportFailure::Stopped)
+        return false; // a Close stopped it: the table is as it was, the window goes
     if (!result.ok) {
         clearRows();
         SetPanelCount({});
@@ -381,6 +395,8 @@ void Console_Main::runView(const ConsoleMenuEntry& entry) {
     bool imported = true;
     if (fileView) {
         imported = importFile(entry, chosen);
+        if (m_stop)
+            return;
         if (!entry.waitDuringChoice)
             Busy::push();
     } else {
@@ -401,6 +417,7 @@ void Console_Main::runView(const ConsoleMenuEntry& entry) {
         operationFailed(error);
         return;
     }
+    m_path = path;
     strBase = QFileInfo(path).fileName();
     const QString table = fileView ? kExport : kAlert;
     const QStringList columns = RecordSnapshot::tableColumns(m_cn.name(), table, path, &error);
@@ -423,9 +440,10 @@ void Console_Main::runView(const ConsoleMenuEntry& entry) {
         if (!fileView && entry.kind)
             query = RecordQuery::equal(table, columns, QStringLiteral("SystemControl"),
                                        systemControlWord(*entry.kind), &error);
-        if (!query || !m_records->load(m_cn.name(), *query, &error)) {
+        if (!query || !loadRows(*query, &error)) {
             m_records->showColumns(columns);
-            operationFailed(error);
+            if (!m_stop)
+                operationFailed(error);
             return;
         }
     }
@@ -440,6 +458,24 @@ void Console_Main::runView(const ConsoleMenuEntry& entry) {
     }
     SetPanelState(fileView && imported ? entry.endText : QStringLiteral("loaded"));
     fitColumns(true);
+}
+
+bool Console_Main::loadRows(const RecordQuery& query, QString* error) {
+    RecordSnapshot::Rows rows;
+    bool ok = false;
+    QString cause;
+    const QString path = m_path;
+    runOffThread([&] {
+        DbConnection own(QStringLiteral("Console_Main-rows"));
+        ok = own.open(path, &cause) && RecordSnapshot::read(own.name(), query, &rows, &cause, &m_stop);
+    });
+    if (!ok) {
+        if (error)
+            *error = cause;
+        return false;
+    }
+    m_records->show(m_cn.name(), query, std::move(rows));
+    return true;
 }
 
 void Console_Main::CmdUpdate_Click() {
@@ -468,9 +504,10 @@ void Console_Main::TxtFilter() {
         }
         Busy::push();
         SetPanelMessage({});
-        if (!m_records->load(m_cn.name(), *query, &error)) {
+        if (!loadRows(*query, &error)) {
             m_records->showColumns(m_columns);
-            operationFailed(error);
+            if (!m_stop)
+                operationFailed(error);
             return;
         }
         const qint64 count = m_records->count();
@@ -531,31 +568,46 @@ Console_Main::ExportOutcome Console_Main::exportList(ListExporter::Format format
     const Known folder = StrTableName == kAlert ? Known::DatabasesAlert : Known::DatabasesExport;
     const QString path = AppFolder::path(folder) + QLatin1Char('/') +
                          ListExporter::fileName(format, StrTableName, QDate::currentDate());
-    const ListExporter::Serve serve = [] {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        switch (format) {
-        case ListExporter::Format::Html:
-            ok = ListExporter::writeHtml(&file, *m_records, QStringLiteral("Kestrova Suite"),
-                                         QStringLiteral("regular.css"), serve);
-            break;
-        case ListExporter::Format::Csv:
-            ok = ListExporter::writeCsv(&file, *m_records, csv, serve);
-            break;
-        case ListExporter::Format::Text:
-            ok = ListExporter::writeText(&file, *m_records, RecordSnapshot::MaxCharForFields,
-                                         QLatin1Char('*'), true, serve);
-            break;
+    // written on a worker thread from a list of its own on its own connection: the same rows
+    const RecordQuery query = m_records->query();
+    const RecordSnapshot::Rows rows = m_records->rows();
+    const QString database = m_path;
+    bool ok = false;
+    QString cause;
+    runOffThread([&] {
+        DbConnection own(QStringLiteral("Console_Main-export"));
+        if (!own.open(database, &cause))
+            return;
+        RecordSnapshot list;
+        list.show(own.name(), query, rows);
+        const ListExporter::Serve serve = [this] { return !m_stop; };
+        // a stopped or failed export leaves no file, and an earlier file of the name as it was
+        QSaveFile file(path);
+        ok = file.open(QIODevice::WriteOnly);
+        if (ok) {
+            switch (format) {
+            case ListExporter::Format::Html:
+                ok = ListExporter::writeHtml(&file, list, QStringLiteral("Kestrova Suite"),
+                                             QStringLiteral("regular.css"), serve);
+                break;
+            case ListExporter::Format::Csv:
+                ok = ListExporter::writeCsv(&file, list, csv, serve);
+                break;
+            case ListExporter::Format::Text:
+                ok = ListExporter::writeText(&file, list, RecordSnapshot::MaxCharForFields, QLatin1Char('*'),
+                                             true, serve);
+                break;
+            }
+            ok = ok && !m_stop && file.commit();
         }
-        ok = ok && file.commit();
-    }
+        if (!ok) {
+            cause = QStringLiteral("Cannot write the file %1: %2").arg(native(path), file.errorString());
+            file.cancelWriting();
+        }
+    });
+    if (m_stop)
+        return ExportOutcome::Stopped;
     if (!ok) {
-        const QString cause =
-            QStringLiteral("Cannot write the file %1: %2").arg(native(path), file.errorString());
-        file.cancelWriting();
         operationFailed(cause);
         ui::MsgBox(owner, cause + QStringLiteral(", Close existing file..."), QMessageBox::Ok,
                    QMessageBox::Warning);
@@ -605,8 +657,9 @@ bool Console_Main::eventFilter(QObject* watched, QEvent* event) {
 
 void Console_Main::closeEvent(QCloseEvent* event) {
     if (m_busy) {
-        // the running operation still uses the connection and the list: close when it returns
+        // Close is the cancel: the work stops and rolls back, then the window closes
         m_closePending = true;
+        m_stop = true;
         event->ignore();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "common/AppFolder.h"
 #include "common/DateTimeText.h"
+#include "common/OffThread.h"
 #include "importers/ReportImporter.h"
 #include "platform/Colours.h"
 #include "platform/Ui.h"
@@ -28,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -161,6 +163,12 @@ void GraphWindow::buildForm() {
         bottom.row->addWidget(b);
     bottom.row->addStretch(1);
     BarStatus = new StatusPanels(p.panels, this, {0, true, true});
+    ProgressBar = makeNamed<QProgressBar>(QStringLiteral("ProgressBar"), BarStatus);
+    ProgressBar->setAccessibleName(QStringLiteral("Progress"));
+    ProgressBar->setTextVisible(false);
+    ProgressBar->setMaximumWidth(160);
+    BarStatus->addPermanentWidget(ProgressBar);
+    ProgressBar->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -202,7 +210,9 @@ bool GraphWindow::Form_Load() {
     for (QComboBox* list : {keyList, Combo_Server, List_Type})
         if (list)
             connect(list, &QComboBox::currentIndexChanged, this, [this] {
-                if (!m_loading)
+                if (m_loading)
+                    m_redrawPending = true; // drawn once the running read has ended
+                else
                     selectionChanged();
             });
     return true;
@@ -307,6 +317,8 @@ bool GraphWindow::LoadLogFile(const QString& path) {
     importer.setDatabasePath(graphPath(m_profile.kind));
     // The lists of the new rows, noted as they are stored: the table is not read again for them.
     QSet<QByteArray> keys, hosts;
+    const bool withHosts = Combo_Server != nullptr;
+    // on the worker thread, into these two sets only
     importer.setRowObserver([&](const ReportParser& row) {
         auto note = [](QSet<QByteArray>& set, QByteArrayView v) {
             if (v.isEmpty())
@@ -316,18 +328,40 @@ bool GraphWindow::LoadLogFile(const QString& path) {
                 set.insert(QByteArray(v.data(), v.size()));
         };
         note(keys, row.Column(9));
-        if (Combo_Server)
+        if (withHosts)
             note(hosts, row.Column(8));
     });
+    // told from the worker thread: the bar moves on this one
+    const qint64 size = QFileInfo(path).size();
+    ProgressBar->setRange(0, int(qMax<qint64>(1, (size + 1023) / 1024)));
+    ProgressBar->setValue(0);
+    ProgressBar->show();
+    QProgressBar* bar = ProgressBar;
+    importer.setProgress([bar](const ImportProgress& p) {
+        const int value = int(p.bytesRead / 1024);
+        QMetaObject::invokeMethod(bar, [bar, value] { bar->setValue(value); }, Qt::QueuedConnection);
+    });
+    importer.setStopFlag(&m_stop);
     m_loading = true;
+    m_stop = false;
     ImportResult result;
-    try {
-        result = importer.importFile(path);
-    } catch (const std::exception& e) {
-        result.failure = ImportFailure::Database;
-        result.error = QString::fromUtf8(e.what());
+    runOffThread([&] {
+        try {
+            result = importer.importFile(path);
+        } catch (const std::exception& e) {
+            result.failure = ImportFailure::Database;
+            result.error = QString::fromUtf8(e.what());
+        }
+    });
+    ProgressBar->hide();
+    ProgressBar->setValue(0);
+    if (result.failure == ImportFailure::Stopped) {
+        // a Close stopped it: the rows are as they were, the window goes
+        endWork();
+        return false;
     }
     m_loading = false;
+    m_redrawPending = false; // the refill below draws
     bool ok = result.ok;
     if (!ok) {
         if (result.failure == ImportFailure::File) {
@@ -347,8 +381,7 @@ bool GraphWindow::LoadLogFile(const QString& path) {
         selectionChanged();
         ProgressLabel->setText(GraphProfiles::loaded());
     }
-    if (m_closePending)
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    endWork();
     return ok;
 }
 
@@ -467,6 +500,22 @@ void GraphWindow::drawOnePoint() {
 }
 
 void GraphWindow::DrawReport() {
+    // not from the constructor: no events are served before the window exists
+    drawReport(m_usable);
+}
+
+void GraphWindow::endWork() {
+    m_loading = false;
+    if (m_closePending) {
+        m_closePending = false; // asked once
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    } else if (m_redrawPending) {
+        m_redrawPending = false;
+        QMetaObject::invokeMethod(this, &GraphWindow::selectionChanged, Qt::QueuedConnection);
+    }
+}
+
+void GraphWindow::drawReport(bool offThread) {
     m_rows = 0;
     QList<GraphRow> rows;
     QString key, host;
@@ -482,7 +531,32 @@ void GraphWindow::DrawReport() {
             QSqlError error;
             WaitPointer wait;
             m_selection = {};
-            if (m_store.rows(m_db.database(), key, hostWanted, &rows, &error)) {
+            bool read = false;
+            if (offThread && m_closePending) {
+                return; // the window goes: no new read
+            } else if (offThread) {
+                // a long read on a connection of its own, away from this thread
+                const QString path = graphPath(m_profile.kind);
+                m_loading = true;
+                m_stop = false;
+                runOffThread([&] {
+                    DbConnection own(m_profile.name + QStringLiteral("-rows"));
+                    QString cause;
+                    if (!own.open(path, &cause)) {
+                        error = QSqlError(cause, {}, QSqlError::ConnectionError,
+                                          QString::number(kSqliteCantOpen));
+                        return;
+                    }
+                    read = m_store.rows(own.database(), key, hostWanted, &rows, &error, &m_stop);
+                });
+                const bool stopped = m_stop;
+                endWork();
+                if (stopped)
+                    return; // a Close: the window goes
+            } else {
+                read = m_store.rows(m_db.database(), key, hostWanted, &rows, &error);
+            }
+            if (read) {
                 m_selection = {true, key, hostWanted, rows};
             } else {
                 failed = true;
@@ -580,9 +654,7 @@ void GraphWindow::cmdSaveBmp_Click() {
 }
 
 void GraphWindow::closeButton_Click() {
-    if (m_loading)
-        return;
-    close();
+    close(); // during a load or read: stops it, then closes
 }
 
 void GraphWindow::Form_Unload() {
@@ -601,8 +673,9 @@ void GraphWindow::Form_Unload() {
 
 void GraphWindow::closeEvent(QCloseEvent* event) {
     if (m_loading) {
-        // the load ends first, then the window closes
+        // Close is the cancel: the work stops and rolls back, then the window closes
         m_closePending = true;
+        m_stop = true;
         event->ignore();
         return;
     }

@@ -14,11 +14,13 @@
 #include <QSqlError>
 #include <QStringList>
 #include <QWidget>
+#include <atomic>
 #include <optional>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QTimer;
 
@@ -49,9 +51,12 @@ public:
     const Chart& lastChart() const { return m_chart; }
     int rowCount() const { return m_rows; }
     int drawings() const { return m_drawings; }
+    // A load or the read of a chart's rows runs on a worker thread while the window serves events;
+    // a Close meanwhile stops it (the store stays as it was) and the window closes at its end.
     bool isLoading() const { return m_loading; }
 
-    // The import of a chosen file and the refill of the lists; false when it failed (and said so).
+    // The import of a chosen file and the refill of the lists; false when it failed (and said so) or
+    // a Close stopped it.
     bool LoadLogFile(const QString& path);
 
     GraphPicture* graphe = nullptr;
@@ -69,6 +74,7 @@ public:
     QFrame* Shape2 = nullptr;
     QFrame* Shape3 = nullptr;           // the service and process windows only
     StatusPanels* BarStatus = nullptr;
+    QProgressBar* ProgressBar = nullptr; // in the status bar, shown while a load runs
     XpHeader header;
     QFrame* xpPanelB = nullptr;
 
@@ -96,6 +102,8 @@ private:
     void describeChart();
     void noEntry();
     void drawOnePoint();
+    void drawReport(bool offThread);
+    void endWork();
     void draw(const graph::ChartValues& values, const QStringList& labels);
     void fillParam(graph::GraphParam& p, int points) const;
     QString shownText(const QComboBox* list) const;
@@ -107,6 +115,8 @@ private:
     bool m_usable = false;
     bool m_loading = false;
     bool m_closePending = false;
+    bool m_redrawPending = false;   // a choice made while a read ran
+    std::atomic_bool m_stop{false}; // raised by a Close during a load or read; read by the worker
     bool m_unloaded = false;
     QString m_loadedName; // file name of the log loaded last; empty until one is
     int m_rows = 0;

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -149,8 +150,8 @@ private Q_SLOTS:
     // Printed only when the chart library says so; the title in the pinned locale.
     void printing();
 
-    // While a load runs, Source, Print, Snap and Close are ignored; a close asked for meanwhile
-    // happens at its end.
+    // While a load runs, Source, Print and Snap are ignored; Close stops it, the store stays as it
+    // was, and the window closes.
     void inputDuringALoad();
 
     // Resizing redraws once, after the last resize event.
@@ -551,29 +552,36 @@ void tst_GraphWindow::printing() {
 }
 
 void tst_GraphWindow::inputDuringALoad() {
-    GraphWindow* w = open("ServiceGraph");
+    GraphWindow* w = loaded("ServiceGraph", "a.log", lines("srv", "svc", {"Running"}));
     QVERIFY(w);
     QPointer<GraphWindow> alive(w);
+    const QList<QStringList> before = test::tableTexts(graphDb("ServiceGraph"), "Export");
+    QCOMPARE(before.size(), 1);
     QByteArray bytes;
     for (int i = 0; i < 200000; ++i)
         bytes += line("10:00:00", "srv", "svc", "Running");
     m_ui->answerFile(writeLog("big.log", bytes));
+    const qsizetype shown = m_ui->shown().size();
     bool sawLoading = false;
+    bool barShown = false;
     QTimer::singleShot(0, this, [&] {
         sawLoading = w->isLoading();
+        barShown = w->ProgressBar->isVisibleTo(w);
         QTest::mouseClick(w->SelectFile1, Qt::LeftButton);
         QTest::mouseClick(w->cmdSaveBmp, Qt::LeftButton);
         QTest::mouseClick(w->closeButton, Qt::LeftButton);
-        w->close();
         QVERIFY(alive);
     });
     QTest::mouseClick(w->SelectFile1, Qt::LeftButton);
     QVERIFY(sawLoading);
-    QCOMPARE(m_ui->shown().size(), 1); // the one file dialog; no box from Snap
+    QVERIFY(barShown);
+    QCOMPARE(m_ui->shown().size(), shown + 1); // the one file dialog; no box from Snap
     QVERIFY(alive);
-    QCOMPARE(w->rowCount(), 200000);
+    QCOMPARE(w->rowCount(), 1);
+    QVERIFY(!w->ProgressBar->isVisibleTo(w));
+    QCOMPARE(test::tableTexts(graphDb("ServiceGraph"), "Export"), before); // rolled back
     QTRY_VERIFY(!alive);
-    QCOMPARE(test::tableTexts(graphDb("ServiceGraph"), "Export").size(), 0);
+    QCOMPARE(test::tableTexts(graphDb("ServiceGraph"), "Export").size(), 0); // emptied by the close
 }
 
 void tst_GraphWindow::resizeRedrawsOnce() {
