@@ -86,6 +86,10 @@ private:
     qint64 m_longest = 0;
 };
 
+// How long the timer goes on once a case's work is done: a hold the window leaves for later (a
+// queued fit of the columns, a first paint of the list) counts too.
+constexpr int kSettleMs = 500;
+
 // Serves events until `done` or `timeoutMs`; false on the time-out.
 bool waitFor(const std::function<bool()>& done, int timeoutMs) {
     QElapsedTimer clock;
@@ -189,6 +193,7 @@ struct Bench {
         pressServiceLogs(w);
         const bool found = waitFor([&] { return w && recordsFound(w); }, 600'000);
         const double seconds = clock.nsecsElapsed() / 1e9;
+        serve(kSettleMs);
         const double gap = gaps.stopMs();
         const QString count = w ? w->panelText(3) : QString();
         delete w.data();
@@ -222,8 +227,9 @@ struct Bench {
         pressServiceLogs(w);
         const bool gone = waitFor([&] { return clicked && !w; }, 600'000);
         const double closeMs = clicked ? sinceClose.nsecsElapsed() / 1e6 : -1;
-        const double gap = gaps.stopMs();
         const double closeAt = clock.nsecsElapsed() / 1e6 - closeMs;
+        serve(kSettleMs);
+        const double gap = gaps.stopMs();
         delete w.data();
         test::flushDeletes();
         const qint64 after = exportRows();
@@ -260,6 +266,7 @@ struct Bench {
             },
             600'000);
         const double seconds = clock.nsecsElapsed() / 1e9;
+        serve(kSettleMs);
         const double gap = gaps.stopMs();
         const int rows = w ? w->rowCount() : -1;
         delete w.data();
@@ -303,6 +310,7 @@ struct Bench {
         const bool told =
             waitFor([&] { return w && w->panelText(1) == QLatin1String("Unable to connect"); }, 120'000);
         const double seconds = clock.nsecsElapsed() / 1e9;
+        serve(kSettleMs);
         const double gap = gaps.stopMs();
         const QString cause = w ? w->panelText(2) : QString();
         test::closeAllWindows();
@@ -335,6 +343,7 @@ struct Bench {
         const bool listed =
             waitFor([&] { return w && w->panelText(3) == QLatin1String("Service listing done"); }, 120'000);
         const double seconds = clock.nsecsElapsed() / 1e9;
+        serve(kSettleMs);
         const double gap = gaps.stopMs();
         const int rows = w ? w->objectRows().rowCount() : -1;
         test::closeAllWindows();
@@ -366,6 +375,7 @@ struct Bench {
         QTest::mouseClick(test::child<QPushButton>(w, QStringLiteral("cmdAddCounter")), Qt::LeftButton);
         waitFor([&] { return !w || clock.elapsed() >= 10'000; }, 600'000);
         const double seconds = clock.nsecsElapsed() / 1e9;
+        serve(kSettleMs);
         const double gap = gaps.stopMs();
         int cats = 0;
         for (const QStringList& run : ssh.runs())
