@@ -60,14 +60,11 @@ public:
     GapRecorder() {
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            m_longest = qMax(m_longest, now - m_last);
-            m_last = now;
-        });
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(m_clock.nsecsElapsed()); });
     }
     void start() {
         m_longest = 0;
+        m_longestAt = 0;
         m_clock.start();
         m_last = 0;
         m_timer.start();
@@ -75,15 +72,33 @@ public:
     // The gap still open at the stop counts too: a hold that lasts to the end is a hold.
     double stopMs() {
         m_timer.stop();
-        m_longest = qMax(m_longest, m_clock.nsecsElapsed() - m_last);
+        tick(m_clock.nsecsElapsed());
         return m_longest / 1e6;
     }
+    // Where the longest gap began, in milliseconds from the start.
+    double longestAtMs() const { return m_longestAt / 1e6; }
 
 private:
+    void tick(qint64 now) {
+        if (now - m_last > m_longest) {
+            m_longest = now - m_last;
+            m_longestAt = m_last;
+        }
+        // KV_BENCH_GAPS=MS: every gap longer than MS on standard error, in CLOCK_MONOTONIC seconds, to
+        // be laid beside a profile of the GUI thread (perf record -k CLOCK_MONOTONIC)
+        if (s_report > 0 && now - m_last > s_report * 1'000'000LL)
+            std::fprintf(stderr, "gap %.1f ms from %.6f to %.6f\n", (now - m_last) / 1e6,
+                         (m_clock.msecsSinceReference() * 1'000'000LL + m_last) / 1e9,
+                         (m_clock.msecsSinceReference() * 1'000'000LL + now) / 1e9);
+        m_last = now;
+    }
+
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_last = 0;
     qint64 m_longest = 0;
+    qint64 m_longestAt = 0;
+    static inline const int s_report = qEnvironmentVariableIntValue("KV_BENCH_GAPS");
 };
 
 // How long the timer goes on once a case's work is done: a hold the window leaves for later (a
@@ -131,7 +146,8 @@ struct Bench {
         QProcess p;
         p.start(QCoreApplication::applicationDirPath() + QLatin1Char('/') + program, arguments);
         if (!p.waitForFinished(-1) || p.exitCode() != 0) {
-            std::fprintf(stderr, "%s failed: %s\n", qPrintable(program), p.readAllStandardError().constData());
+            std::fprintf(stderr, "%s failed: %s\n", qPrintable(program),
+                         p.readAllStandardError().constData());
             return -1;
         }
         const QList<QByteArray> words = p.readAllStandardOutput().simplified().split(' ');
@@ -141,8 +157,9 @@ struct Bench {
     // import_bench on `file` into its own database (refilled from the second run on, as the console's
     // table is).
     double importBench(const QString& file) const {
-        return peerSeconds(QStringLiteral("import_bench"),
-                           {QStringLiteral("Service"), QDir(work).filePath(QStringLiteral("import_bench.mdb")), file});
+        return peerSeconds(
+            QStringLiteral("import_bench"),
+            {QStringLiteral("Service"), QDir(work).filePath(QStringLiteral("import_bench.mdb")), file});
     }
     // console_bench's listing of the console's own `Export`: the count and first rows the console adds
     // to an import before "Records found".
@@ -154,7 +171,8 @@ struct Bench {
     static qint64 exportRows() {
         qint64 rows = -1;
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-count"));
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-count"));
             db.setDatabaseName(AppFolder::path(reportDatabase(Kind::Service)));
             if (db.open()) {
                 QSqlQuery q(db);
@@ -200,10 +218,11 @@ struct Bench {
         test::flushDeletes();
         const double peer = importBench(file);
         const double listing = listingBench();
-        std::printf("case %s lines %d gap_ms %.1f seconds %.3f import_bench_seconds %.3f ratio %.3f "
-                    "listing_seconds %.3f ratio_with_listing %.3f found %d panel \"%s\"\n",
-                    name, lines, gap, seconds, peer, peer > 0 ? seconds / peer : 0.0, listing,
-                    peer > 0 && listing > 0 ? seconds / (peer + listing) : 0.0, found ? 1 : 0, qPrintable(count));
+        std::printf(
+            "case %s lines %d gap_ms %.1f gap_at_ms %.0f seconds %.3f import_bench_seconds %.3f ratio %.3f "
+            "listing_seconds %.3f ratio_with_listing %.3f found %d panel \"%s\"\n",
+            name, lines, gap, gaps.longestAtMs(), seconds, peer, peer > 0 ? seconds / peer : 0.0, listing,
+            peer > 0 && listing > 0 ? seconds / (peer + listing) : 0.0, found ? 1 : 0, qPrintable(count));
         std::fflush(stdout);
     }
 
@@ -233,10 +252,11 @@ struct Bench {
         delete w.data();
         test::flushDeletes();
         const qint64 after = exportRows();
-        std::printf("case close gap_ms %.1f close_at_ms %.0f close_to_gone_ms %.1f gone %d importing_at_close %d "
+        std::printf("case close gap_ms %.1f gap_at_ms %.0f close_at_ms %.0f close_to_gone_ms %.1f gone %d "
+                    "importing_at_close %d "
                     "rows_before %lld rows_after %lld same %d\n",
-                    gap, closeAt, closeMs, gone ? 1 : 0, busyAtClose ? 1 : 0, before, after,
-                    before == after ? 1 : 0);
+                    gap, gaps.longestAtMs(), closeAt, closeMs, gone ? 1 : 0, busyAtClose ? 1 : 0, before,
+                    after, before == after ? 1 : 0);
         std::fflush(stdout);
     }
 
@@ -272,9 +292,11 @@ struct Bench {
         delete w.data();
         test::flushDeletes();
         const double peer = importBench(file);
-        std::printf("case graph lines %d gap_ms %.1f seconds %.3f import_bench_seconds %.3f ratio %.3f loaded %d "
+        std::printf("case graph lines %d gap_ms %.1f gap_at_ms %.0f seconds %.3f import_bench_seconds %.3f "
+                    "ratio %.3f loaded %d "
                     "rows_charted %d\n",
-                    lines, gap, seconds, peer, peer > 0 ? seconds / peer : 0.0, loaded ? 1 : 0, rows);
+                    lines, gap, gaps.longestAtMs(), seconds, peer, peer > 0 ? seconds / peer : 0.0,
+                    loaded ? 1 : 0, rows);
         std::fflush(stdout);
     }
 
@@ -316,8 +338,9 @@ struct Bench {
         test::closeAllWindows();
         test::flushDeletes();
         qputenv("PATH", path);
-        std::printf("case connect gap_ms %.1f seconds %.3f unable_to_connect %d cause \"%s\"\n", gap, seconds,
-                    told ? 1 : 0, qPrintable(cause));
+        std::printf(
+            "case connect gap_ms %.1f gap_at_ms %.0f seconds %.3f unable_to_connect %d cause \"%s\"\n", gap,
+            gaps.longestAtMs(), seconds, told ? 1 : 0, qPrintable(cause));
         std::fflush(stdout);
     }
 
@@ -348,8 +371,8 @@ struct Bench {
         const int rows = w ? w->objectRows().rowCount() : -1;
         test::closeAllWindows();
         test::flushDeletes();
-        std::printf("case listing gap_ms %.1f seconds %.3f listed %d rows %d\n", gap, seconds, listed ? 1 : 0,
-                    rows);
+        std::printf("case listing gap_ms %.1f gap_at_ms %.0f seconds %.3f listed %d rows %d\n", gap,
+                    gaps.longestAtMs(), seconds, listed ? 1 : 0, rows);
         std::fflush(stdout);
     }
 
@@ -383,8 +406,8 @@ struct Bench {
         const QString value = w ? w->rows().cell(0, 1) : QString();
         test::closeAllWindows();
         test::flushDeletes();
-        std::printf("case counters gap_ms %.1f seconds %.3f cat_runs %d value \"%s\"\n", gap, seconds, cats,
-                    qPrintable(value));
+        std::printf("case counters gap_ms %.1f gap_at_ms %.0f seconds %.3f cat_runs %d value \"%s\"\n", gap,
+                    gaps.longestAtMs(), seconds, cats, qPrintable(value));
         std::fflush(stdout);
     }
 };
@@ -405,7 +428,8 @@ int main(int argc, char** argv) {
                           QStringLiteral("counters")};
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || args.first().startsWith(QLatin1Char('-'))) {
-        std::fprintf(stderr, "usage: responsiveness_bench WORKDIR [%s ...]\n", qPrintable(all.join(QLatin1Char(' '))));
+        std::fprintf(stderr, "usage: responsiveness_bench WORKDIR [%s ...]\n",
+                     qPrintable(all.join(QLatin1Char(' '))));
         return 2;
     }
     Bench bench;
