@@ -9,13 +9,13 @@
 #include "widgets/WindowRegistry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QApplication>
-#include <QFile>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -189,9 +189,14 @@ void tst_RemoteProcessManager::aConnectWaitsWithoutFreezingTheConsole() {
     QFile script(slow.filePath(QStringLiteral("ssh")));
     QVERIFY(script.open(QIODevice::WriteOnly));
     script.write("#!/bin/sh\ncase \" $* \" in *\" -N \"*)\n"
-                 "  echo >> '" + QFile::encodeName(slow.filePath("connects")) + "'\n"
-                 "  while [ ! -f '" + QFile::encodeName(slow.filePath("go")) + "' ]; do sleep 0.02; done;;\n"
-                 "esac\nexec '" + QFile::encodeName(next) + "' \"$@\"\n");
+                 "  echo >> '" +
+                 QFile::encodeName(slow.filePath("connects")) +
+                 "'\n"
+                 "  while [ ! -f '" +
+                 QFile::encodeName(slow.filePath("go")) +
+                 "' ]; do sleep 0.02; done;;\n"
+                 "esac\nexec '" +
+                 QFile::encodeName(next) + "' \"$@\"\n");
     script.close();
     script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
     const QByteArray path = qgetenv("PATH");
@@ -220,7 +225,8 @@ void tst_RemoteProcessManager::aConnectWaitsWithoutFreezingTheConsole() {
         if (checked || ticks < 3 || other.paints == paintsBefore)
             return;
         checked = true;
-        waitPointer = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        waitPointer =
+            QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
         shownMeanwhile = w->panelText(1);
         QTest::mouseClick(w->butConnect, Qt::LeftButton);
         QTest::mouseClick(w->Disconnect, Qt::LeftButton);

@@ -1,6 +1,5 @@
-#include "widgets/BusyGuard.h"
-
 #include "tests/support/ui/UiSupport.h"
+#include "widgets/BusyGuard.h"
 #include "widgets/WindowRegistry.h"
 
 #include <QApplication>
