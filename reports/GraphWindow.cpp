@@ -13,6 +13,7 @@
 #include "reports/libgraph/DrawGraph.h"
 #include "reports/libgraph/PrintGraph.h"
 #include "reports/libgraph/SaveGraph.h"
+#include "widgets/BusyGuard.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/NamedControls.h"
 #include "widgets/ProductPicture.h"
@@ -31,6 +32,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
@@ -44,15 +46,6 @@ constexpr int kSqliteCantOpen = 14;
 constexpr int kTypeMismatch = 13;
 constexpr quint32 kSeriesColour = 14934819; // E3E323
 constexpr quint32 kSecondColour = 65280;    // 00FF00
-
-// The hourglass for the life of one step.
-class WaitPointer final {
-public:
-    WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitPointer() { QApplication::restoreOverrideCursor(); }
-    WaitPointer(const WaitPointer&) = delete;
-    WaitPointer& operator=(const WaitPointer&) = delete;
-};
 
 int nativeCode(const QSqlError& error) {
     bool ok = false;
@@ -70,8 +63,11 @@ GraphWindow::GraphWindow(const GraphProfile& profile, QWidget* parent)
     : QWidget(parent)
     , m_profile(profile)
     , m_store(profile.kind)
-    , m_db(profile.name) {
+    , m_db(profile.name)
+    , m_busy(BusyGuard::of(this)) {
     setObjectName(profile.name);
+    // a close held back by the guard stops the running load or read; the close follows at its end
+    connect(m_busy, &BusyGuard::closeHeld, this, [this] { m_stop = true; });
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(profile.caption);
     buildForm();
@@ -79,12 +75,16 @@ GraphWindow::GraphWindow(const GraphProfile& profile, QWidget* parent)
     m_resizeTimer->setSingleShot(true);
     m_resizeTimer->setInterval(kResizeDelayMs);
     connect(m_resizeTimer, &QTimer::timeout, this, [this] {
-        if (isMinimized() || m_loading || !m_usable)
+        if (isMinimized() || isLoading() || !m_usable)
             return;
         if (graphe->fitToWidget())
             DrawReport();
     });
     m_usable = Form_Load();
+}
+
+bool GraphWindow::isLoading() const {
+    return m_busy->isBusy();
 }
 
 GraphWindow::~GraphWindow() {
@@ -210,7 +210,7 @@ bool GraphWindow::Form_Load() {
     for (QComboBox* list : {keyList, Combo_Server, List_Type})
         if (list)
             connect(list, &QComboBox::currentIndexChanged, this, [this] {
-                if (m_loading)
+                if (isLoading())
                     m_redrawPending = true; // drawn once the running read has ended
                 else
                     selectionChanged();
@@ -227,7 +227,7 @@ bool GraphWindow::ouvrirbase() {
         bool read = false;
         bool busy = false;
         {
-            WaitPointer wait;
+            const BusyGuard::Scope wait(m_busy);
             opened = m_db.open(path, &error, &busy);
             read = opened && m_store.probe(m_db.database(), &sqlError);
         }
@@ -279,7 +279,7 @@ void GraphWindow::refreshLists() {
     QSqlError error;
     bool ok = false;
     {
-        WaitPointer wait;
+        const BusyGuard::Scope wait(m_busy);
         ok = m_store.lists(m_db.database(), &keys, Combo_Server ? &hosts : nullptr, &error);
     }
     if (!ok) {
@@ -293,7 +293,7 @@ void GraphWindow::refreshLists() {
 }
 
 void GraphWindow::SelectFile1_Click() {
-    if (m_loading)
+    if (isLoading())
         return;
     ProgressLabel->setText(GraphProfiles::loading());
     ui::FileRequest request;
@@ -311,7 +311,7 @@ void GraphWindow::SelectFile1_Click() {
 }
 
 bool GraphWindow::LoadLogFile(const QString& path) {
-    if (m_loading || !m_usable)
+    if (isLoading() || !m_usable)
         return false;
     ReportImporter importer(m_profile.kind, ParserFlavour::Graph);
     importer.setDatabasePath(graphPath(m_profile.kind));
@@ -342,8 +342,10 @@ bool GraphWindow::LoadLogFile(const QString& path) {
         QMetaObject::invokeMethod(bar, [bar, value] { bar->setValue(value); }, Qt::QueuedConnection);
     });
     importer.setStopFlag(&m_stop);
-    m_loading = true;
     m_stop = false;
+    // to the end of the first drawing: a Close meanwhile is held, stops the work, then closes
+    const BusyGuard::Scope work(m_busy);
+    const auto ended = qScopeGuard([this] { endWork(); });
     ImportResult result;
     runOffThread([&] {
         try {
@@ -355,12 +357,8 @@ bool GraphWindow::LoadLogFile(const QString& path) {
     });
     ProgressBar->hide();
     ProgressBar->setValue(0);
-    if (result.failure == ImportFailure::Stopped) {
-        // a Close stopped it: the rows are as they were, the window goes
-        endWork();
-        return false;
-    }
-    m_loading = false;
+    if (result.failure == ImportFailure::Stopped)
+        return false; // a Close stopped it: the rows are as they were, the window goes
     m_redrawPending = false; // the refill below draws
     bool ok = result.ok;
     if (!ok) {
@@ -381,7 +379,6 @@ bool GraphWindow::LoadLogFile(const QString& path) {
         selectionChanged();
         ProgressLabel->setText(GraphProfiles::loaded());
     }
-    endWork();
     return ok;
 }
 
@@ -486,7 +483,7 @@ void GraphWindow::draw(const graph::ChartValues& values, const QStringList& labe
     c.seriesNames = QStringList{m_profile.seriesName};
     c.colours = {kSeriesColour, kSecondColour};
     {
-        WaitPointer wait;
+        const BusyGuard::Scope wait(m_busy);
         c.failed = graph::DrawGraph(graphe->surface(), c.param, c.values, c.labels, c.seriesNames, c.colours);
     }
     graphe->update();
@@ -505,11 +502,8 @@ void GraphWindow::DrawReport() {
 }
 
 void GraphWindow::endWork() {
-    m_loading = false;
-    if (m_closePending) {
-        m_closePending = false; // asked once
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-    } else if (m_redrawPending) {
+    // a choice made meanwhile is drawn once the work is over, unless the window goes
+    if (m_redrawPending && !m_stop) {
         m_redrawPending = false;
         QMetaObject::invokeMethod(this, &GraphWindow::selectionChanged, Qt::QueuedConnection);
     }
@@ -529,16 +523,17 @@ void GraphWindow::drawReport(bool offThread) {
             rows = m_selection.rows;
         } else {
             QSqlError error;
-            WaitPointer wait;
             m_selection = {};
             bool read = false;
-            if (offThread && m_closePending) {
-                return; // the window goes: no new read
-            } else if (offThread) {
+            if (offThread) {
+                if (isLoading() && m_stop)
+                    return; // a Close is held: no new read
+                if (!isLoading())
+                    m_stop = false;
                 // a long read on a connection of its own, away from this thread
                 const QString path = graphPath(m_profile.kind);
-                m_loading = true;
-                m_stop = false;
+                const BusyGuard::Scope work(m_busy);
+                const auto ended = qScopeGuard([this] { endWork(); });
                 runOffThread([&] {
                     DbConnection own(m_profile.name + QStringLiteral("-rows"));
                     QString cause;
@@ -549,11 +544,10 @@ void GraphWindow::drawReport(bool offThread) {
                     }
                     read = m_store.rows(own.database(), key, hostWanted, &rows, &error, &m_stop);
                 });
-                const bool stopped = m_stop;
-                endWork();
-                if (stopped)
+                if (m_stop)
                     return; // a Close: the window goes
             } else {
+                const BusyGuard::Scope wait(m_busy);
                 read = m_store.rows(m_db.database(), key, hostWanted, &rows, &error);
             }
             if (read) {
@@ -622,7 +616,7 @@ void GraphWindow::drawReport(bool offThread) {
 }
 
 void GraphWindow::CmdPrint_Click() {
-    if (m_loading)
+    if (isLoading())
         return;
     if (m_loadedName.isEmpty()) {
         ui::MsgBox(this, GraphProfiles::nothingToPrint(), QMessageBox::Ok, QMessageBox::Information);
@@ -638,7 +632,7 @@ void GraphWindow::CmdPrint_Click() {
 }
 
 void GraphWindow::cmdSaveBmp_Click() {
-    if (m_loading)
+    if (isLoading())
         return;
     if (m_loadedName.isEmpty()) {
         ui::MsgBox(this, GraphProfiles::nothingToSave(), QMessageBox::Ok, QMessageBox::Information);
@@ -672,13 +666,7 @@ void GraphWindow::Form_Unload() {
 }
 
 void GraphWindow::closeEvent(QCloseEvent* event) {
-    if (m_loading) {
-        // Close is the cancel: the work stops and rolls back, then the window closes
-        m_closePending = true;
-        m_stop = true;
-        event->ignore();
-        return;
-    }
+    // never while work runs: the busy guard holds that close (and stops the work) until it ends
     Form_Unload();
     event->accept();
 }

@@ -32,6 +32,7 @@ bool BusyGuard::eventFilter(QObject* watched, QEvent* event) {
         // the work still uses the window: it goes when the work is done
         m_closePending = true;
         event->ignore();
+        Q_EMIT closeHeld();
         return true;
     }
     if (event->type() == QEvent::DeferredDelete) {

@@ -34,6 +34,10 @@ public:
         QList<QPointer<QWidget>> m_disabled; // only those this Scope disabled
     };
 
+Q_SIGNALS:
+    // A close was held back: work that can stop early (a long load) stops, and the close follows.
+    void closeHeld();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
