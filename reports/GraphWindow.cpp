@@ -53,6 +53,37 @@ int nativeCode(const QSqlError& error) {
     return ok ? code : kSqliteCantOpen;
 }
 
+// The rows of a chart as its values and labels, with the counts of the statuses counted and the sum;
+// not ok at the first value that does not map.
+struct MappedRows {
+    bool ok = true;
+    graph::ChartValues values;
+    QStringList labels;
+    QList<int> counts;
+    WideSum sum = 0;
+};
+
+MappedRows mapRows(const GraphProfile& profile, const QList<GraphRow>& rows) {
+    MappedRows out;
+    const StatusMap map(profile.map);
+    out.values = graph::ChartValues(int(rows.size()), 1);
+    out.labels.reserve(rows.size());
+    out.counts = QList<int>(profile.countedWords.size(), 0);
+    for (int i = 0; i < rows.size(); ++i) {
+        const StatusMap::Mapped m = map.map(rows.at(i).value);
+        if (!m.ok) {
+            out.ok = false;
+            break;
+        }
+        out.labels << rows.at(i).time.trimmed();
+        out.values.set(i + 1, 1, graph::Currency::fromUnits(m.units));
+        out.sum += m.units;
+        if (m.counted >= 0 && m.counted < out.counts.size())
+            ++out.counts[m.counted];
+    }
+    return out;
+}
+
 QString graphPath(Kind kind) {
     return AppFolder::path(*graphDatabase(kind));
 }
@@ -512,6 +543,7 @@ void GraphWindow::endWork() {
 void GraphWindow::drawReport(bool offThread) {
     m_rows = 0;
     QList<GraphRow> rows;
+    std::optional<MappedRows> mapped; // mapped where the rows were read
     QString key, host;
     bool failed = false;
     int errorNumber = 0;
@@ -543,6 +575,8 @@ void GraphWindow::drawReport(bool offThread) {
                         return;
                     }
                     read = m_store.rows(own.database(), key, hostWanted, &rows, &error, &m_stop);
+                    if (read)
+                        mapped = mapRows(m_profile, rows);
                 });
                 if (m_stop)
                     return; // a Close: the window goes
@@ -559,23 +593,11 @@ void GraphWindow::drawReport(bool offThread) {
         }
     }
 
-    const StatusMap map(m_profile.map);
-    graph::ChartValues values(int(rows.size()), 1);
-    QStringList labels;
-    QList<int> counts(m_profile.countedWords.size(), 0);
-    WideSum sum = 0;
-    for (int i = 0; i < rows.size() && !failed; ++i) {
-        const StatusMap::Mapped m = map.map(rows.at(i).value);
-        if (!m.ok) {
-            failed = true;
-            errorNumber = kTypeMismatch;
-            break;
-        }
-        labels << rows.at(i).time.trimmed();
-        values.set(i + 1, 1, graph::Currency::fromUnits(m.units));
-        sum += m.units;
-        if (m.counted >= 0 && m.counted < counts.size())
-            ++counts[m.counted];
+    if (!failed && !mapped)
+        mapped = mapRows(m_profile, rows);
+    if (!failed && !mapped->ok) {
+        failed = true;
+        errorNumber = kTypeMismatch;
     }
 
     if (failed) {
@@ -595,7 +617,9 @@ void GraphWindow::drawReport(bool offThread) {
     }
 
     m_rows = int(rows.size());
-    draw(values, labels);
+    draw(mapped->values, mapped->labels);
+    const QList<int>& counts = mapped->counts;
+    const WideSum sum = mapped->sum;
     const int f = m_chart.failed;
     const GraphProfile& g = m_profile;
     setPanel(1, g.controlsPrefix + QString::number(m_rows));
