@@ -301,7 +301,7 @@ bool Console_Main::importFile(const ConsoleMenuEntry& entry, const QString& path
         QMetaObject::invokeMethod(bar, [bar, value] { bar->setValue(value); }, Qt::QueuedConnection);
     });
     importer.setStopFlag(&m_stop);
-    importer.setDatabasePath(importer.databasePath());
+    importer.setDatabasePath(importer.databasePath()); // the application folder read here, not there
     if (entry.cleaningTexts)
         SetPanelMessage(QStringLiteral("Cleaning Database..."));
     ImportResult result;

@@ -106,7 +106,11 @@ GraphWindow::GraphWindow(const GraphProfile& profile, QWidget* parent)
     m_resizeTimer->setSingleShot(true);
     m_resizeTimer->setInterval(kResizeDelayMs);
     connect(m_resizeTimer, &QTimer::timeout, this, [this] {
-        if (isMinimized() || isLoading() || !m_usable)
+        if (isLoading()) {
+            m_resizeTimer->start(); // fitted once the running work has ended
+            return;
+        }
+        if (isMinimized() || !m_usable)
             return;
         if (graphe->fitToWidget())
             DrawReport();
