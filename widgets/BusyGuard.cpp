@@ -65,11 +65,13 @@ void BusyGuard::end() {
         WindowRegistry::closeWindow(m_window);
 }
 
-BusyGuard::Scope::Scope(BusyGuard* guard, const QList<QWidget*>& disabled)
-    : m_guard(guard) {
+BusyGuard::Scope::Scope(BusyGuard* guard, const QList<QWidget*>& disabled, Pointer pointer)
+    : m_guard(guard)
+    , m_pointer(pointer == Pointer::Wait) {
     if (guard->m_depth++ == 0)
         guard->begin();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (m_pointer)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
     for (QWidget* w : disabled) {
         // one disabled before stays so afterwards
         if (w && !w->testAttribute(Qt::WA_ForceDisabled)) {
@@ -80,7 +82,8 @@ BusyGuard::Scope::Scope(BusyGuard* guard, const QList<QWidget*>& disabled)
 }
 
 BusyGuard::Scope::~Scope() {
-    QApplication::restoreOverrideCursor();
+    if (m_pointer)
+        QApplication::restoreOverrideCursor();
     for (const QPointer<QWidget>& w : std::as_const(m_disabled))
         if (w)
             w->setEnabled(true);

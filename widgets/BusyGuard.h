@@ -1,7 +1,7 @@
 #pragma once
 
-// A working window's "work is running" state. While a Scope lives the wait pointer shows, the
-// controls handed to that Scope are disabled, and a close of the window (or of its frame in the
+// A working window's "work is running" state. While a Scope lives the wait pointer shows (unless
+// the Scope is a timer's quiet one), the controls handed to that Scope are disabled, and a close of the window (or of its frame in the
 // main window's area) is held back, as is a deferred delete of the window or what holds it; both
 // are carried out when the last Scope ends. Handlers that must not start while work runs ask
 // isBusy(). Scopes nest. Work that waits in a local event loop (a tool run) thereby cannot lose its
@@ -22,15 +22,18 @@ public:
     static BusyGuard* of(QWidget* widget);
     bool isBusy() const { return m_depth > 0; }
 
+    enum class Pointer { Wait, Unchanged }; // Unchanged: a timer's tick, not the operator's wait
+
     class Scope final {
     public:
-        explicit Scope(BusyGuard* guard, const QList<QWidget*>& disabled = {});
+        explicit Scope(BusyGuard* guard, const QList<QWidget*>& disabled = {}, Pointer pointer = Pointer::Wait);
         ~Scope();
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
     private:
         QPointer<BusyGuard> m_guard;
+        bool m_pointer;
         QList<QPointer<QWidget>> m_disabled; // only those this Scope disabled
     };
 
