@@ -332,12 +332,10 @@ void Console_Main::writeSortOrders() {
 }
 
 void Console_Main::beginWork(std::optional<BusyGuard::Scope>& scope) {
-    if (scope)
-        return;
-    if (!busy())
-        m_stop = false;
-    // the menu and the list take no input meanwhile; Close stays usable and stops the work
-    scope.emplace(m_busy, QList<QWidget*>{xpSideMenuGlobal, ListView1});
+    m_stop = false;
+    // the menu, "Update" and the list take no input meanwhile; Close stays usable and stops the
+    // work. The wait pointer comes where the operation asks for it.
+    scope.emplace(m_busy, QList<QWidget*>{xpSideMenuGlobal, ListView1}, BusyGuard::Pointer::Unchanged);
     CmdUpdate->setEnabled(false);
 }
 
@@ -350,13 +348,14 @@ void Console_Main::endWork() {
 }
 
 void Console_Main::runView(const ConsoleMenuEntry& entry) {
-    std::optional<BusyGuard::Scope> work;
-    const auto ended = qScopeGuard([this] { endWork(); }); // before the scope ends
+    std::optional<BusyGuard::Scope> work, wait;
+    beginWork(work);
+    const auto ended = qScopeGuard([this] { endWork(); }); // before the scopes end
     const bool fileView = entry.action == ConsoleMenuEntry::Action::FileView;
     QString chosen;
     if (fileView) {
         if (entry.waitDuringChoice)
-            beginWork(work);
+            wait.emplace(m_busy);
         chosen = chooseFile(entry);
         if (chosen.isEmpty()) {
             SetPanelCount(QStringLiteral("File can not be loaded!"));
@@ -371,12 +370,13 @@ void Console_Main::runView(const ConsoleMenuEntry& entry) {
     clearRows();
     SetPanelCount({});
     bool imported = true;
-    beginWork(work);
     if (fileView) {
         imported = importFile(entry, chosen);
         if (m_stop)
             return;
     }
+    if (!wait)
+        wait.emplace(m_busy);
     cmbSearchby->clear();
     cmbsortBY->clear();
 
@@ -461,9 +461,9 @@ void Console_Main::TxtFilter() {
     if (busy() || StrTableName.isEmpty() || !m_cn.isOpen())
         return;
     try {
-        std::optional<BusyGuard::Scope> work;
-        const auto ended = qScopeGuard([this] { endWork(); });
+        std::optional<BusyGuard::Scope> work, wait;
         beginWork(work);
+        const auto ended = qScopeGuard([this] { endWork(); });
         xpProgressBar->setRange(0, 1);
         xpProgressBar->setValue(0);
         clearRows();
@@ -479,6 +479,7 @@ void Console_Main::TxtFilter() {
             operationFailed(error);
             return;
         }
+        wait.emplace(m_busy);
         SetPanelMessage({});
         if (!loadRows(*query, &error)) {
             m_records->showColumns(m_columns);
@@ -540,8 +541,9 @@ Console_Main::ExportOutcome Console_Main::exportList(ListExporter::Format format
     if (busy() || m_records->rowCount() == 0 || StrTableName.isEmpty())
         return ExportOutcome::Empty;
     std::optional<BusyGuard::Scope> work;
-    const auto ended = qScopeGuard([this] { endWork(); });
     beginWork(work);
+    const auto ended = qScopeGuard([this] { endWork(); });
+    const BusyGuard::Scope wait(m_busy);
     const Known folder = StrTableName == kAlert ? Known::DatabasesAlert : Known::DatabasesExport;
     const QString path = AppFolder::path(folder) + QLatin1Char('/') +
                          ListExporter::fileName(format, StrTableName, QDate::currentDate());

@@ -86,7 +86,7 @@ private:
     QString chooseFile(const ConsoleMenuEntry& entry);
     bool importFile(const ConsoleMenuEntry& entry, const QString& path);
     void operationFailed(const QString& cause);
-    // The work's state: begun once per operation, ended by endWork() before the scope goes.
+    // The work's state: begun once per operation, ended by endWork() before its scope goes.
     void beginWork(std::optional<BusyGuard::Scope>& scope);
     void endWork();
     void clearRows();

@@ -379,7 +379,7 @@ bool GraphWindow::LoadLogFile(const QString& path) {
     importer.setStopFlag(&m_stop);
     m_stop = false;
     // to the end of the first drawing: a Close meanwhile is held, stops the work, then closes
-    const BusyGuard::Scope work(m_busy);
+    const BusyGuard::Scope work(m_busy, {}, BusyGuard::Pointer::Unchanged);
     const auto ended = qScopeGuard([this] { endWork(); });
     ImportResult result;
     runOffThread([&] {
