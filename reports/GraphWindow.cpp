@@ -30,12 +30,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
+#include <sqlite3.h>
 
 namespace kv {
 
@@ -679,13 +681,36 @@ void GraphWindow::closeButton_Click() {
     close(); // during a load or read: stops it, then closes
 }
 
-void GraphWindow::Form_Unload() {
+void GraphWindow::Form_Unload(bool offThread) {
     if (m_unloaded)
         return;
     m_unloaded = true;
     if (m_usable && m_db.isOpen()) {
         QSqlError error;
-        if (!m_store.empty(m_db.database(), &error))
+        bool emptied = false;
+        if (offThread) {
+            // a table of millions of rows takes a while to empty: on a connection of its own,
+            // away from this thread
+            const QString path = graphPath(m_profile.kind);
+            const BusyGuard::Scope work(m_busy, {}, BusyGuard::Pointer::Unchanged);
+            // gone from the screen at once; the emptying ends meanwhile
+            if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+                frame->hide();
+            else
+                hide();
+            // the worker's connection is the last: its close, not this one, folds the log back
+            if (sqlite3* h = Db::sqliteHandle(m_db.database()))
+                sqlite3_db_config(h, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            m_db.close();
+            runOffThread([&] {
+                DbConnection own(m_profile.name + QStringLiteral("-empty"));
+                QString cause;
+                emptied = own.open(path, &cause) && m_store.empty(own.database(), &error);
+            });
+        } else {
+            emptied = m_store.empty(m_db.database(), &error);
+        }
+        if (!emptied)
             ui::MsgBox(this, m_profile.cleaningAborted, QMessageBox::Ok, QMessageBox::Information);
     }
     m_db.close();
@@ -695,7 +720,7 @@ void GraphWindow::Form_Unload() {
 
 void GraphWindow::closeEvent(QCloseEvent* event) {
     // never while work runs: the busy guard holds that close (and stops the work) until it ends
-    Form_Unload();
+    Form_Unload(true);
     event->accept();
 }
 

@@ -98,7 +98,7 @@ private:
     void errgene(int number);
     void fillList(QComboBox* list, const QStringList& values, bool disableWhenEmpty);
     void refreshLists();
-    void Form_Unload();
+    void Form_Unload(bool offThread = false);
     void setPanel(int panel, const QString& text);
     void describeChart();
     void noEntry();
