@@ -18,8 +18,6 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPointer>
-#include <functional>
-#include <optional>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -27,7 +25,9 @@
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 
 using namespace kv;
 
