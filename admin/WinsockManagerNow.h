@@ -76,7 +76,7 @@ private:
     XpHeader m_header;
     QWidget* m_bottom = nullptr;
     ListRows m_log;
-    int m_logWidth = 0; // the widest line since the list was cleared
+    int m_logWidth = 0;                      // the widest line since the list was cleared
     BusyGuard* m_busy = BusyGuard::of(this); // a tick under way
 };
 

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QMdiSubWindow>
 #include <QWidget>
+#include <utility>
 
 namespace kv {
 
@@ -30,9 +31,9 @@ bool BusyGuard::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     if (watched == m_window && event->type() == QEvent::Close) {
         // the work still uses the window: it goes when the work is done
-        m_closePending = true;
         event->ignore();
-        Q_EMIT closeHeld();
+        if (!std::exchange(m_closePending, true))
+            Q_EMIT closeHeld();
         return true;
     }
     if (event->type() == QEvent::DeferredDelete) {

@@ -1,6 +1,5 @@
-#include "widgets/BusyGuard.h"
-
 #include "tests/support/ui/UiSupport.h"
+#include "widgets/BusyGuard.h"
 #include "widgets/WindowRegistry.h"
 
 #include <QApplication>
@@ -9,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -107,21 +107,25 @@ void tst_BusyGuard::aCloseOrDeleteMeanwhileComesAtTheEnd() {
     QPointer<QWidget> frame = window->parentWidget();
     QCOMPARE(frame != nullptr, mdi);
     bool wholeAfterTheWait = false;
+    QSignalSpy held(BusyGuard::of(window), &BusyGuard::closeHeld);
     {
         BusyGuard::Scope work(BusyGuard::of(window));
         waitServing([&] {
-            if (what == "close")
+            if (what == "close") {
                 WindowRegistry::closeWindow(window);
-            else if (area)
+                WindowRegistry::closeWindow(window); // told once: work that can stop does so
+            } else if (area) {
                 area->deleteLater();
-            else
+            } else {
                 window->deleteLater();
+            }
             QCoreApplication::processEvents(); // the deferred delete is due inside this loop
         });
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         wholeAfterTheWait = window && window->isVisible();
     }
     QVERIFY(wholeAfterTheWait);
+    QCOMPARE(held.count(), what == "close" ? 1 : 0);
     test::flushDeletes();
     QVERIFY(!window);
     QVERIFY(!frame);
