@@ -8,6 +8,7 @@
 #include "console/mainInfoBox.h"
 #include "importers/ReportImporter.h"
 #include "platform/Ui.h"
+#include "widgets/BusyGuard.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/HeaderColours.h"
 #include "widgets/NamedControls.h"
@@ -31,6 +32,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -50,59 +52,14 @@ QString native(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-void waitPointer() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
 } // namespace
-
-// While an operation runs the menu, "Update" and the list take no input and a close waits; at the
-// end the controls and the pointer come back and a close asked for meanwhile happens.
-class Console_Main::Busy final {
-public:
-    explicit Busy(Console_Main* w)
-        : m_w(w)
-        , m_depth(s_depth) {
-        w->m_busy = true;
-        w->m_stop = false;
-        w->xpSideMenuGlobal->setEnabled(false);
-        w->CmdUpdate->setEnabled(false);
-        w->ListView1->setEnabled(false);
-    }
-    ~Busy() {
-        while (s_depth > m_depth) {
-            QApplication::restoreOverrideCursor();
-            --s_depth;
-        }
-        m_w->xpSideMenuGlobal->setEnabled(true);
-        m_w->ListView1->setEnabled(true);
-        // a search that found nothing leaves "Update" usable for the next one
-        m_w->CmdUpdate->setEnabled(m_w->m_viewHasRows);
-        // an empty bar: nothing runs any more
-        m_w->xpProgressBar->setRange(0, 1);
-        m_w->xpProgressBar->setValue(0);
-        m_w->m_busy = false;
-        if (m_w->m_closePending)
-            QMetaObject::invokeMethod(m_w, &QWidget::close, Qt::QueuedConnection);
-    }
-    Busy(const Busy&) = delete;
-    Busy& operator=(const Busy&) = delete;
-
-    // The wait pointer until the operation ends.
-    static void push() {
-        waitPointer();
-        ++s_depth;
-    }
-
-private:
-    Console_Main* m_w;
-    int m_depth;
-    static inline int s_depth = 0;
-};
 
 Console_Main::Console_Main(QWidget* parent)
     : QWidget(parent)
-    , m_cn(QStringLiteral("Console_Main")) {
+    , m_cn(QStringLiteral("Console_Main"))
+    , m_busy(BusyGuard::of(this)) {
+    // a close held back by the guard stops the running work; the close follows at its end
+    connect(m_busy, &BusyGuard::closeHeld, this, [this] { m_stop = true; });
     setObjectName(QStringLiteral("Console_Main"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral(" Global Reporting"));
@@ -215,12 +172,14 @@ void Console_Main::Form_Load() {
         box->repaint();
         BuildConsoleMenu();
         markReportingItems();
-        waitPointer();
-        for (QWidget* w : {static_cast<QWidget*>(txtSearch), static_cast<QWidget*>(cmbSearchby),
-                           static_cast<QWidget*>(cmbsortBY), static_cast<QWidget*>(cmbORDER)})
-            w->setEnabled(false);
-        QApplication::restoreOverrideCursor();
-        box->close();
+        {
+            const BusyGuard::Scope wait(m_busy);
+            for (QWidget* w : {static_cast<QWidget*>(txtSearch), static_cast<QWidget*>(cmbSearchby),
+                               static_cast<QWidget*>(cmbsortBY), static_cast<QWidget*>(cmbORDER)})
+                w->setEnabled(false);
+        }
+        // once the console has been shown and painted: the box's bar cycles meanwhile
+        QMetaObject::invokeMethod(box, &QWidget::close, Qt::QueuedConnection);
         SubclassHeaderColours(ListView1, true);
         setHeaderBackColour(ListView1, Qt::white);
         setHeaderTextColour(ListView1, Qt::black);
@@ -281,7 +240,7 @@ void Console_Main::SetPanelMessage(const QString& text) {
 }
 
 void Console_Main::xpSideMenuGlobal_ItemClick(int group, int item) {
-    if (m_busy)
+    if (busy())
         return;
     const ConsoleMenuEntry* entry = ConsoleMenu::find(group, item);
     if (!entry)
@@ -342,7 +301,7 @@ bool Console_Main::importFile(const ConsoleMenuEntry& entry, const QString& path
         QMetaObject::invokeMethod(bar, [bar, value] { bar->setValue(value); }, Qt::QueuedConnection);
     });
     importer.setStopFlag(&m_stop);
-    importer.setDatabasePath(importer.databasePath());
+    importer.setDatabasePath(importer.databasePath()); // the application folder read here, not there
     if (entry.cleaningTexts)
         SetPanelMessage(QStringLiteral("Cleaning Database..."));
     ImportResult result;
@@ -372,13 +331,31 @@ void Console_Main::writeSortOrders() {
         fillComboBox(cmbORDER, orders);
 }
 
+void Console_Main::beginWork(std::optional<BusyGuard::Scope>& scope) {
+    m_stop = false;
+    // the menu, "Update" and the list take no input meanwhile; Close stays usable and stops the
+    // work. The wait pointer comes where the operation asks for it.
+    scope.emplace(m_busy, QList<QWidget*>{xpSideMenuGlobal, ListView1}, BusyGuard::Pointer::Unchanged);
+    CmdUpdate->setEnabled(false);
+}
+
+void Console_Main::endWork() {
+    // a search that found nothing leaves "Update" usable for the next one
+    CmdUpdate->setEnabled(m_viewHasRows);
+    // an empty bar: nothing runs any more
+    xpProgressBar->setRange(0, 1);
+    xpProgressBar->setValue(0);
+}
+
 void Console_Main::runView(const ConsoleMenuEntry& entry) {
-    Busy busy(this);
+    std::optional<BusyGuard::Scope> work, wait;
+    beginWork(work);
+    const auto ended = qScopeGuard([this] { endWork(); }); // before the scopes end
     const bool fileView = entry.action == ConsoleMenuEntry::Action::FileView;
     QString chosen;
     if (fileView) {
         if (entry.waitDuringChoice)
-            Busy::push();
+            wait.emplace(m_busy);
         chosen = chooseFile(entry);
         if (chosen.isEmpty()) {
             SetPanelCount(QStringLiteral("File can not be loaded!"));
@@ -397,11 +374,9 @@ void Console_Main::runView(const ConsoleMenuEntry& entry) {
         imported = importFile(entry, chosen);
         if (m_stop)
             return;
-        if (!entry.waitDuringChoice)
-            Busy::push();
-    } else {
-        Busy::push();
     }
+    if (!wait)
+        wait.emplace(m_busy);
     cmbSearchby->clear();
     cmbsortBY->clear();
 
@@ -483,10 +458,12 @@ void Console_Main::CmdUpdate_Click() {
 }
 
 void Console_Main::TxtFilter() {
-    if (m_busy || StrTableName.isEmpty() || !m_cn.isOpen())
+    if (busy() || StrTableName.isEmpty() || !m_cn.isOpen())
         return;
     try {
-        Busy busy(this);
+        std::optional<BusyGuard::Scope> work, wait;
+        beginWork(work);
+        const auto ended = qScopeGuard([this] { endWork(); });
         xpProgressBar->setRange(0, 1);
         xpProgressBar->setValue(0);
         clearRows();
@@ -502,7 +479,7 @@ void Console_Main::TxtFilter() {
             operationFailed(error);
             return;
         }
-        Busy::push();
+        wait.emplace(m_busy);
         SetPanelMessage({});
         if (!loadRows(*query, &error)) {
             m_records->showColumns(m_columns);
@@ -561,10 +538,12 @@ void Console_Main::fitColumns(bool afterView) {
 
 Console_Main::ExportOutcome Console_Main::exportList(ListExporter::Format format,
                                                      const ListExporter::CsvOptions& csv, QWidget* owner) {
-    if (m_busy || m_records->rowCount() == 0 || StrTableName.isEmpty())
+    if (busy() || m_records->rowCount() == 0 || StrTableName.isEmpty())
         return ExportOutcome::Empty;
-    Busy busy(this);
-    Busy::push();
+    std::optional<BusyGuard::Scope> work;
+    beginWork(work);
+    const auto ended = qScopeGuard([this] { endWork(); });
+    const BusyGuard::Scope wait(m_busy);
     const Known folder = StrTableName == kAlert ? Known::DatabasesAlert : Known::DatabasesExport;
     const QString path = AppFolder::path(folder) + QLatin1Char('/') +
                          ListExporter::fileName(format, StrTableName, QDate::currentDate());
@@ -628,7 +607,7 @@ void Console_Main::ExportToTXT() {
 }
 
 void Console_Main::ExportToCSV() {
-    if (m_busy)
+    if (busy())
         return;
     auto* dialog = new GlobalMain_ExpCSV(this);
     dialog->open();
@@ -656,13 +635,7 @@ bool Console_Main::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Console_Main::closeEvent(QCloseEvent* event) {
-    if (m_busy) {
-        // Close is the cancel: the work stops and rolls back, then the window closes
-        m_closePending = true;
-        m_stop = true;
-        event->ignore();
-        return;
-    }
+    // never while work runs: the busy guard holds that close (and stops the work) until it ends
     Form_Unload();
     QWidget::closeEvent(event);
 }

@@ -163,13 +163,17 @@ ToolResult ToolRunner::run(const QString& program, const QStringList& arguments,
 }
 
 void ToolRunner::pause(int ms) {
-    if (!QCoreApplication::instance()) {
-        QThread::msleep(ulong(qMax(0, ms)));
-        return;
+    QElapsedTimer clock;
+    clock.start();
+    if (QCoreApplication::instance()) {
+        QEventLoop loop;
+        QTimer::singleShot(qMax(0, ms), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
-    QEventLoop loop;
-    QTimer::singleShot(qMax(0, ms), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // no application, or one that quits: its loops return at once
+    const qint64 left = ms - clock.elapsed();
+    if (left > 0)
+        QThread::msleep(ulong(left));
 }
 
 } // namespace kv::platform

@@ -26,6 +26,7 @@ class QTimer;
 
 namespace kv {
 
+class BusyGuard;
 class GraphPicture;
 class StatusPanels;
 
@@ -53,7 +54,7 @@ public:
     int drawings() const { return m_drawings; }
     // A load or the read of a chart's rows runs on a worker thread while the window serves events;
     // a Close meanwhile stops it (the store stays as it was) and the window closes at its end.
-    bool isLoading() const { return m_loading; }
+    bool isLoading() const;
 
     // The import of a chosen file and the refill of the lists; false when it failed (and said so) or
     // a Close stopped it.
@@ -97,7 +98,7 @@ private:
     void errgene(int number);
     void fillList(QComboBox* list, const QStringList& values, bool disableWhenEmpty);
     void refreshLists();
-    void Form_Unload();
+    void Form_Unload(bool offThread = false);
     void setPanel(int panel, const QString& text);
     void describeChart();
     void noEntry();
@@ -113,8 +114,7 @@ private:
     GraphStore m_store;
     DbConnection m_db;
     bool m_usable = false;
-    bool m_loading = false;
-    bool m_closePending = false;
+    BusyGuard* m_busy;
     bool m_redrawPending = false;   // a choice made while a read ran
     std::atomic_bool m_stop{false}; // raised by a Close during a load or read; read by the worker
     bool m_unloaded = false;

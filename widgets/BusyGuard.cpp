@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QMdiSubWindow>
 #include <QWidget>
+#include <utility>
 
 namespace kv {
 
@@ -30,8 +31,9 @@ bool BusyGuard::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     if (watched == m_window && event->type() == QEvent::Close) {
         // the work still uses the window: it goes when the work is done
-        m_closePending = true;
         event->ignore();
+        if (!std::exchange(m_closePending, true))
+            Q_EMIT closeHeld();
         return true;
     }
     if (event->type() == QEvent::DeferredDelete) {
@@ -64,11 +66,13 @@ void BusyGuard::end() {
         WindowRegistry::closeWindow(m_window);
 }
 
-BusyGuard::Scope::Scope(BusyGuard* guard, const QList<QWidget*>& disabled)
-    : m_guard(guard) {
+BusyGuard::Scope::Scope(BusyGuard* guard, const QList<QWidget*>& disabled, Pointer pointer)
+    : m_guard(guard)
+    , m_pointer(pointer == Pointer::Wait) {
     if (guard->m_depth++ == 0)
         guard->begin();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (m_pointer)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
     for (QWidget* w : disabled) {
         // one disabled before stays so afterwards
         if (w && !w->testAttribute(Qt::WA_ForceDisabled)) {
@@ -79,7 +83,8 @@ BusyGuard::Scope::Scope(BusyGuard* guard, const QList<QWidget*>& disabled)
 }
 
 BusyGuard::Scope::~Scope() {
-    QApplication::restoreOverrideCursor();
+    if (m_pointer)
+        QApplication::restoreOverrideCursor();
     for (const QPointer<QWidget>& w : std::as_const(m_disabled))
         if (w)
             w->setEnabled(true);

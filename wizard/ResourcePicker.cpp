@@ -162,6 +162,9 @@ bool ResourcePicker::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ResourcePicker::comboEntered(QComboBox* combo) {
+    // an entry during a connect (its wait serves timers) neither drops nor starts one
+    if (m_busy->isBusy())
+        return;
     if (combo == m_domain)
         FillDomainList();
     else if (combo == m_server)
@@ -204,9 +207,6 @@ void ResourcePicker::enumerationFailed(bool servers) {
 }
 
 void ResourcePicker::fillResourceList() {
-    // an entry during a connect (its wait serves timers) starts no second one
-    if (m_busy->isBusy())
-        return;
     fillComboBox(m_resource, {});
     DisconnectWmi();
     ConnectWmi();

@@ -25,7 +25,9 @@
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 
 using namespace kv;
 
@@ -98,6 +100,23 @@ bool figuresWhole(const GraphWindow* w) {
     }
     return true;
 }
+
+// Runs `seen` on each close event of the object it filters, before the object sees it.
+class CloseWatch final : public QObject {
+public:
+    explicit CloseWatch(std::function<void()> seen)
+        : m_seen(std::move(seen)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close)
+            m_seen();
+        return false;
+    }
+
+private:
+    std::function<void()> m_seen;
+};
 
 } // namespace
 
@@ -562,6 +581,13 @@ void tst_GraphWindow::inputDuringALoad() {
         bytes += line("10:00:00", "srv", "svc", "Running");
     m_ui->answerFile(writeLog("big.log", bytes));
     const qsizetype shown = m_ui->shown().size();
+    // the store as the window's own close finds it, before that close empties it
+    std::optional<QList<QStringList>> atClose;
+    CloseWatch watch([&] {
+        if (!w->isLoading())
+            atClose = test::tableTexts(graphDb("ServiceGraph"), "Export");
+    });
+    w->installEventFilter(&watch);
     bool sawLoading = false;
     bool barShown = false;
     QTimer::singleShot(0, this, [&] {
@@ -576,10 +602,12 @@ void tst_GraphWindow::inputDuringALoad() {
     QVERIFY(sawLoading);
     QVERIFY(barShown);
     QCOMPARE(m_ui->shown().size(), shown + 1); // the one file dialog; no box from Snap
-    QVERIFY(alive);
-    QCOMPARE(w->rowCount(), 1);
-    QVERIFY(!w->ProgressBar->isVisibleTo(w));
-    QCOMPARE(test::tableTexts(graphDb("ServiceGraph"), "Export"), before); // rolled back
+    QVERIFY(atClose);
+    QCOMPARE(*atClose, before); // rolled back
+    if (alive) {
+        QCOMPARE(w->rowCount(), 1); // the earlier chart: no new one was drawn
+        w->removeEventFilter(&watch);
+    }
     QTRY_VERIFY(!alive);
     QCOMPARE(test::tableTexts(graphDb("ServiceGraph"), "Export").size(), 0); // emptied by the close
 }
