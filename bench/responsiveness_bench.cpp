@@ -121,6 +121,16 @@ void serve(int ms) {
     waitFor([] { return false; }, ms);
 }
 
+// Closes a window as its operator does and serves events until it is deleted (it deletes itself on
+// close), so what its close leaves to a worker is done before the next case.
+template <class W> void closeAndWait(QPointer<W>& w) {
+    if (w)
+        w->close();
+    waitFor([&] { return !w; }, 120'000);
+    delete w.data();
+    test::flushDeletes();
+}
+
 struct Bench {
     QString work;
     test::UiRecorder ui;
@@ -214,8 +224,7 @@ struct Bench {
         serve(kSettleMs);
         const double gap = gaps.stopMs();
         const QString count = w ? w->panelText(3) : QString();
-        delete w.data();
-        test::flushDeletes();
+        closeAndWait(w);
         const double peer = importBench(file);
         const double listing = listingBench();
         std::printf(
@@ -268,7 +277,6 @@ struct Bench {
             std::fprintf(stderr, "the service report window cannot open its database\n");
             std::exit(1);
         }
-        w->setAttribute(Qt::WA_DeleteOnClose, false);
         w->resize(1600, 1000);
         w->show();
         serve(300);
@@ -289,8 +297,7 @@ struct Bench {
         serve(kSettleMs);
         const double gap = gaps.stopMs();
         const int rows = w ? w->rowCount() : -1;
-        delete w.data();
-        test::flushDeletes();
+        closeAndWait(w);
         const double peer = importBench(file);
         std::printf("case graph lines %d gap_ms %.1f gap_at_ms %.0f seconds %.3f import_bench_seconds %.3f "
                     "ratio %.3f loaded %d "
