@@ -1,7 +1,8 @@
 #pragma once
 
 // The processes of another machine through its own tools, run by the connection's runner:
-//   listing     ps -e -o pid=,ppid=,user=,comm=,args=, their /proc files read with cat and find
+//   listing     ps -e -o pid=,ppid=,user=,comm=,args=, their /proc files read with cat and find,
+//               their owners from ps -e -o pid=,user=
 //   ending one  kill (TERM, then KILL)
 //   starting    setsid -f, the command line split into an argument list
 // A process whose files cannot be read there (another user's) keeps Null in those properties.
@@ -13,7 +14,7 @@ namespace kv::platform {
 
 class RemoteProcesses final {
 public:
-    // `runs`, when given, takes the cat and the find of a listing at once (one remote command).
+    // `runs`, when given, takes the tools of a listing at once (one remote command).
     explicit RemoteProcesses(ToolRun run, ToolRuns runs = {});
 
     bool listProcesses(ObjectSet* set, QString* error);
@@ -25,6 +26,9 @@ public:
 
     // The stat, status and executable details of the listed processes, from one cat and one find.
     static void addDetails(ObjectSet* set, const QByteArray& proc, const QByteArray& found);
+    // Each listed process's User: its owner from `owners` (the ps of the owners), Null when it had
+    // ended by then; none at all when that ps failed.
+    static void addOwners(ObjectSet* set, const ToolResult& owners);
 
 private:
     bool alive(qint64 id);

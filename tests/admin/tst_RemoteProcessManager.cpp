@@ -59,7 +59,9 @@ void tst_RemoteProcessManager::initTestCase() {
 void tst_RemoteProcessManager::init() {
     m_f = std::make_unique<test::SshManagerFixture>();
     m_f->ssh.answer("ps", "    1     0 root     systemd         /sbin/init\n"
-                          "  700     1 www      nginx           nginx: master process\n");
+                          "  700     1 33       nginx           nginx: master process\n");
+    // the owners with the name last: whole, where the listing's column had only room for the number
+    m_f->ssh.answer("ps_pid=,user=", "    1 root\n  700 www-data-web\n");
     // process 1 is another user's: its executable and open files cannot be read
     m_f->ssh.answer("cat", "cpu  1 2 3\nbtime 1798675200\n"
                            "1 (systemd) S 0 1 1 0 -1 4194560 0 0 0 0 150 250 0 0 20 0 1 0 10 1000 10 0 0\n"
@@ -82,10 +84,22 @@ void tst_RemoteProcessManager::cleanup() {
 }
 
 void tst_RemoteProcessManager::listsAndEndsAProcessThere() {
+    m_f->ssh.answerWith("cat", "[ \"$1\" = /proc/sys/kernel/hostname ] && { echo web1.lab.example; exit 0; }\n"
+                               "exec cat \"$KV_FAKE_SSH/answers/cat\"\n");
     ProcessManagerNow* w = connected();
     QVERIFY(w->isConnected);
     QCOMPARE(column(w, 0), (QStringList{"systemd", "nginx"}));
     QCOMPARE(column(w, 1), (QStringList{"1", "700"}));
+    QCOMPARE(column(w, 2), (QStringList{"web1\\root", "web1\\www-data-web"}));
+    // the listing, the details, the owners and the host's name in one remote command
+    QStringList commands;
+    for (const test::FakeSsh::Call& call : m_f->ssh.calls())
+        if (!call.arguments.contains(QStringLiteral("-N")) && !call.arguments.contains(QStringLiteral("-O")))
+            commands << call.arguments.join(QLatin1Char(' '));
+    QCOMPARE(commands.size(), 1);
+    for (const char* part : {"pid=,ppid=,user=,comm=,args=", "exec cat /proc/stat", "exec find /proc/[0-9]*/exe",
+                             "pid=,user=", "/proc/sys/kernel/hostname"})
+        QVERIFY2(commands.first().contains(QLatin1String(part)), part);
     const QStringList nginx =
         w->objectRows().rowCount() > 1
             ? QStringList{w->objectRows().cell(1, 3), w->objectRows().cell(1, 5), w->objectRows().cell(1, 7)}
