@@ -68,7 +68,8 @@ int main(int argc, char* argv[]) {
     clock.restart();
     int count = 0;
     for (int i = 0; i < rounds; ++i) {
-        const bool ok = processes ? listProcesses(*services, &count, &error) : listServices(*services, &count, &error);
+        const bool ok =
+            processes ? listProcesses(*services, &count, &error) : listServices(*services, &count, &error);
         if (!ok) {
             std::fprintf(stderr, "listing %d: %s\n", i + 1, qPrintable(error));
             return 1;
@@ -77,10 +78,11 @@ int main(int argc, char* argv[]) {
     const double listings = double(clock.nsecsElapsed()) / 1e9;
     services.reset();
     if (processes)
-        std::printf("shared connection: connect %.3f s, %d listings of %d processes with their owners %.3f s\n",
-                    connect, rounds, count, listings);
+        std::printf(
+            "shared connection: connect %.3f s, %d listings of %d processes with their owners %.3f s\n",
+            connect, rounds, count, listings);
     else
-        std::printf("shared connection: connect %.3f s, %d listings of %d services %.3f s\n", connect, rounds, count,
-                    listings);
+        std::printf("shared connection: connect %.3f s, %d listings of %d services %.3f s\n", connect, rounds,
+                    count, listings);
     return 0;
 }

@@ -103,8 +103,8 @@ public:
             result = name.isEmpty() ? 8 : 0;
         } else {
             const QString id = QString::number(process.property(QStringLiteral("ProcessId")).toLongLong());
-            const ToolResult owner =
-                run(QStringLiteral("ps"), {QStringLiteral("-o"), QStringLiteral("user="), QStringLiteral("-p"), id});
+            const ToolResult owner = run(QStringLiteral("ps"), {QStringLiteral("-o"), QStringLiteral("user="),
+                                                                QStringLiteral("-p"), id});
             name = QString::fromUtf8(owner.output).trimmed();
             result = owner.succeeded() && !name.isEmpty() ? 0 : 8;
         }

@@ -39,15 +39,18 @@ bool RemoteProcesses::listProcesses(ObjectSet* set, QString* error) {
     const QString sh = QStringLiteral("sh");
     const QString c = QStringLiteral("-c");
     // one line a readable entry: "E /proc/ID/exe TARGET" for an executable, "F /proc/ID/fd" an open file
-    const QStringList findTests{QStringLiteral("-maxdepth"), QStringLiteral("1"), QStringLiteral("("),
-                                QStringLiteral("-name"), QStringLiteral("exe"), QStringLiteral("-printf"),
-                                QStringLiteral("E %p %l\\n"), QStringLiteral(")"), QStringLiteral("-o"),
-                                QStringLiteral("("), QStringLiteral("-path"), QStringLiteral("/proc/*/fd/*"),
-                                QStringLiteral("-printf"), QStringLiteral("F %h\\n"), QStringLiteral(")")};
+    const QStringList findTests{
+        QStringLiteral("-maxdepth"),  QStringLiteral("1"),       QStringLiteral("("),
+        QStringLiteral("-name"),      QStringLiteral("exe"),     QStringLiteral("-printf"),
+        QStringLiteral("E %p %l\\n"), QStringLiteral(")"),       QStringLiteral("-o"),
+        QStringLiteral("("),          QStringLiteral("-path"),   QStringLiteral("/proc/*/fd/*"),
+        QStringLiteral("-printf"),    QStringLiteral("F %h\\n"), QStringLiteral(")")};
     const QList<ToolCall> calls{
-        {QStringLiteral("ps"), {QStringLiteral("-e"), QStringLiteral("-o"), QStringLiteral("pid=,ppid=,user=,comm=,args=")}},
+        {QStringLiteral("ps"),
+         {QStringLiteral("-e"), QStringLiteral("-o"), QStringLiteral("pid=,ppid=,user=,comm=,args=")}},
         {sh, {c, QStringLiteral("exec cat /proc/stat /proc/[0-9]*/stat /proc/[0-9]*/status")}},
-        {sh, QStringList{c, QStringLiteral("exec find /proc/[0-9]*/exe /proc/[0-9]*/fd \"$@\""), sh} + findTests},
+        {sh,
+         QStringList{c, QStringLiteral("exec find /proc/[0-9]*/exe /proc/[0-9]*/fd \"$@\""), sh} + findTests},
         // the owner as GetOwner tells it: the user column last, so a long name is not cut to a number
         {QStringLiteral("ps"), {QStringLiteral("-e"), QStringLiteral("-o"), QStringLiteral("pid=,user=")}}};
     QList<ToolResult> done;
@@ -89,7 +92,8 @@ void RemoteProcesses::addOwners(ObjectSet* set, const ToolResult& owners) {
     // a process that ended before its owner was read has none, as GetOwner would find
     for (auto& item : set->items) {
         const auto owner = byId.constFind(item->property(QStringLiteral("Handle")).toString());
-        item->properties.insert(QStringLiteral("User"), owner != byId.constEnd() ? QVariant(*owner) : QVariant());
+        item->properties.insert(QStringLiteral("User"),
+                                owner != byId.constEnd() ? QVariant(*owner) : QVariant());
     }
 }
 

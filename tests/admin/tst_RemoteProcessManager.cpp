@@ -84,8 +84,9 @@ void tst_RemoteProcessManager::cleanup() {
 }
 
 void tst_RemoteProcessManager::listsAndEndsAProcessThere() {
-    m_f->ssh.answerWith("cat", "[ \"$1\" = /proc/sys/kernel/hostname ] && { echo web1.lab.example; exit 0; }\n"
-                               "exec cat \"$KV_FAKE_SSH/answers/cat\"\n");
+    m_f->ssh.answerWith("cat",
+                        "[ \"$1\" = /proc/sys/kernel/hostname ] && { echo web1.lab.example; exit 0; }\n"
+                        "exec cat \"$KV_FAKE_SSH/answers/cat\"\n");
     ProcessManagerNow* w = connected();
     QVERIFY(w->isConnected);
     QCOMPARE(column(w, 0), (QStringList{"systemd", "nginx"}));
@@ -97,8 +98,8 @@ void tst_RemoteProcessManager::listsAndEndsAProcessThere() {
         if (!call.arguments.contains(QStringLiteral("-N")) && !call.arguments.contains(QStringLiteral("-O")))
             commands << call.arguments.join(QLatin1Char(' '));
     QCOMPARE(commands.size(), 1);
-    for (const char* part : {"pid=,ppid=,user=,comm=,args=", "exec cat /proc/stat", "exec find /proc/[0-9]*/exe",
-                             "pid=,user=", "/proc/sys/kernel/hostname"})
+    for (const char* part : {"pid=,ppid=,user=,comm=,args=", "exec cat /proc/stat",
+                             "exec find /proc/[0-9]*/exe", "pid=,user=", "/proc/sys/kernel/hostname"})
         QVERIFY2(commands.first().contains(QLatin1String(part)), part);
     const QStringList nginx =
         w->objectRows().rowCount() > 1

@@ -553,7 +553,8 @@ void tst_SshTransport::realServerListsAndCallsOverOneMaster() {
     // this very process among them, with its details and its owner as this machine tells them
     std::optional<ManagedObject> self;
     for (const auto& item : std::as_const(set.items))
-        if (item && item->property(QStringLiteral("ProcessId")).toLongLong() == QCoreApplication::applicationPid())
+        if (item &&
+            item->property(QStringLiteral("ProcessId")).toLongLong() == QCoreApplication::applicationPid())
             self = item;
     QVERIFY(self);
     QCOMPARE(self->property(QStringLiteral("ExecutablePath")).toString(),
