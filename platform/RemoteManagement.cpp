@@ -78,8 +78,11 @@ public:
         const ToolRuns withName = [this, plain](QList<ToolCall> calls, int timeoutMs) {
             calls << hostNameCall();
             QList<ToolResult> done = plain(calls, timeoutMs);
-            if (done.size() == calls.size())
-                m_hostName = hostNameOf(done.takeLast());
+            if (done.size() == calls.size()) {
+                const ToolResult name = done.takeLast();
+                if (name.outcome == ToolResult::Finished)
+                    m_hostName = hostNameOf(name);
+            }
             return done;
         };
         return RemoteProcesses(runnerOf(m_transport.get()), withName).listProcesses(set, error);

@@ -56,6 +56,10 @@ bool RemoteProcesses::listProcesses(ObjectSet* set, QString* error) {
     QList<ToolResult> done;
     if (m_runs)
         done = m_runs(calls, ToolRunner::kListingTimeoutMs);
+    // more than one command may print (the files of many thousands of processes): each tool alone,
+    // so that the listing stands whatever its details give
+    if (!done.isEmpty() && done.first().outcome == ToolResult::TooMuchOutput)
+        done.clear();
     // without a runner of several, or after one that stopped early, each tool on its own when needed
     const auto result = [&](qsizetype i) {
         while (done.size() <= i)

@@ -44,6 +44,8 @@ private Q_SLOTS:
     void cleanup();
     void listsAndEndsAProcessThere();
     void aPsThatNeverStopsIsEnded();
+    // A cat of the processes' files that prints past the limit ends; the listing stands without them.
+    void detailsPastTheOutputLimitLeaveTheListing();
 
     // Figures past the 64-bit range show as missing ones do, never as wrapped numbers.
     void outOfRangeFiguresAreMissing();
@@ -124,6 +126,16 @@ void tst_RemoteProcessManager::aPsThatNeverStopsIsEnded() {
     ProcessManagerNow* w = connected();
     QCOMPARE(w->objectRows().rowCount(), 0);
     QCOMPARE(w->panelText(2), QStringLiteral("ps on web1 printed more than 16 MiB and was ended"));
+}
+
+void tst_RemoteProcessManager::detailsPastTheOutputLimitLeaveTheListing() {
+    m_f->ssh.answerWith("cat", "[ \"$1\" = /proc/sys/kernel/hostname ] && { echo web1; exit 0; }\nexec '" +
+                                   QFile::encodeName(QStandardPaths::findExecutable("yes")) +
+                                   "' 'Name:\tx'\n");
+    ProcessManagerNow* w = connected();
+    QCOMPARE(column(w, 0), (QStringList{"systemd", "nginx"}));
+    QCOMPARE(column(w, 2), (QStringList{"web1\\root", "web1\\www-data-web"}));
+    QVERIFY(m_f->ssh.runs().contains(QStringList({"ps", "-e", "-o", "pid=,ppid=,user=,comm=,args="})));
 }
 
 void tst_RemoteProcessManager::outOfRangeFiguresAreMissing() {
