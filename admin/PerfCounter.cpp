@@ -150,6 +150,7 @@ void PerfCounter::cmdAddCounter_Click() {
         const QString path = chosen.first().section(QChar(0), 0, 0).left(kPathLength);
         ui::MsgBox(this, QStringLiteral("New counter will be added :") + path, QMessageBox::Ok,
                    QMessageBox::NoIcon);
+        BusyGuard::Scope adding(m_busy); // a first counter of another machine connects to it
         AddCounterToQuery(path);
         RefreshCounterValues();
     } catch (const std::exception&) {
@@ -191,6 +192,11 @@ void PerfCounter::RefreshCounterValues() {
 }
 
 void PerfCounter::Timer1_Timer() {
+    // Another machine's sample waits on its cat and serves timers meanwhile: a tick then is
+    // skipped, and a close waits for the sample.
+    if (m_busy->isBusy())
+        return;
+    BusyGuard::Scope sampling(m_busy, {}, BusyGuard::Pointer::Unchanged);
     RefreshCounterValues();
 }
 

@@ -7,6 +7,7 @@
 #include "admin/ListRows.h"
 #include "admin/clsListviewExtended.h"
 #include "platform/PerfCounters.h"
+#include "widgets/BusyGuard.h"
 #include "widgets/XpPanels.h"
 
 #include <QList>
@@ -74,6 +75,7 @@ private:
     QList<Entry> m_entries;
     int m_detailLevel = 100;
     bool m_coloured = false;
+    BusyGuard* m_busy = BusyGuard::of(this); // a sample or an adding under way
 };
 
 } // namespace kv

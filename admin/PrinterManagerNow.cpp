@@ -85,9 +85,7 @@ void PrinterManagerNow::UpdateMenuState() {
 }
 
 void PrinterManagerNow::ListPrinter(platform::Services* objSWbemServices) {
-    if (isListing())
-        return;
-    Listing listing(this);
+    Listing listing(this); // its callers start none while another runs
     ProgressLabel1->setText(QStringLiteral("Start enumerating..."));
     if (!requireConnected())
         return;
@@ -182,6 +180,7 @@ void PrinterManagerNow::printerCommand(int operation, Target target, const QStri
     if (name.contains(QLatin1Char('"')))
         return;
     lastCommandLine = PrinterWords::CommandLine(switches, name, word);
+    Listing busy(this); // the printer tool's wait
     const platform::PrinterUiResult result =
         platform::printerUi().run(static_cast<platform::PrinterOperation>(operation), name, word,
                                   services() ? services()->runner() : platform::ToolRun());

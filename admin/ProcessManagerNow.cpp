@@ -88,9 +88,7 @@ void ProcessManagerNow::butConnect_Load() {
 }
 
 void ProcessManagerNow::ListProcess(platform::Services* objSWbemServices) {
-    if (isListing())
-        return;
-    Listing listing(this);
+    Listing listing(this); // its callers start none while another runs
     ProgressLabel1->clear();
     ProgressLabel1->setText(QStringLiteral("Start enumerating..."));
     if (!requireConnected())
@@ -174,7 +172,9 @@ void ProcessManagerNow::NewProcess() {
         dialog->close();
         return;
     }
+    Listing busy(this); // the method's wait and the listing after it
     SetStatusPanel(2, QStringLiteral("Starting Process..."));
+    BarStatus->repaint(); // seen during the method's wait
     platform::Services* connection = services();
     platform::ManagedObject processClass;
     QString error;
@@ -206,6 +206,7 @@ void ProcessManagerNow::CmdKill_Load() {
     const int row = selectedRow(objectList);
     if (row < 0)
         return; // nothing chosen, nothing ended
+    Listing busy(this);
     TerminateProcessById(objectRows().cell(row, ProcessId));
 }
 

@@ -32,22 +32,19 @@ namespace kv {
 
 RemoteManagerFrame::Listing::Listing(RemoteManagerFrame* frame)
     : m_frame(frame)
-    , m_outer(!frame->m_listing) {
-    frame->m_listing = true;
-}
+    , m_outer(!frame->isListing())
+    , m_busy(frame->m_busy) {}
 
 RemoteManagerFrame::Listing::~Listing() {
-    if (!m_frame || !m_outer)
-        return;
-    m_frame->m_listing = false;
-    m_frame->tellLostConnection();
-    if (m_frame->m_closePending)
-        m_frame->close();
+    // before m_busy ends: a close held meanwhile comes after this
+    if (m_frame && m_outer)
+        m_frame->tellLostConnection();
 }
 
 RemoteManagerFrame::RemoteManagerFrame(const RemoteManagerConfig& config, QWidget* parent)
     : QWidget(parent)
-    , m_config(config) {
+    , m_config(config)
+    , m_busy(BusyGuard::of(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(config.caption);
     buildForm(config);
@@ -272,14 +269,14 @@ void RemoteManagerFrame::clearForConnect(bool panel1) {
 }
 
 void RemoteManagerFrame::butConnect_Click() {
-    if (m_listing)
+    if (isListing())
         return;
     clearForConnect(true);
     ConnectWmi();
 }
 
 void RemoteManagerFrame::ConnectWmi() {
-    if (m_listing)
+    if (isListing())
         return;
     const QString server = ComboServer->currentText();
     if (server.isEmpty()) {
@@ -291,8 +288,11 @@ void RemoteManagerFrame::ConnectWmi() {
         clearForConnect(false);
         m_account = platform::accountName(ComboDomaine->currentText(), txtUsername->text());
     }
+    // a second Connect meanwhile does nothing; a close waits for the listing too
+    Listing connecting(this);
     SetStatusPanel(1, QStringLiteral("Connecting..."));
     SetStatusPanel(4, currentSession ? QStringLiteral("Current session") : m_account);
+    BarStatus->repaint(); // seen during the wait, not only after it
     QString error;
     std::unique_ptr<platform::Services> connection =
         platform::connectWithLogon(server, m_config.nameSpace, currentSession ? QString() : m_account,
@@ -318,7 +318,7 @@ void RemoteManagerFrame::ConnectWmi() {
 }
 
 void RemoteManagerFrame::Disconnect_Click() {
-    if (m_listing)
+    if (isListing())
         return;
     clearForConnect(false);
     DisconnectWmi();
@@ -334,7 +334,7 @@ void RemoteManagerFrame::DisconnectWmi() {
 }
 
 void RemoteManagerFrame::showPopup(const QPoint& at) {
-    if (m_listing)
+    if (isListing())
         return;
     updateMenuState();
     if (QMenu* menu = popupMenu())
@@ -346,12 +346,7 @@ void RemoteManagerFrame::CmdOK_Click() {
 }
 
 void RemoteManagerFrame::closeEvent(QCloseEvent* event) {
-    if (m_listing) {
-        // the listing still walks its objects: the window goes when it is done
-        m_closePending = true;
-        event->ignore();
-        return;
-    }
+    // never during a connect or listing: the busy guard holds that close until it ends
     Form_Unload();
     QWidget::closeEvent(event);
 }

@@ -8,6 +8,7 @@
 #include "admin/ListRows.h"
 #include "admin/clsListviewExtended.h"
 #include "platform/Management.h"
+#include "widgets/BusyGuard.h"
 #include "widgets/XpPanels.h"
 
 #include <QDateTime>
@@ -60,7 +61,7 @@ public:
     // these, not what the boxes hold later.
     QString connectedServer() const { return m_server; }
     QString connectedDomain() const { return m_domain; }
-    bool isListing() const { return m_listing; }
+    bool isListing() const { return m_busy->isBusy(); }
 
     QString panelText(int panel) const;
     ListRows& objectRows() { return m_rows; }
@@ -124,8 +125,8 @@ protected:
     platform::Services* services() const { return m_services.get(); }
     clsListviewExtended& sorter() { return m_sorter; }
 
-    // Marks a listing for its length: Connect, Disconnect, the popup and Close wait meanwhile, and a
-    // close asked for then comes once the listing ends.
+    // Marks a listing for its length: the window is busy (Connect, Disconnect and the popup do
+    // nothing, a close comes once it ends); the outermost one then looks for a lost connection.
     class Listing final {
     public:
         explicit Listing(RemoteManagerFrame* frame);
@@ -136,6 +137,7 @@ protected:
     private:
         QPointer<RemoteManagerFrame> m_frame;
         bool m_outer;
+        BusyGuard::Scope m_busy;
     };
 
     void closeEvent(QCloseEvent* event) override;
@@ -158,8 +160,7 @@ private:
     QString m_domain;
     QString m_account;
     bool m_coloured = false;
-    bool m_listing = false;
-    bool m_closePending = false;
+    BusyGuard* m_busy;
     QString m_toldInventory;
 };
 

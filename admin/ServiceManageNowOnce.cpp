@@ -4,6 +4,7 @@
 #include "platform/Colours.h"
 #include "platform/Management.h"
 #include "platform/Ui.h"
+#include "widgets/BusyGuard.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/ComboEntry.h"
 #include "widgets/DomainServerBoxes.h"
@@ -174,6 +175,7 @@ void ServiceManageNowOnce::FillServerList() {
 }
 
 void ServiceManageNowOnce::FillServiceList() {
+    BusyGuard::Scope busy(BusyGuard::of(this)); // another machine's listing waits on ssh
     std::optional<QStringList> names;
     ListWin32Services(SActInact->isChecked() ? 1 : 3, ComboServer->currentText(), names, this);
     fillComboBox(ComboService, names.value_or(QStringList()));
@@ -232,6 +234,7 @@ void ServiceManageNowOnce::unreadable() {
 
 void ServiceManageNowOnce::VerifyService() {
     using namespace platform;
+    BusyGuard::Scope busy(BusyGuard::of(this));
     quint32 lastError = 0;
     const std::unique_ptr<ServiceManagerHandle> manager =
         locator().OpenSCManager(ServerList->text(), scm::kConnect, &lastError);
@@ -259,6 +262,7 @@ void ServiceManageNowOnce::CmdDisp_Click() {
 void ServiceManageNowOnce::ShowDisplayName() {
     using namespace platform;
     BarStatus->setText(4, QString());
+    BusyGuard::Scope busy(BusyGuard::of(this));
     quint32 lastError = 0;
     const std::unique_ptr<ServiceManagerHandle> manager =
         locator().OpenSCManager(ComboServer->currentText(), scm::kConnect, &lastError);

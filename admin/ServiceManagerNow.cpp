@@ -9,7 +9,6 @@
 #include "widgets/StatusPanels.h"
 #include "widgets/WindowRegistry.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -74,10 +73,7 @@ void ServiceManagerNow::CmdDisplayName_Click() {
 }
 
 void ServiceManagerNow::ListService(platform::Services* objSWbemServices) {
-    if (isListing())
-        return;
-    Listing listing(this);
-    QPointer<ServiceManagerNow> self(this);
+    Listing listing(this); // its callers start none while another runs
     InventoryLog log;
     const QDateTime started = now();
     log.begin(AppFolder::path(Known::InventoryService), connectedServer(), started.date(),
@@ -108,14 +104,11 @@ void ServiceManagerNow::ListService(platform::Services* objSWbemServices) {
         xpProgress1->setMaximum(set.readable());
 
     QList<QStringList> services;
-    // every item shows on the bar and yields, the failing one too
-    const auto step = [&](int n) {
-        xpProgress1->setValue(qMin(n + 1, xpProgress1->maximum()));
-        QCoreApplication::processEvents();
-        return !self.isNull();
-    };
+    // every item shows on the bar, the failing one too
+    const auto step = [&](int n) { xpProgress1->setValue(qMin(n + 1, xpProgress1->maximum())); };
     const platform::ObjectWalk walk = forEachObject(set, [&](int n, const platform::ManagedObject* o) {
-        if (!step(n) || !o)
+        step(n);
+        if (!o)
             return false;
         services << QStringList{o->property(QStringLiteral("DisplayName")).toString(),
                                 o->property(QStringLiteral("State")).toString(),
@@ -125,8 +118,6 @@ void ServiceManagerNow::ListService(platform::Services* objSWbemServices) {
     });
     if (walk.ending == platform::ObjectWalk::Failed)
         step(walk.index);
-    if (!self)
-        return;
     if (walk.ending != platform::ObjectWalk::End) {
         noService(walk.error); // the day's earlier log stays
         return;
@@ -210,8 +201,10 @@ void ServiceManagerNow::startOrStop(bool start) {
     const auto row = selected();
     if (!row)
         return;
+    Listing busy(this); // the method's wait and the listing after it
     SetStatusPanel(2, (start ? QStringLiteral("Starting ") : QStringLiteral("Stopping ")) + row->displayName +
                           QStringLiteral("..."));
+    BarStatus->repaint(); // seen during the method's wait
     const std::optional<int> result = callService(
         row->serviceName, start ? QStringLiteral("StartService") : QStringLiteral("StopService"), {});
     SetStatusPanel(2, QString());
@@ -240,6 +233,7 @@ void ServiceManagerNow::changeStartMode(const QString& word) {
     const auto row = selected();
     if (!row)
         return;
+    Listing busy(this);
     SetStatusPanel(2, QStringLiteral("Changing start mode..."));
     const std::optional<int> result =
         callService(row->serviceName, QStringLiteral("ChangeStartMode"), {word});
@@ -281,6 +275,7 @@ void ServiceManagerNow::powerRequest(const QString& text, const QString& word, c
     const auto answer = ui::MsgBox(this, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                                    QMessageBox::Warning, {}, QMessageBox::No);
     if (answer == QMessageBox::Yes) {
+        Listing busy(this);
         RemoteShutdown(word);
         if (IntReboot)
             SetStatusPanel(4, progress);

@@ -9,10 +9,8 @@
 #include "widgets/WindowRegistry.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeView>
@@ -97,10 +95,7 @@ void ShareManagerNow::UpdateMenuState() {
 }
 
 void ShareManagerNow::ListShare(platform::Services* objSWbemServices) {
-    if (isListing())
-        return;
-    Listing listing(this);
-    QPointer<ShareManagerNow> self(this);
+    Listing listing(this); // its callers start none while another runs
     ProgressLabel1->clear();
     ProgressLabel1->setText(QStringLiteral("Start enumerating..."));
     if (!requireConnected())
@@ -145,9 +140,6 @@ void ShareManagerNow::ListShare(platform::Services* objSWbemServices) {
         objectRows().addRow(share);
 
     ProgressLabel1->setText(QStringLiteral("End enumerating..."));
-    QCoreApplication::processEvents();
-    if (!self)
-        return;
     SetStatusPanel(2, QString());
     SetStatusPanel(3, QStringLiteral("Share listing done"));
     SetStatusPanel(2, set.missingText(connectedServer())); // no Samba there: why the list is empty
@@ -156,6 +148,8 @@ void ShareManagerNow::ListShare(platform::Services* objSWbemServices) {
 }
 
 void ShareManagerNow::RefreshShare_Load() {
+    if (isListing())
+        return;
     ListShare(services());
 }
 
@@ -171,6 +165,7 @@ void ShareManagerNow::CmdDeleteShare_Load() {
         return;
     if (!requireConnected())
         return;
+    Listing busy(this);
     DeleteSelectedShare();
 }
 
@@ -178,7 +173,7 @@ void ShareManagerNow::NewShare(const QString& strShareName, const QString& strSh
                                const QString& strShareComment, const QString& strShareType) {
     if (isListing())
         return;
-    QPointer<ShareManagerNow> self(this);
+    Listing busy(this); // the method's wait included
     SetStatusPanel(2, QStringLiteral("Creating share..."));
     if (!isConnected) {
         SetStatusPanel(1, QStringLiteral("Disconnected"));
@@ -209,8 +204,6 @@ void ShareManagerNow::NewShare(const QString& strShareName, const QString& strSh
         SetStatusPanel(2, QString()); // "Creating share..." would claim it is still under way
         SetStatusPanel(4, QStringLiteral("Unable to create share"));
     }
-    if (self)
-        QCoreApplication::processEvents();
 }
 
 void ShareManagerNow::DeleteSelectedShare() {

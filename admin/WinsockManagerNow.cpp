@@ -244,6 +244,10 @@ void WinsockManagerNow::PollSocket() {
 }
 
 void WinsockManagerNow::Timer1_Timer() {
+    // a tick that comes while the last one still runs (it served timers meanwhile) is skipped
+    if (m_busy->isBusy())
+        return;
+    BusyGuard::Scope polling(m_busy, {}, BusyGuard::Pointer::Unchanged);
     try {
         PollSocket();
     } catch (const std::exception&) {

@@ -5,6 +5,7 @@
 // step is a dated line of the event list. No file is written.
 
 #include "admin/ListRows.h"
+#include "widgets/BusyGuard.h"
 #include "widgets/SocketLights.h"
 #include "widgets/XpPanels.h"
 
@@ -75,7 +76,8 @@ private:
     XpHeader m_header;
     QWidget* m_bottom = nullptr;
     ListRows m_log;
-    int m_logWidth = 0; // the widest line since the list was cleared
+    int m_logWidth = 0;                      // the widest line since the list was cleared
+    BusyGuard* m_busy = BusyGuard::of(this); // a tick under way
 };
 
 } // namespace kv

@@ -1,24 +1,14 @@
 #include "admin/clsListviewExtended.h"
 
 #include "admin/ListRows.h"
+#include "widgets/BusyGuard.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTreeView>
 
 namespace kv {
-
-namespace {
-
-// The hourglass for the length of a sort, put back however it ends.
-struct BusyCursor {
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
-
-} // namespace
 
 clsListviewExtended::clsListviewExtended(QObject* parent)
     : QObject(parent) {}
@@ -92,7 +82,7 @@ void clsListviewExtended::m_ListView_ColumnClick(int column) {
         showSortArrow(); // the header flips its own mark on a click; nothing was sorted
         return;
     }
-    BusyCursor busy;
+    BusyGuard::Scope busy(BusyGuard::of(m_ListView)); // the wait pointer, however the sort ends
     m_ListView->setUpdatesEnabled(false);
     const SortType type = columnSortType(column);
     m_order = m_order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;

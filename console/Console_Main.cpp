@@ -1,12 +1,14 @@
 #include "console/Console_Main.h"
 
 #include "common/AppFolder.h"
+#include "common/OffThread.h"
 #include "console/GlobalMain_ExpCSV.h"
 #include "console/RecordQuery.h"
 #include "console/RecordSnapshot.h"
 #include "console/mainInfoBox.h"
 #include "importers/ReportImporter.h"
 #include "platform/Ui.h"
+#include "widgets/BusyGuard.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/HeaderColours.h"
 #include "widgets/NamedControls.h"
@@ -30,6 +32,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -49,55 +52,14 @@ QString native(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-void waitPointer() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
 } // namespace
-
-// While an operation runs the menu, "Update" and the list take no input and a close waits; at the
-// end the controls and the pointer come back and a close asked for meanwhile happens.
-class Console_Main::Busy final {
-public:
-    explicit Busy(Console_Main* w)
-        : m_w(w)
-        , m_depth(s_depth) {
-        w->m_busy = true;
-        w->xpSideMenuGlobal->setEnabled(false);
-        w->CmdUpdate->setEnabled(false);
-        w->ListView1->setEnabled(false);
-    }
-    ~Busy() {
-        while (s_depth > m_depth) {
-            QApplication::restoreOverrideCursor();
-            --s_depth;
-        }
-        m_w->xpSideMenuGlobal->setEnabled(true);
-        m_w->ListView1->setEnabled(true);
-        // a search that found nothing leaves "Update" usable for the next one
-        m_w->CmdUpdate->setEnabled(m_w->m_viewHasRows);
-        m_w->m_busy = false;
-        if (m_w->m_closePending)
-            QMetaObject::invokeMethod(m_w, &QWidget::close, Qt::QueuedConnection);
-    }
-    Busy(const Busy&) = delete;
-    Busy& operator=(const Busy&) = delete;
-
-    // The wait pointer until the operation ends.
-    static void push() {
-        waitPointer();
-        ++s_depth;
-    }
-
-private:
-    Console_Main* m_w;
-    int m_depth;
-    static inline int s_depth = 0;
-};
 
 Console_Main::Console_Main(QWidget* parent)
     : QWidget(parent)
-    , m_cn(QStringLiteral("Console_Main")) {
+    , m_cn(QStringLiteral("Console_Main"))
+    , m_busy(BusyGuard::of(this)) {
+    // a close held back by the guard stops the running work; the close follows at its end
+    connect(m_busy, &BusyGuard::closeHeld, this, [this] { m_stop = true; });
     setObjectName(QStringLiteral("Console_Main"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral(" Global Reporting"));
@@ -210,12 +172,14 @@ void Console_Main::Form_Load() {
         box->repaint();
         BuildConsoleMenu();
         markReportingItems();
-        waitPointer();
-        for (QWidget* w : {static_cast<QWidget*>(txtSearch), static_cast<QWidget*>(cmbSearchby),
-                           static_cast<QWidget*>(cmbsortBY), static_cast<QWidget*>(cmbORDER)})
-            w->setEnabled(false);
-        QApplication::restoreOverrideCursor();
-        box->close();
+        {
+            const BusyGuard::Scope wait(m_busy);
+            for (QWidget* w : {static_cast<QWidget*>(txtSearch), static_cast<QWidget*>(cmbSearchby),
+                               static_cast<QWidget*>(cmbsortBY), static_cast<QWidget*>(cmbORDER)})
+                w->setEnabled(false);
+        }
+        // once the console has been shown and painted: the box's bar cycles meanwhile
+        QMetaObject::invokeMethod(box, &QWidget::close, Qt::QueuedConnection);
         SubclassHeaderColours(ListView1, true);
         setHeaderBackColour(ListView1, Qt::white);
         setHeaderTextColour(ListView1, Qt::black);
@@ -276,7 +240,7 @@ void Console_Main::SetPanelMessage(const QString& text) {
 }
 
 void Console_Main::xpSideMenuGlobal_ItemClick(int group, int item) {
-    if (m_busy)
+    if (busy())
         return;
     const ConsoleMenuEntry* entry = ConsoleMenu::find(group, item);
     if (!entry)
@@ -330,11 +294,20 @@ bool Console_Main::importFile(const ConsoleMenuEntry& entry, const QString& path
     // the bar counts kibibytes, so a file of several gigabytes stays within its range
     xpProgressBar->setRange(0, int(qMax<qint64>(1, (size + 1023) / 1024)));
     xpProgressBar->setValue(0);
-    importer.setProgress(
-        [this](const ImportProgress& p) { xpProgressBar->setValue(int(p.bytesRead / 1024)); });
+    // told from the worker thread: the bar moves on this one
+    QProgressBar* bar = xpProgressBar;
+    importer.setProgress([bar](const ImportProgress& p) {
+        const int value = int(p.bytesRead / 1024);
+        QMetaObject::invokeMethod(bar, [bar, value] { bar->setValue(value); }, Qt::QueuedConnection);
+    });
+    importer.setStopFlag(&m_stop);
+    importer.setDatabasePath(importer.databasePath()); // the application folder read here, not there
     if (entry.cleaningTexts)
         SetPanelMessage(QStringLiteral("Cleaning Database..."));
-    const ImportResult result = importer.importFile(path);
+    ImportResult result;
+    runOffThread([&] { result = importer.importFile(path); });
+    if (result.failure == ImportFailure::Stopped)
+        return false; // a Close stopped it: the table is as it was, the window goes
     if (!result.ok) {
         clearRows();
         SetPanelCount({});
@@ -358,13 +331,31 @@ void Console_Main::writeSortOrders() {
         fillComboBox(cmbORDER, orders);
 }
 
+void Console_Main::beginWork(std::optional<BusyGuard::Scope>& scope) {
+    m_stop = false;
+    // the menu, "Update" and the list take no input meanwhile; Close stays usable and stops the
+    // work. The wait pointer comes where the operation asks for it.
+    scope.emplace(m_busy, QList<QWidget*>{xpSideMenuGlobal, ListView1}, BusyGuard::Pointer::Unchanged);
+    CmdUpdate->setEnabled(false);
+}
+
+void Console_Main::endWork() {
+    // a search that found nothing leaves "Update" usable for the next one
+    CmdUpdate->setEnabled(m_viewHasRows);
+    // an empty bar: nothing runs any more
+    xpProgressBar->setRange(0, 1);
+    xpProgressBar->setValue(0);
+}
+
 void Console_Main::runView(const ConsoleMenuEntry& entry) {
-    Busy busy(this);
+    std::optional<BusyGuard::Scope> work, wait;
+    beginWork(work);
+    const auto ended = qScopeGuard([this] { endWork(); }); // before the scopes end
     const bool fileView = entry.action == ConsoleMenuEntry::Action::FileView;
     QString chosen;
     if (fileView) {
         if (entry.waitDuringChoice)
-            Busy::push();
+            wait.emplace(m_busy);
         chosen = chooseFile(entry);
         if (chosen.isEmpty()) {
             SetPanelCount(QStringLiteral("File can not be loaded!"));
@@ -381,11 +372,11 @@ void Console_Main::runView(const ConsoleMenuEntry& entry) {
     bool imported = true;
     if (fileView) {
         imported = importFile(entry, chosen);
-        if (!entry.waitDuringChoice)
-            Busy::push();
-    } else {
-        Busy::push();
+        if (m_stop)
+            return;
     }
+    if (!wait)
+        wait.emplace(m_busy);
     cmbSearchby->clear();
     cmbsortBY->clear();
 
@@ -401,6 +392,7 @@ void Console_Main::runView(const ConsoleMenuEntry& entry) {
         operationFailed(error);
         return;
     }
+    m_path = path;
     strBase = QFileInfo(path).fileName();
     const QString table = fileView ? kExport : kAlert;
     const QStringList columns = RecordSnapshot::tableColumns(m_cn.name(), table, path, &error);
@@ -423,9 +415,10 @@ void Console_Main::runView(const ConsoleMenuEntry& entry) {
         if (!fileView && entry.kind)
             query = RecordQuery::equal(table, columns, QStringLiteral("SystemControl"),
                                        systemControlWord(*entry.kind), &error);
-        if (!query || !m_records->load(m_cn.name(), *query, &error)) {
+        if (!query || !loadRows(*query, &error)) {
             m_records->showColumns(columns);
-            operationFailed(error);
+            if (!m_stop)
+                operationFailed(error);
             return;
         }
     }
@@ -442,15 +435,35 @@ void Console_Main::runView(const ConsoleMenuEntry& entry) {
     fitColumns(true);
 }
 
+bool Console_Main::loadRows(const RecordQuery& query, QString* error) {
+    RecordSnapshot::Rows rows;
+    bool ok = false;
+    QString cause;
+    const QString path = m_path;
+    runOffThread([&] {
+        DbConnection own(QStringLiteral("Console_Main-rows"));
+        ok = own.open(path, &cause) && RecordSnapshot::read(own.name(), query, &rows, &cause, &m_stop);
+    });
+    if (!ok) {
+        if (error)
+            *error = cause;
+        return false;
+    }
+    m_records->show(m_cn.name(), query, std::move(rows));
+    return true;
+}
+
 void Console_Main::CmdUpdate_Click() {
     TxtFilter();
 }
 
 void Console_Main::TxtFilter() {
-    if (m_busy || StrTableName.isEmpty() || !m_cn.isOpen())
+    if (busy() || StrTableName.isEmpty() || !m_cn.isOpen())
         return;
     try {
-        Busy busy(this);
+        std::optional<BusyGuard::Scope> work, wait;
+        beginWork(work);
+        const auto ended = qScopeGuard([this] { endWork(); });
         xpProgressBar->setRange(0, 1);
         xpProgressBar->setValue(0);
         clearRows();
@@ -466,11 +479,12 @@ void Console_Main::TxtFilter() {
             operationFailed(error);
             return;
         }
-        Busy::push();
+        wait.emplace(m_busy);
         SetPanelMessage({});
-        if (!m_records->load(m_cn.name(), *query, &error)) {
+        if (!loadRows(*query, &error)) {
             m_records->showColumns(m_columns);
-            operationFailed(error);
+            if (!m_stop)
+                operationFailed(error);
             return;
         }
         const qint64 count = m_records->count();
@@ -524,38 +538,55 @@ void Console_Main::fitColumns(bool afterView) {
 
 Console_Main::ExportOutcome Console_Main::exportList(ListExporter::Format format,
                                                      const ListExporter::CsvOptions& csv, QWidget* owner) {
-    if (m_busy || m_records->rowCount() == 0 || StrTableName.isEmpty())
+    if (busy() || m_records->rowCount() == 0 || StrTableName.isEmpty())
         return ExportOutcome::Empty;
-    Busy busy(this);
-    Busy::push();
+    std::optional<BusyGuard::Scope> work;
+    beginWork(work);
+    const auto ended = qScopeGuard([this] { endWork(); });
+    const BusyGuard::Scope wait(m_busy);
     const Known folder = StrTableName == kAlert ? Known::DatabasesAlert : Known::DatabasesExport;
     const QString path = AppFolder::path(folder) + QLatin1Char('/') +
                          ListExporter::fileName(format, StrTableName, QDate::currentDate());
-    const ListExporter::Serve serve = [] {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        switch (format) {
-        case ListExporter::Format::Html:
-            ok = ListExporter::writeHtml(&file, *m_records, QStringLiteral("Kestrova Suite"),
-                                         QStringLiteral("regular.css"), serve);
-            break;
-        case ListExporter::Format::Csv:
-            ok = ListExporter::writeCsv(&file, *m_records, csv, serve);
-            break;
-        case ListExporter::Format::Text:
-            ok = ListExporter::writeText(&file, *m_records, RecordSnapshot::MaxCharForFields,
-                                         QLatin1Char('*'), true, serve);
-            break;
+    // written on a worker thread from a list of its own on its own connection: the same rows
+    const RecordQuery query = m_records->query();
+    const RecordSnapshot::Rows rows = m_records->rows();
+    const QString database = m_path;
+    bool ok = false;
+    QString cause;
+    runOffThread([&] {
+        DbConnection own(QStringLiteral("Console_Main-export"));
+        if (!own.open(database, &cause))
+            return;
+        RecordSnapshot list;
+        list.show(own.name(), query, rows);
+        const ListExporter::Serve serve = [this] { return !m_stop; };
+        // a stopped or failed export leaves no file, and an earlier file of the name as it was
+        QSaveFile file(path);
+        ok = file.open(QIODevice::WriteOnly);
+        if (ok) {
+            switch (format) {
+            case ListExporter::Format::Html:
+                ok = ListExporter::writeHtml(&file, list, QStringLiteral("Kestrova Suite"),
+                                             QStringLiteral("regular.css"), serve);
+                break;
+            case ListExporter::Format::Csv:
+                ok = ListExporter::writeCsv(&file, list, csv, serve);
+                break;
+            case ListExporter::Format::Text:
+                ok = ListExporter::writeText(&file, list, RecordSnapshot::MaxCharForFields, QLatin1Char('*'),
+                                             true, serve);
+                break;
+            }
+            ok = ok && !m_stop && file.commit();
         }
-        ok = ok && file.commit();
-    }
+        if (!ok) {
+            cause = QStringLiteral("Cannot write the file %1: %2").arg(native(path), file.errorString());
+            file.cancelWriting();
+        }
+    });
+    if (m_stop)
+        return ExportOutcome::Stopped;
     if (!ok) {
-        const QString cause =
-            QStringLiteral("Cannot write the file %1: %2").arg(native(path), file.errorString());
-        file.cancelWriting();
         operationFailed(cause);
         ui::MsgBox(owner, cause + QStringLiteral(", Close existing file..."), QMessageBox::Ok,
                    QMessageBox::Warning);
@@ -576,7 +607,7 @@ void Console_Main::ExportToTXT() {
 }
 
 void Console_Main::ExportToCSV() {
-    if (m_busy)
+    if (busy())
         return;
     auto* dialog = new GlobalMain_ExpCSV(this);
     dialog->open();
@@ -604,12 +635,7 @@ bool Console_Main::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Console_Main::closeEvent(QCloseEvent* event) {
-    if (m_busy) {
-        // the running operation still uses the connection and the list: close when it returns
-        m_closePending = true;
-        event->ignore();
-        return;
-    }
+    // never while work runs: the busy guard holds that close (and stops the work) until it ends
     Form_Unload();
     QWidget::closeEvent(event);
 }

@@ -8,10 +8,13 @@
 #include "common/Db.h"
 #include "console/ConsoleMenu.h"
 #include "console/ListExporter.h"
+#include "widgets/BusyGuard.h"
 #include "widgets/XpPanels.h"
 
 #include <QStringList>
 #include <QWidget>
+#include <atomic>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -21,6 +24,7 @@ class QTableView;
 
 namespace kv {
 
+class RecordQuery;
 class RecordSnapshot;
 class SideMenu;
 class StatusPanels;
@@ -47,10 +51,11 @@ public:
 
     QString panelText(int panel) const;
     RecordSnapshot* records() const { return m_records; }
-    // A view, search, import or export is running.
-    bool busy() const { return m_busy; }
+    // A view, search, import or export is running. Its database work runs on a worker thread while
+    // the window serves events; a Close meanwhile stops it and the window closes at its end.
+    bool busy() const { return m_busy->isBusy(); }
 
-    enum class ExportOutcome { Written, Empty, Failed };
+    enum class ExportOutcome { Written, Empty, Failed, Stopped };
     // The CSV export with the dialog's separator and enclosure; a written file is opened.
     ExportOutcome ExportCsvWith(const QString& separator, const QString& enclose, QWidget* owner);
 
@@ -74,7 +79,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    class Busy;
     void buildForm();
     void Form_Unload();
     void markReportingItems();
@@ -82,7 +86,13 @@ private:
     QString chooseFile(const ConsoleMenuEntry& entry);
     bool importFile(const ConsoleMenuEntry& entry, const QString& path);
     void operationFailed(const QString& cause);
+    // The work's state: begun once per operation, ended by endWork() before its scope goes.
+    void beginWork(std::optional<BusyGuard::Scope>& scope);
+    void endWork();
     void clearRows();
+    // The count and rowids of `query` read on a worker thread, on a connection of its own to the
+    // view's database; then shown.
+    bool loadRows(const RecordQuery& query, QString* error);
     void fitColumns(bool afterView);
     void writeSortOrders();
     ExportOutcome exportList(ListExporter::Format format, const ListExporter::CsvOptions& csv,
@@ -92,10 +102,11 @@ private:
     QFrame* xpPanelB = nullptr;
     RecordSnapshot* m_records = nullptr;
     DbConnection m_cn;
+    QString m_path;             // the view's database file
+    std::atomic_bool m_stop{false}; // raised by a Close during the work; read by the worker
     QStringList m_columns;      // of the current view's table
     bool m_viewHasRows = false; // the last view listed rows: "Update" may search its table
-    bool m_busy = false;
-    bool m_closePending = false;
+    BusyGuard* m_busy;
     bool m_headerColoursOn = false;
 };
 

@@ -5,6 +5,7 @@
 #include <QAbstractItemModel>
 #include <QIODevice>
 #include <QRegularExpression>
+#include <optional>
 
 namespace kv {
 
@@ -46,20 +47,22 @@ QString header(const QAbstractItemModel& list, int column) {
     return list.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
 }
 
-// The widest text of each column, from its header on; a text at least `limit` long makes it `limit`.
-void serveAt(int row, const ListExporter::Serve& serve) {
-    if (serve && row > 0 && row % ListExporter::ServeRows == 0)
-        serve();
+// False when the caller asked to stop.
+bool serveAt(int row, const ListExporter::Serve& serve) {
+    return !serve || row == 0 || row % ListExporter::ServeRows != 0 || serve();
 }
 
-QList<int> measure(const QAbstractItemModel& list, int firstLimit, int otherLimit,
-                   const ListExporter::Serve& serve) {
+// The widest text of each column, from its header on; a text at least `limit` long makes it `limit`.
+// Empty when stopped.
+std::optional<QList<int>> measure(const QAbstractItemModel& list, int firstLimit, int otherLimit,
+                                  const ListExporter::Serve& serve) {
     const int columns = list.columnCount();
     QList<int> widths(columns);
     for (int c = 0; c < columns; ++c)
         widths[c] = int(header(list, c).size());
     for (int r = 0; r < list.rowCount(); ++r) {
-        serveAt(r, serve);
+        if (!serveAt(r, serve))
+            return std::nullopt;
         for (int c = 0; c < columns; ++c) {
             const int limit = c == 0 ? firstLimit : otherLimit;
             const int length = int(cell(list, r, c).size());
@@ -128,7 +131,10 @@ bool ListExporter::writeHtml(QIODevice* out, const QAbstractItemModel& list, con
     sink.line(QStringLiteral("<body>"));
     sink.line(QStringLiteral("<table width='75%' border='1' align='center'>"));
     sink.line({});
-    const QList<int> widths = measure(list, kFirstColumnLimit, kHtmlLimit, serve);
+    const std::optional<QList<int>> measured = measure(list, kFirstColumnLimit, kHtmlLimit, serve);
+    if (!measured)
+        return false;
+    const QList<int>& widths = *measured;
     const int columns = list.columnCount();
     sink.line(QStringLiteral("<tr>"));
     for (int c = 0; c < columns; ++c) {
@@ -139,7 +145,8 @@ bool ListExporter::writeHtml(QIODevice* out, const QAbstractItemModel& list, con
     }
     sink.line(QStringLiteral("</tr>"));
     for (int r = 0; r < list.rowCount() && sink.ok(); ++r) {
-        serveAt(r, serve);
+        if (!serveAt(r, serve))
+            return false;
         sink.line(QStringLiteral("<tr>"));
         for (int c = 0; c < columns; ++c) {
             const QString text = cell(list, r, c);
@@ -170,7 +177,8 @@ bool ListExporter::writeCsv(QIODevice* out, const QAbstractItemModel& list, cons
     if (options.header)
         writeRow([&](int c) { return header(list, c); });
     for (int r = 0; r < list.rowCount() && sink.ok(); ++r) {
-        serveAt(r, serve);
+        if (!serveAt(r, serve))
+            return false;
         writeRow([&](int c) { return cell(list, r, c); });
     }
     sink.line({});
@@ -179,7 +187,10 @@ bool ListExporter::writeCsv(QIODevice* out, const QAbstractItemModel& list, cons
 
 bool ListExporter::writeText(QIODevice* out, const QAbstractItemModel& list, int maxCharForFields,
                              QChar ruleChar, bool header_, const Serve& serve) {
-    const QList<int> widths = measure(list, kFirstColumnLimit, maxCharForFields, serve);
+    const std::optional<QList<int>> measured = measure(list, kFirstColumnLimit, maxCharForFields, serve);
+    if (!measured)
+        return false;
+    const QList<int>& widths = *measured;
     const int columns = list.columnCount();
     const QString gap(2, QLatin1Char(' '));
     Sink sink(out);
@@ -194,7 +205,8 @@ bool ListExporter::writeText(QIODevice* out, const QAbstractItemModel& list, int
         sink.line(rule);
     }
     for (int r = 0; r < list.rowCount() && sink.ok(); ++r) {
-        serveAt(r, serve);
+        if (!serveAt(r, serve))
+            return false;
         QString line;
         for (int c = 0; c < columns; ++c) {
             const QString text = cell(list, r, c);

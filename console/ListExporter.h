@@ -15,8 +15,8 @@ namespace kv {
 class ListExporter final {
 public:
     enum class Format { Html, Csv, Text };
-    // Called every ServeRows rows read from the list, so a long export can let the window repaint.
-    using Serve = std::function<void()>;
+    // Called every ServeRows rows read from the list; false stops the export, which then fails.
+    using Serve = std::function<bool()>;
     static constexpr int ServeRows = 2048;
 
     struct CsvOptions {
@@ -28,7 +28,8 @@ public:
     // "mmddyyyy-Table.html", "mmddyyyy-Table.txt", "mmddyyyy-Table-.csv".
     static QString fileName(Format format, const QString& table, const QDate& date);
 
-    // Each returns false when the device refused a write; the device's errorString() tells why.
+    // Each returns false when the device refused a write (the device's errorString() tells why) or
+    // `serve` said stop.
     // Headers and cells: &, <, >, " escaped, characters past ASCII as character references.
     static bool writeHtml(QIODevice* out, const QAbstractItemModel& list, const QString& title,
                           const QString& styleSheet, const Serve& serve = {});

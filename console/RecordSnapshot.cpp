@@ -2,7 +2,6 @@
 
 #include "common/Db.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -17,12 +16,9 @@ namespace {
 
 const QString kNull = QStringLiteral("(Null)");
 
-// Called by SQLite every few hundred thousand steps of a long count or sort: the window repaints;
-// input waits for the operation's end.
-int serveEvents(void*) {
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    return 0;
+// Called by SQLite every few thousand steps of a long count or sort: a raised flag interrupts it.
+int stopRaised(void* flag) {
+    return static_cast<const std::atomic_bool*>(flag)->load(std::memory_order_relaxed) ? 1 : 0;
 }
 
 QString sqliteError(sqlite3* h) {
@@ -100,6 +96,15 @@ void RecordSnapshot::clear() {
 
 bool RecordSnapshot::load(const QString& connection, const RecordQuery& query, QString* error) {
     showColumns(query.columns());
+    Rows rows;
+    if (!read(connection, query, &rows, error))
+        return false;
+    show(connection, query, std::move(rows));
+    return true;
+}
+
+bool RecordSnapshot::read(const QString& connection, const RecordQuery& query, Rows* rows, QString* error,
+                          const std::atomic_bool* stop) {
     const QSqlDatabase db = QSqlDatabase::database(connection, false);
     sqlite3* h = Db::sqliteHandle(db);
     if (!db.isOpen() || !h) {
@@ -117,7 +122,8 @@ bool RecordSnapshot::load(const QString& connection, const RecordQuery& query, Q
         return false;
     }
     bool ok = true;
-    sqlite3_progress_handler(h, 500000, &serveEvents, nullptr);
+    if (stop)
+        sqlite3_progress_handler(h, 10000, &stopRaised, const_cast<std::atomic_bool*>(stop));
     {
         Statement count(h, query.countStatement());
         ok = count.ok() && count.bindTexts(query.binds()) && sqlite3_step(count.get()) == SQLITE_ROW;
@@ -148,13 +154,22 @@ bool RecordSnapshot::load(const QString& connection, const RecordQuery& query, Q
             *error = cause;
         return false;
     }
+    rows->rowids = std::move(rowids);
+    rows->widths = std::move(widths);
+    return true;
+}
+
+void RecordSnapshot::show(const QString& connection, const RecordQuery& query, Rows rows) {
     beginResetModel();
     m_connection = connection;
     m_query = query;
-    m_rowids = std::move(rowids);
-    m_valueWidths = widths;
+    m_columns = query.columns();
+    m_rowids = std::move(rows.rowids);
+    m_valueWidths = std::move(rows.widths);
+    m_valueWidths.resize(m_columns.size());
+    m_pages.clear();
+    m_pageOrder.clear();
     endResetModel();
-    return true;
 }
 
 QList<int> RecordSnapshot::widths() const {

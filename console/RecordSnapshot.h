@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QList>
 #include <QStringList>
+#include <atomic>
 
 namespace kv {
 
@@ -29,9 +30,24 @@ public:
 
     // Shows `columns` and no rows.
     void showColumns(const QStringList& columns);
-    // Runs the query's count and its rowid snapshot in one read transaction on `connection`; the
-    // columns become the query's. On failure the list has the columns and no rows.
+    // What a load reads: the rowids of the query's rows in its order, and the widths of valueWidths().
+    struct Rows {
+        QList<qint64> rowids;
+        QList<int> widths;
+    };
+    // Runs the query's count and its rowid snapshot in one read transaction on `connection`, which
+    // belongs to the calling thread (any thread). A raised `stop` interrupts it within a few
+    // milliseconds; it then fails.
+    static bool read(const QString& connection, const RecordQuery& query, Rows* rows, QString* error,
+                     const std::atomic_bool* stop = nullptr);
+    // Shows the rows read; their pages are fetched on `connection`, of this model's thread.
+    void show(const QString& connection, const RecordQuery& query, Rows rows);
+    // read() and show() in one go; the columns become the query's. On failure the list has the
+    // columns and no rows.
     bool load(const QString& connection, const RecordQuery& query, QString* error);
+    // What show() was given, so another thread can show the same rows on its own connection.
+    const RecordQuery& query() const { return m_query; }
+    Rows rows() const { return {m_rowids, m_valueWidths}; }
     // No rows, no columns.
     void clear();
 

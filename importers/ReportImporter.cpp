@@ -4,11 +4,11 @@
 #include "common/Db.h"
 #include "common/TextDecoder.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -21,11 +21,21 @@ namespace kv {
 
 namespace {
 
-// Serving events while importing lets a window ask for another import: one at a time into each
-// database file, so imports of other files never refuse each other.
+// Windows import on worker threads: one at a time into each database file, so imports of other
+// files never refuse each other.
+QMutex& runningLock() {
+    static QMutex lock;
+    return lock;
+}
+
 QSet<QString>& runningInto() {
     static QSet<QString> files;
     return files;
+}
+
+bool isRunning(const QString& key) {
+    const QMutexLocker locker(&runningLock());
+    return runningInto().contains(key);
 }
 
 QString fileKey(const QString& path) {
@@ -37,15 +47,28 @@ QString fileKey(const QString& path) {
 class RunningGuard final {
 public:
     explicit RunningGuard(const QString& key)
-        : m_key(key) {
+        : m_key(key) {}
+    // False when another import holds the file.
+    bool take() {
+        const QMutexLocker locker(&runningLock());
+        if (runningInto().contains(m_key))
+            return false;
         runningInto().insert(m_key);
+        m_taken = true;
+        return true;
     }
-    ~RunningGuard() { runningInto().remove(m_key); }
+    ~RunningGuard() {
+        if (!m_taken)
+            return;
+        const QMutexLocker locker(&runningLock());
+        runningInto().remove(m_key);
+    }
     RunningGuard(const RunningGuard&) = delete;
     RunningGuard& operator=(const RunningGuard&) = delete;
 
 private:
     QString m_key;
+    bool m_taken = false;
 };
 
 QString native(const QString& path) {
@@ -139,8 +162,8 @@ struct ImportTarget {
     qint64 removed = 0;
 };
 
-// Serves pending events and tells the progress; unless `now`, only once EventIntervalMs have passed.
-using Serve = std::function<void(bool now)>;
+// Tells the progress (unless `now`, only once EventIntervalMs have passed); false once stopped.
+using Serve = std::function<bool(bool now)>;
 
 QString importError(const ImportTarget& t) {
     return QStringLiteral("Cannot import into the database %1: %2").arg(native(t.path), sqliteError(t.h));
@@ -166,6 +189,11 @@ std::optional<ImportResult> openTarget(ImportTarget& t, Kind kind, const ImportP
         return failed(ImportFailure::Database, progress, importError(t));
     t.removed = sqlite3_changes64(t.h);
     return std::nullopt;
+}
+
+ImportResult stopped(const ImportTarget& t, const ImportProgress& progress) {
+    return failed(ImportFailure::Stopped, progress,
+                  QStringLiteral("The import of %1 was stopped; nothing was imported").arg(native(t.name)));
 }
 
 // Stores the parser's row through the prepared insert; false when the database refuses it.
@@ -208,8 +236,8 @@ std::optional<ImportResult> readRows(ImportTarget& t, LineReader& reader, Report
             if (observer)
                 observer(parser);
         }
-        if ((progress.linesRead & 63) == 0)
-            serve(false);
+        if ((progress.linesRead & 63) == 0 && !serve(false))
+            return stopped(t, progress);
     }
     return std::nullopt;
 }
@@ -226,9 +254,11 @@ ImportResult finish(ImportTarget& t, const LineReader& reader, const ImportProgr
         return failed(
             ImportFailure::File, progress,
             QStringLiteral("Cannot read the file %1: %2").arg(native(t.name), reader.errorString()));
+    // the last report, and the last moment a stop rolls back
+    if (!serve(true))
+        return stopped(t, progress);
     if (!t.tx->commit())
         return failed(ImportFailure::Database, progress, importError(t));
-    serve(true);
 
     ImportResult result;
     result.ok = true;
@@ -246,11 +276,11 @@ ImportResult ReportImporter::importDevice(QIODevice* device, const QString& name
     target.name = name;
     target.path = databasePath();
     const QString key = fileKey(target.path);
-    if (runningInto().contains(key))
+    RunningGuard guard(key);
+    if (!guard.take())
         return failed(
             ImportFailure::Running, progress,
             QStringLiteral("Another import into the database %1 is running").arg(native(target.path)));
-    RunningGuard guard(key);
     if (!device || !device->isReadable())
         return failed(ImportFailure::File, progress,
                       QStringLiteral("Cannot read the file %1").arg(native(name)));
@@ -261,18 +291,23 @@ ImportResult ReportImporter::importDevice(QIODevice* device, const QString& name
     ReportParser parser(m_kind, m_flavour);
     parser.Parse(QStringLiteral(" "));
     LineReader reader(device);
-    QElapsedTimer sinceEvents;
+    QElapsedTimer sinceEvents; // since the last report
     sinceEvents.start();
+    const auto stopRaised = [this] { return m_stop && m_stop->load(std::memory_order_relaxed); };
     const Serve serve = [&](bool now) {
+        if (stopRaised())
+            return false;
         if (!now && sinceEvents.elapsed() < EventIntervalMs)
-            return;
+            return true;
         progress.bytesRead = reader.bytesConsumed();
-        if (QCoreApplication::instance())
-            QCoreApplication::processEvents();
         if (m_progress)
             m_progress(progress);
         sinceEvents.restart();
+        return !stopRaised();
     };
+    // the first report: the table is emptied and the rows are about to come
+    if (!serve(true))
+        return stopped(target, progress);
     if (std::optional<ImportResult> refused =
             readRows(target, reader, parser, m_rowObserver, progress, serve))
         return *refused;
@@ -280,7 +315,7 @@ ImportResult ReportImporter::importDevice(QIODevice* device, const QString& name
 }
 
 bool importRunningInto(const QString& databasePath) {
-    return runningInto().contains(fileKey(databasePath));
+    return isRunning(fileKey(databasePath));
 }
 
 } // namespace kv

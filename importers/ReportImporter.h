@@ -8,6 +8,7 @@
 #include "importers/ReportParser.h"
 
 #include <QString>
+#include <atomic>
 #include <functional>
 
 class QIODevice;
@@ -27,6 +28,7 @@ enum class ImportFailure {
     File,     // the file cannot be opened or read
     Database, // the database cannot be opened, emptied or written
     Running,  // another import into the same database file is under way
+    Stopped,  // the stop flag was raised; nothing was imported
 };
 
 struct ImportResult {
@@ -48,8 +50,11 @@ public:
     void setDatabasePath(const QString& path) { m_databasePath = path; }
     QString databasePath() const;
 
-    // Called about every EventIntervalMs, right after pending events were served, and once at the end.
+    // Called on the importing thread once the table is emptied, then about every EventIntervalMs
+    // and once at the end. It serves no events: a window imports on a worker thread.
     void setProgress(Progress progress) { m_progress = std::move(progress); }
+    // Read on the importing thread between lines; once raised, the import stops and rolls back.
+    void setStopFlag(const std::atomic_bool* stop) { m_stop = stop; }
 
     // Called with the parser of each row once it is stored, so a caller can note what the rows hold
     // without reading the table again. The rows count only when the import succeeds.
@@ -68,9 +73,10 @@ private:
     QString m_databasePath;
     Progress m_progress;
     RowObserver m_rowObserver;
+    const std::atomic_bool* m_stop = nullptr;
 };
 
-// True while an import into that database file runs.
+// True while an import into that database file runs (on any thread).
 bool importRunningInto(const QString& databasePath);
 
 } // namespace kv

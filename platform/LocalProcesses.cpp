@@ -1,12 +1,14 @@
 #include "platform/LocalProcesses.h"
 
+#include "platform/ToolRunner.h"
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSysInfo>
-#include <QThread>
 #include <cerrno>
 #include <csignal>
 #include <dirent.h>
@@ -91,11 +93,14 @@ bool ended(qint64 id) {
     return !stat.ok || stat.state == 'Z' || stat.state == 'X';
 }
 
+// Polls without holding the windows: the pauses serve paints and timers.
 bool waitForEnd(qint64 id, int ms) {
-    for (int waited = 0; waited < ms; waited += 20) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
         if (ended(id))
             return true;
-        QThread::msleep(20);
+        ToolRunner::pause(20);
     }
     return ended(id);
 }

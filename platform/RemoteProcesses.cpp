@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QHash>
-#include <QThread>
 
 namespace kv::platform {
 
@@ -209,7 +208,7 @@ bool RemoteProcesses::waitForEnd(qint64 id, int ms) {
     while (clock.elapsed() < ms) {
         if (!alive(id))
             return true;
-        QThread::msleep(100);
+        ToolRunner::pause(100);
     }
     return !alive(id);
 }

@@ -2,9 +2,13 @@
 
 #include "platform/ErrorWords.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
 
 namespace kv::platform {
 
@@ -64,39 +68,87 @@ ToolResult ToolRunner::run(const QString& program, const QStringList& arguments,
         process.setProcessEnvironment(env);
     }
     process.setStandardInputFile(QProcess::nullDevice());
-    process.start();
-    if (!process.waitForStarted(qMax(0, timeoutMs - int(clock.elapsed())))) {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(1000);
-            result.outcome = ToolResult::TimedOut;
-            result.error = QLatin1String(errors::kTimedOut);
-        } else {
-            result.outcome = ToolResult::FailedToStart;
-            result.error = process.errorString();
-        }
-        return result;
-    }
-    // Output is read as it comes so a talkative tool cannot stall on a full pipe.
-    // Short waits: Qt reads whatever comes meanwhile, so a tool that never stops writing is caught
-    // after a few MiB, not hundreds.
-    qint64 lastCall = 0;
-    while (process.state() != QProcess::NotRunning) {
-        const int left = timeoutMs - int(clock.elapsed());
-        if (left <= 0) {
-            process.kill();
-            process.waitForFinished(1000);
-            result.outcome = ToolResult::TimedOut;
-            result.error = QLatin1String(errors::kTimedOut);
-            return result;
-        }
-        process.waitForFinished(qMin(left, 10));
-        if (whileRunning && clock.elapsed() - lastCall >= 100) {
-            lastCall = clock.elapsed();
+
+    // The caller waits in a loop of its own that serves everything but the operator's input: paints,
+    // other windows' timers and the wait pointer go on, and no click lands in a half-done handler.
+    enum class Stop { No, Ended, FailedToStart, TimedOut, TooMuch } stop = Stop::No;
+    QEventLoop loop;
+    const auto finish = [&](Stop why) {
+        if (stop != Stop::No)
+            return;
+        stop = why;
+        loop.quit();
+    };
+    QTimer limit;
+    limit.setSingleShot(true);
+    limit.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&limit, &QTimer::timeout, &loop, [&] { finish(Stop::TimedOut); });
+    // Output is read as it comes so a talkative tool cannot stall on a full pipe, and one that never
+    // stops writing is caught after a few MiB, not hundreds.
+    const auto read = [&] {
+        if (stop == Stop::No && !collect(process, &result, program))
+            finish(Stop::TooMuch);
+    };
+    QObject::connect(&process, &QProcess::readyReadStandardOutput, &loop, read);
+    QObject::connect(&process, &QProcess::readyReadStandardError, &loop, read);
+    QObject::connect(&process, &QProcess::finished, &loop, [&] { finish(Stop::Ended); });
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart)
+            finish(Stop::FailedToStart);
+    });
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        if (whileRunning && stop == Stop::No && process.state() == QProcess::Running)
             whileRunning();
+    });
+
+    limit.start(timeoutMs);
+    if (whileRunning)
+        tick.start(100);
+    process.start();
+    // Without an application, or once it quits, no loop runs: the same waits, blocking.
+    const auto waitBlocking = [&] {
+        while (stop == Stop::No) {
+            const int left = timeoutMs - int(clock.elapsed());
+            if (left <= 0) {
+                finish(Stop::TimedOut);
+                break;
+            }
+            if (process.state() == QProcess::Starting)
+                process.waitForStarted(qMin(left, 10));
+            else
+                process.waitForFinished(qMin(left, 10));
+            if (process.state() == QProcess::NotRunning && stop == Stop::No)
+                finish(process.error() == QProcess::FailedToStart ? Stop::FailedToStart : Stop::Ended);
+            if (whileRunning && process.state() == QProcess::Running)
+                whileRunning();
+            read();
         }
-        if (!collect(process, &result, program))
-            return ended(process, std::move(result));
+    };
+    if (stop == Stop::No) {
+        if (QCoreApplication::instance())
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        waitBlocking(); // returns at once when the loop saw the end
+    }
+    limit.stop();
+    tick.stop();
+
+    switch (stop) {
+    case Stop::No:
+    case Stop::Ended:
+        break;
+    case Stop::FailedToStart:
+        result.outcome = ToolResult::FailedToStart;
+        result.error = process.errorString();
+        return result;
+    case Stop::TimedOut:
+        process.kill();
+        process.waitForFinished(1000);
+        result.outcome = ToolResult::TimedOut;
+        result.error = QLatin1String(errors::kTimedOut);
+        return result;
+    case Stop::TooMuch:
+        return ended(process, std::move(result));
     }
     if (!collect(process, &result, program))
         return ended(process, std::move(result));
@@ -108,6 +160,20 @@ ToolResult ToolRunner::run(const QString& program, const QStringList& arguments,
     result.outcome = ToolResult::Finished;
     result.exitCode = process.exitCode();
     return result;
+}
+
+void ToolRunner::pause(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    if (QCoreApplication::instance()) {
+        QEventLoop loop;
+        QTimer::singleShot(qMax(0, ms), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    // no application, or one that quits: its loops return at once
+    const qint64 left = ms - clock.elapsed();
+    if (left > 0)
+        QThread::msleep(ulong(left));
 }
 
 } // namespace kv::platform

@@ -50,10 +50,16 @@ public:
 
     // `program` is looked up on PATH; one that is not there gives NotInstalled without starting.
     // `environment` ("NAME=value") is added to this program's own. `whileRunning` is called about
-    // every 100 ms while the tool runs (the ssh transport hands a password over meanwhile).
+    // every 100 ms while the tool runs (the ssh transport hands a password over meanwhile). The
+    // caller waits in a local event loop that excludes user input: paints and timers go on, so a
+    // handler that calls this must hold its window busy (widgets/BusyGuard.h).
     static ToolResult run(const QString& program, const QStringList& arguments, int timeoutMs,
                           const QStringList& environment = {},
                           const std::function<void()>& whileRunning = {});
+
+    // Lets `ms` pass as run() waits: in a local loop serving everything but the operator's input
+    // (blocking when no application runs). For polls between runs.
+    static void pause(int ms);
 
     // Starts the tool and returns at once, for a caller that does not wait. `finished` runs once,
     // from the event loop, with the outcome (NotInstalled and FailedToStart too), unless `context`

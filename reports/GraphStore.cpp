@@ -28,6 +28,11 @@ QSqlError sqliteError(sqlite3* h) {
                      QSqlError::StatementError, QString::number(sqlite3_extended_errcode(h)));
 }
 
+// Called by SQLite every few thousand steps of a long read: a raised flag interrupts it.
+int stopRaised(void* flag) {
+    return static_cast<const std::atomic_bool*>(flag)->load(std::memory_order_relaxed) ? 1 : 0;
+}
+
 // ASCII letters folded, as the columns' NOCASE collation compares.
 QByteArray folded(const QByteArray& value) {
     QByteArray f = value;
@@ -130,7 +135,7 @@ bool GraphStore::lists(const QSqlDatabase& db, QStringList* keys, QStringList* h
 }
 
 bool GraphStore::rows(const QSqlDatabase& db, const QString& key, const std::optional<QString>& host,
-                      QList<GraphRow>* rows, QSqlError* error) const {
+                      QList<GraphRow>* rows, QSqlError* error, const std::atomic_bool* stop) const {
     sqlite3* h = Db::sqliteHandle(db);
     if (!h) {
         if (error)
@@ -161,10 +166,14 @@ bool GraphStore::rows(const QSqlDatabase& db, const QString& key, const std::opt
         return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
                                  sqlite3_column_bytes(stmt, i));
     };
+    if (stop)
+        sqlite3_progress_handler(h, 10000, &stopRaised, const_cast<std::atomic_bool*>(stop));
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
         found << GraphRow{column(0), column(1)};
     sqlite3_finalize(stmt);
+    if (stop)
+        sqlite3_progress_handler(h, 0, nullptr, nullptr);
     if (rc != SQLITE_DONE) {
         if (error)
             *error = sqliteError(h);

@@ -13,6 +13,7 @@
 #include <QSqlError>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <optional>
 
 namespace kv {
@@ -37,8 +38,9 @@ public:
     static QStringList ordered(const QSet<QByteArray>& values);
 
     // The rows whose key (and host, when given) is the text given, in the order they were stored.
+    // `db` may belong to any thread; a raised `stop` interrupts the read within milliseconds.
     bool rows(const QSqlDatabase& db, const QString& key, const std::optional<QString>& host,
-              QList<GraphRow>* rows, QSqlError* error) const;
+              QList<GraphRow>* rows, QSqlError* error, const std::atomic_bool* stop = nullptr) const;
     // The first read of a window: whether the table can be read at all.
     bool probe(const QSqlDatabase& db, QSqlError* error) const;
     // One DELETE of every row.

@@ -2,6 +2,7 @@
 
 #include "common/AppFolder.h"
 #include "common/DateTimeText.h"
+#include "common/OffThread.h"
 #include "importers/ReportImporter.h"
 #include "platform/Colours.h"
 #include "platform/Ui.h"
@@ -12,6 +13,7 @@
 #include "reports/libgraph/DrawGraph.h"
 #include "reports/libgraph/PrintGraph.h"
 #include "reports/libgraph/SaveGraph.h"
+#include "widgets/BusyGuard.h"
 #include "widgets/ComboBoxes.h"
 #include "widgets/NamedControls.h"
 #include "widgets/ProductPicture.h"
@@ -28,10 +30,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
+#include <sqlite3.h>
 
 namespace kv {
 
@@ -43,19 +49,41 @@ constexpr int kTypeMismatch = 13;
 constexpr quint32 kSeriesColour = 14934819; // E3E323
 constexpr quint32 kSecondColour = 65280;    // 00FF00
 
-// The hourglass for the life of one step.
-class WaitPointer final {
-public:
-    WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitPointer() { QApplication::restoreOverrideCursor(); }
-    WaitPointer(const WaitPointer&) = delete;
-    WaitPointer& operator=(const WaitPointer&) = delete;
-};
-
 int nativeCode(const QSqlError& error) {
     bool ok = false;
     const int code = error.nativeErrorCode().toInt(&ok);
     return ok ? code : kSqliteCantOpen;
+}
+
+// The rows of a chart as its values and labels, with the counts of the statuses counted and the sum;
+// not ok at the first value that does not map.
+struct MappedRows {
+    bool ok = true;
+    graph::ChartValues values;
+    QStringList labels;
+    QList<int> counts;
+    WideSum sum = 0;
+};
+
+MappedRows mapRows(const GraphProfile& profile, const QList<GraphRow>& rows) {
+    MappedRows out;
+    const StatusMap map(profile.map);
+    out.values = graph::ChartValues(int(rows.size()), 1);
+    out.labels.reserve(rows.size());
+    out.counts = QList<int>(profile.countedWords.size(), 0);
+    for (int i = 0; i < rows.size(); ++i) {
+        const StatusMap::Mapped m = map.map(rows.at(i).value);
+        if (!m.ok) {
+            out.ok = false;
+            break;
+        }
+        out.labels << rows.at(i).time.trimmed();
+        out.values.set(i + 1, 1, graph::Currency::fromUnits(m.units));
+        out.sum += m.units;
+        if (m.counted >= 0 && m.counted < out.counts.size())
+            ++out.counts[m.counted];
+    }
+    return out;
 }
 
 QString graphPath(Kind kind) {
@@ -68,8 +96,11 @@ GraphWindow::GraphWindow(const GraphProfile& profile, QWidget* parent)
     : QWidget(parent)
     , m_profile(profile)
     , m_store(profile.kind)
-    , m_db(profile.name) {
+    , m_db(profile.name)
+    , m_busy(BusyGuard::of(this)) {
     setObjectName(profile.name);
+    // a close held back by the guard stops the running load or read; the close follows at its end
+    connect(m_busy, &BusyGuard::closeHeld, this, [this] { m_stop = true; });
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(profile.caption);
     buildForm();
@@ -77,12 +108,20 @@ GraphWindow::GraphWindow(const GraphProfile& profile, QWidget* parent)
     m_resizeTimer->setSingleShot(true);
     m_resizeTimer->setInterval(kResizeDelayMs);
     connect(m_resizeTimer, &QTimer::timeout, this, [this] {
-        if (isMinimized() || m_loading || !m_usable)
+        if (isLoading()) {
+            m_resizeTimer->start(); // fitted once the running work has ended
+            return;
+        }
+        if (isMinimized() || !m_usable)
             return;
         if (graphe->fitToWidget())
             DrawReport();
     });
     m_usable = Form_Load();
+}
+
+bool GraphWindow::isLoading() const {
+    return m_busy->isBusy();
 }
 
 GraphWindow::~GraphWindow() {
@@ -161,6 +200,12 @@ void GraphWindow::buildForm() {
         bottom.row->addWidget(b);
     bottom.row->addStretch(1);
     BarStatus = new StatusPanels(p.panels, this, {0, true, true});
+    ProgressBar = makeNamed<QProgressBar>(QStringLiteral("ProgressBar"), BarStatus);
+    ProgressBar->setAccessibleName(QStringLiteral("Progress"));
+    ProgressBar->setTextVisible(false);
+    ProgressBar->setMaximumWidth(160);
+    BarStatus->addPermanentWidget(ProgressBar);
+    ProgressBar->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -202,7 +247,9 @@ bool GraphWindow::Form_Load() {
     for (QComboBox* list : {keyList, Combo_Server, List_Type})
         if (list)
             connect(list, &QComboBox::currentIndexChanged, this, [this] {
-                if (!m_loading)
+                if (isLoading())
+                    m_redrawPending = true; // drawn once the running read has ended
+                else
                     selectionChanged();
             });
     return true;
@@ -217,7 +264,7 @@ bool GraphWindow::ouvrirbase() {
         bool read = false;
         bool busy = false;
         {
-            WaitPointer wait;
+            const BusyGuard::Scope wait(m_busy);
             opened = m_db.open(path, &error, &busy);
             read = opened && m_store.probe(m_db.database(), &sqlError);
         }
@@ -269,7 +316,7 @@ void GraphWindow::refreshLists() {
     QSqlError error;
     bool ok = false;
     {
-        WaitPointer wait;
+        const BusyGuard::Scope wait(m_busy);
         ok = m_store.lists(m_db.database(), &keys, Combo_Server ? &hosts : nullptr, &error);
     }
     if (!ok) {
@@ -283,7 +330,7 @@ void GraphWindow::refreshLists() {
 }
 
 void GraphWindow::SelectFile1_Click() {
-    if (m_loading)
+    if (isLoading())
         return;
     ProgressLabel->setText(GraphProfiles::loading());
     ui::FileRequest request;
@@ -301,12 +348,14 @@ void GraphWindow::SelectFile1_Click() {
 }
 
 bool GraphWindow::LoadLogFile(const QString& path) {
-    if (m_loading || !m_usable)
+    if (isLoading() || !m_usable)
         return false;
     ReportImporter importer(m_profile.kind, ParserFlavour::Graph);
     importer.setDatabasePath(graphPath(m_profile.kind));
     // The lists of the new rows, noted as they are stored: the table is not read again for them.
     QSet<QByteArray> keys, hosts;
+    const bool withHosts = Combo_Server != nullptr;
+    // on the worker thread, into these two sets only
     importer.setRowObserver([&](const ReportParser& row) {
         auto note = [](QSet<QByteArray>& set, QByteArrayView v) {
             if (v.isEmpty())
@@ -316,18 +365,38 @@ bool GraphWindow::LoadLogFile(const QString& path) {
                 set.insert(QByteArray(v.data(), v.size()));
         };
         note(keys, row.Column(9));
-        if (Combo_Server)
+        if (withHosts)
             note(hosts, row.Column(8));
     });
-    m_loading = true;
+    // told from the worker thread: the bar moves on this one
+    const qint64 size = QFileInfo(path).size();
+    ProgressBar->setRange(0, int(qMax<qint64>(1, (size + 1023) / 1024)));
+    ProgressBar->setValue(0);
+    ProgressBar->show();
+    QProgressBar* bar = ProgressBar;
+    importer.setProgress([bar](const ImportProgress& p) {
+        const int value = int(p.bytesRead / 1024);
+        QMetaObject::invokeMethod(bar, [bar, value] { bar->setValue(value); }, Qt::QueuedConnection);
+    });
+    importer.setStopFlag(&m_stop);
+    m_stop = false;
+    // to the end of the first drawing: a Close meanwhile is held, stops the work, then closes
+    const BusyGuard::Scope work(m_busy, {}, BusyGuard::Pointer::Unchanged);
+    const auto ended = qScopeGuard([this] { endWork(); });
     ImportResult result;
-    try {
-        result = importer.importFile(path);
-    } catch (const std::exception& e) {
-        result.failure = ImportFailure::Database;
-        result.error = QString::fromUtf8(e.what());
-    }
-    m_loading = false;
+    runOffThread([&] {
+        try {
+            result = importer.importFile(path);
+        } catch (const std::exception& e) {
+            result.failure = ImportFailure::Database;
+            result.error = QString::fromUtf8(e.what());
+        }
+    });
+    ProgressBar->hide();
+    ProgressBar->setValue(0);
+    if (result.failure == ImportFailure::Stopped)
+        return false; // a Close stopped it: the rows are as they were, the window goes
+    m_redrawPending = false; // the refill below draws
     bool ok = result.ok;
     if (!ok) {
         if (result.failure == ImportFailure::File) {
@@ -347,8 +416,6 @@ bool GraphWindow::LoadLogFile(const QString& path) {
         selectionChanged();
         ProgressLabel->setText(GraphProfiles::loaded());
     }
-    if (m_closePending)
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     return ok;
 }
 
@@ -453,7 +520,7 @@ void GraphWindow::draw(const graph::ChartValues& values, const QStringList& labe
     c.seriesNames = QStringList{m_profile.seriesName};
     c.colours = {kSeriesColour, kSecondColour};
     {
-        WaitPointer wait;
+        const BusyGuard::Scope wait(m_busy);
         c.failed = graph::DrawGraph(graphe->surface(), c.param, c.values, c.labels, c.seriesNames, c.colours);
     }
     graphe->update();
@@ -467,8 +534,22 @@ void GraphWindow::drawOnePoint() {
 }
 
 void GraphWindow::DrawReport() {
+    // not from the constructor: no events are served before the window exists
+    drawReport(m_usable);
+}
+
+void GraphWindow::endWork() {
+    // a choice made meanwhile is drawn once the work is over, unless the window goes
+    if (m_redrawPending && !m_stop) {
+        m_redrawPending = false;
+        QMetaObject::invokeMethod(this, &GraphWindow::selectionChanged, Qt::QueuedConnection);
+    }
+}
+
+void GraphWindow::drawReport(bool offThread) {
     m_rows = 0;
     QList<GraphRow> rows;
+    std::optional<MappedRows> mapped; // mapped where the rows were read
     QString key, host;
     bool failed = false;
     int errorNumber = 0;
@@ -480,9 +561,36 @@ void GraphWindow::DrawReport() {
             rows = m_selection.rows;
         } else {
             QSqlError error;
-            WaitPointer wait;
             m_selection = {};
-            if (m_store.rows(m_db.database(), key, hostWanted, &rows, &error)) {
+            bool read = false;
+            if (offThread) {
+                if (isLoading() && m_stop)
+                    return; // a Close is held: no new read
+                if (!isLoading())
+                    m_stop = false;
+                // a long read on a connection of its own, away from this thread
+                const QString path = graphPath(m_profile.kind);
+                const BusyGuard::Scope work(m_busy);
+                const auto ended = qScopeGuard([this] { endWork(); });
+                runOffThread([&] {
+                    DbConnection own(m_profile.name + QStringLiteral("-rows"));
+                    QString cause;
+                    if (!own.open(path, &cause)) {
+                        error = QSqlError(cause, {}, QSqlError::ConnectionError,
+                                          QString::number(kSqliteCantOpen));
+                        return;
+                    }
+                    read = m_store.rows(own.database(), key, hostWanted, &rows, &error, &m_stop);
+                    if (read)
+                        mapped = mapRows(m_profile, rows);
+                });
+                if (m_stop)
+                    return; // a Close: the window goes
+            } else {
+                const BusyGuard::Scope wait(m_busy);
+                read = m_store.rows(m_db.database(), key, hostWanted, &rows, &error);
+            }
+            if (read) {
                 m_selection = {true, key, hostWanted, rows};
             } else {
                 failed = true;
@@ -491,23 +599,11 @@ void GraphWindow::DrawReport() {
         }
     }
 
-    const StatusMap map(m_profile.map);
-    graph::ChartValues values(int(rows.size()), 1);
-    QStringList labels;
-    QList<int> counts(m_profile.countedWords.size(), 0);
-    WideSum sum = 0;
-    for (int i = 0; i < rows.size() && !failed; ++i) {
-        const StatusMap::Mapped m = map.map(rows.at(i).value);
-        if (!m.ok) {
-            failed = true;
-            errorNumber = kTypeMismatch;
-            break;
-        }
-        labels << rows.at(i).time.trimmed();
-        values.set(i + 1, 1, graph::Currency::fromUnits(m.units));
-        sum += m.units;
-        if (m.counted >= 0 && m.counted < counts.size())
-            ++counts[m.counted];
+    if (!failed && !mapped)
+        mapped = mapRows(m_profile, rows);
+    if (!failed && !mapped->ok) {
+        failed = true;
+        errorNumber = kTypeMismatch;
     }
 
     if (failed) {
@@ -527,7 +623,9 @@ void GraphWindow::DrawReport() {
     }
 
     m_rows = int(rows.size());
-    draw(values, labels);
+    draw(mapped->values, mapped->labels);
+    const QList<int>& counts = mapped->counts;
+    const WideSum sum = mapped->sum;
     const int f = m_chart.failed;
     const GraphProfile& g = m_profile;
     setPanel(1, g.controlsPrefix + QString::number(m_rows));
@@ -548,7 +646,7 @@ void GraphWindow::DrawReport() {
 }
 
 void GraphWindow::CmdPrint_Click() {
-    if (m_loading)
+    if (isLoading())
         return;
     if (m_loadedName.isEmpty()) {
         ui::MsgBox(this, GraphProfiles::nothingToPrint(), QMessageBox::Ok, QMessageBox::Information);
@@ -564,7 +662,7 @@ void GraphWindow::CmdPrint_Click() {
 }
 
 void GraphWindow::cmdSaveBmp_Click() {
-    if (m_loading)
+    if (isLoading())
         return;
     if (m_loadedName.isEmpty()) {
         ui::MsgBox(this, GraphProfiles::nothingToSave(), QMessageBox::Ok, QMessageBox::Information);
@@ -580,18 +678,39 @@ void GraphWindow::cmdSaveBmp_Click() {
 }
 
 void GraphWindow::closeButton_Click() {
-    if (m_loading)
-        return;
-    close();
+    close(); // during a load or read: stops it, then closes
 }
 
-void GraphWindow::Form_Unload() {
+void GraphWindow::Form_Unload(bool offThread) {
     if (m_unloaded)
         return;
     m_unloaded = true;
     if (m_usable && m_db.isOpen()) {
         QSqlError error;
-        if (!m_store.empty(m_db.database(), &error))
+        bool emptied = false;
+        if (offThread) {
+            // a table of millions of rows takes a while to empty: on a connection of its own,
+            // away from this thread
+            const QString path = graphPath(m_profile.kind);
+            const BusyGuard::Scope work(m_busy, {}, BusyGuard::Pointer::Unchanged);
+            // gone from the screen at once; the emptying ends meanwhile
+            if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+                frame->hide();
+            else
+                hide();
+            // the worker's connection is the last: its close, not this one, folds the log back
+            if (sqlite3* h = Db::sqliteHandle(m_db.database()))
+                sqlite3_db_config(h, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            m_db.close();
+            runOffThread([&] {
+                DbConnection own(m_profile.name + QStringLiteral("-empty"));
+                QString cause;
+                emptied = own.open(path, &cause) && m_store.empty(own.database(), &error);
+            });
+        } else {
+            emptied = m_store.empty(m_db.database(), &error);
+        }
+        if (!emptied)
             ui::MsgBox(this, m_profile.cleaningAborted, QMessageBox::Ok, QMessageBox::Information);
     }
     m_db.close();
@@ -600,13 +719,8 @@ void GraphWindow::Form_Unload() {
 }
 
 void GraphWindow::closeEvent(QCloseEvent* event) {
-    if (m_loading) {
-        // the load ends first, then the window closes
-        m_closePending = true;
-        event->ignore();
-        return;
-    }
-    Form_Unload();
+    // never while work runs: the busy guard holds that close (and stops the work) until it ends
+    Form_Unload(true);
     event->accept();
 }
 

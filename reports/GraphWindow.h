@@ -14,16 +14,19 @@
 #include <QSqlError>
 #include <QStringList>
 #include <QWidget>
+#include <atomic>
 #include <optional>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QTimer;
 
 namespace kv {
 
+class BusyGuard;
 class GraphPicture;
 class StatusPanels;
 
@@ -49,9 +52,12 @@ public:
     const Chart& lastChart() const { return m_chart; }
     int rowCount() const { return m_rows; }
     int drawings() const { return m_drawings; }
-    bool isLoading() const { return m_loading; }
+    // A load or the read of a chart's rows runs on a worker thread while the window serves events;
+    // a Close meanwhile stops it (the store stays as it was) and the window closes at its end.
+    bool isLoading() const;
 
-    // The import of a chosen file and the refill of the lists; false when it failed (and said so).
+    // The import of a chosen file and the refill of the lists; false when it failed (and said so) or
+    // a Close stopped it.
     bool LoadLogFile(const QString& path);
 
     GraphPicture* graphe = nullptr;
@@ -69,6 +75,7 @@ public:
     QFrame* Shape2 = nullptr;
     QFrame* Shape3 = nullptr;           // the service and process windows only
     StatusPanels* BarStatus = nullptr;
+    QProgressBar* ProgressBar = nullptr; // in the status bar, shown while a load runs
     XpHeader header;
     QFrame* xpPanelB = nullptr;
 
@@ -91,11 +98,13 @@ private:
     void errgene(int number);
     void fillList(QComboBox* list, const QStringList& values, bool disableWhenEmpty);
     void refreshLists();
-    void Form_Unload();
+    void Form_Unload(bool offThread = false);
     void setPanel(int panel, const QString& text);
     void describeChart();
     void noEntry();
     void drawOnePoint();
+    void drawReport(bool offThread);
+    void endWork();
     void draw(const graph::ChartValues& values, const QStringList& labels);
     void fillParam(graph::GraphParam& p, int points) const;
     QString shownText(const QComboBox* list) const;
@@ -105,8 +114,9 @@ private:
     GraphStore m_store;
     DbConnection m_db;
     bool m_usable = false;
-    bool m_loading = false;
-    bool m_closePending = false;
+    BusyGuard* m_busy;
+    bool m_redrawPending = false;   // a choice made while a read ran
+    std::atomic_bool m_stop{false}; // raised by a Close during a load or read; read by the worker
     bool m_unloaded = false;
     QString m_loadedName; // file name of the log loaded last; empty until one is
     int m_rows = 0;

@@ -12,13 +12,11 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -58,7 +56,8 @@ void addNames(QComboBox* combo, const QStringList& names) {
 
 ResourcePicker::ResourcePicker(const PickerKind& kind, QWidget* parent)
     : QWidget(parent)
-    , m_kind(kind) {
+    , m_kind(kind)
+    , m_busy(BusyGuard::of(this)) {
     setObjectName(m_kind.name);
     setWindowTitle(m_kind.caption);
     buildWindow();
@@ -163,6 +162,9 @@ bool ResourcePicker::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ResourcePicker::comboEntered(QComboBox* combo) {
+    // an entry during a connect (its wait serves timers) neither drops nor starts one
+    if (m_busy->isBusy())
+        return;
     if (combo == m_domain)
         FillDomainList();
     else if (combo == m_server)
@@ -205,9 +207,6 @@ void ResourcePicker::enumerationFailed(bool servers) {
 }
 
 void ResourcePicker::fillResourceList() {
-    // a listing handing control to the message loop is not started again from inside
-    if (m_listing)
-        return;
     fillComboBox(m_resource, {});
     DisconnectWmi();
     ConnectWmi();
@@ -247,8 +246,10 @@ void ResourcePicker::ConnectWmi() {
         return;
     if (!currentSession)
         m_account = platform::accountName(m_domain->currentText(), m_user->text());
+    BusyGuard::Scope busy(m_busy);
     setPanel(1, QStringLiteral("Connecting..."));
     setPanel(4, currentSession ? QStringLiteral("Current session") : m_account);
+    m_status->repaint(); // seen during the wait, not only after it
     QString error;
     // the password goes from its box into the call and nowhere else
     m_services = platform::connectWithLogon(
@@ -263,32 +264,8 @@ void ResourcePicker::ConnectWmi() {
 
     if (m_server->currentText().isEmpty() || !m_connected)
         return;
-    // The listing keeps its own connection object: a disconnect during its yields leaves it whole.
-    std::unique_ptr<platform::Services> services = std::move(m_services);
-    m_services.reset();
-    platform::Services& listing = *services;
-    m_listing = true;
-    const bool listed = listResources(listing, &error);
-    m_listing = false;
-    if (m_closedWhileListing) {
-        // closed during a yield: nothing of the window is touched, and it goes only now
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            frame->deleteLater();
-        else
-            deleteLater();
-        return;
-    }
-    if (!listed) {
+    if (!listResources(*m_services, &error))
         connectFailed(error);
-        return;
-    }
-    if (m_connected && !m_services)
-        m_services = std::move(services);
-}
-
-bool ResourcePicker::yieldToEvents() {
-    QCoreApplication::processEvents();
-    return !m_closedWhileListing;
 }
 
 QString ResourcePicker::processName(const QString& name) {
@@ -306,8 +283,6 @@ bool ResourcePicker::listResources(platform::Services& services, QString* error)
             return false;
         QStringList names;
         const ObjectWalk walk = forEachObject(set, [&](int, const ManagedObject* object) {
-            if (!yieldToEvents())
-                return false;
             if (!object) {
                 setPanel(2, QString());
                 setPanel(3, QStringLiteral(" No Service !"));
@@ -344,8 +319,6 @@ bool ResourcePicker::listResources(platform::Services& services, QString* error)
         if (walk.ending == ObjectWalk::Stopped)
             return true; // an empty item ends the listing, nothing added, the panels as they are
         addNames(m_resource, names);
-        if (!yieldToEvents())
-            return true;
         setPanel(2, set.missingText(m_server->currentText())); // no Samba there: why nothing is offered
         setPanel(3, QStringLiteral("Listing done..."));
         return true;
@@ -418,16 +391,9 @@ void ResourcePicker::CmdOK_Click() {
 }
 
 void ResourcePicker::closeEvent(QCloseEvent* event) {
+    // a close during a connect is held by the busy guard until the connect has ended
     for (int p = 1; p <= 3; ++p)
         setPanel(p, QString());
-    if (m_listing) {
-        // The listing still runs below this handler: the window hides now and is deleted when the
-        // listing has returned.
-        m_closedWhileListing = true;
-        setAttribute(Qt::WA_DeleteOnClose, false);
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            frame->setAttribute(Qt::WA_DeleteOnClose, false);
-    }
     QWidget::closeEvent(event);
 }
 

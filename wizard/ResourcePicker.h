@@ -4,6 +4,7 @@
 // domain and server from the browse list, the resource from a fresh connection to the machine at
 // every entry of its combo, then "Create alert" hands the three texts to the kind's chooser.
 
+#include "widgets/BusyGuard.h"
 #include "widgets/XpPanels.h"
 #include "wizard/PickerKinds.h"
 
@@ -61,8 +62,6 @@ private:
     void enumerationFailed(bool servers);
     void connectFailed(const QString& description);
     void setPanel(int panel, const QString& text);
-    // Hands control to the message loop; false when the window was closed meanwhile.
-    bool yieldToEvents();
 
     const PickerKind m_kind;
     XpHeader m_header;
@@ -83,8 +82,7 @@ private:
     std::unique_ptr<platform::Services> m_services;
     QString m_account;
 
-    bool m_listing = false; // a listing is handing control to the message loop
-    bool m_closedWhileListing = false;
+    BusyGuard* m_busy; // a connect and its listing
 };
 
 } // namespace kv

@@ -8,8 +8,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace kv;
 
@@ -28,6 +30,10 @@ private Q_SLOTS:
     // is read there.
     void anotherMachineChosenInTheDialog();
     void readsAnotherMachineWithCatOverOneConnection();
+    // The sample's cat is waited for in a loop that serves timers: a tick then is skipped, and a
+    // close waits for the sample.
+    void aSampleUnderWayHoldsTheTickAndTheClose_data();
+    void aSampleUnderWayHoldsTheTickAndTheClose();
 };
 
 void tst_RemoteCounters::initTestCase() {
@@ -111,6 +117,45 @@ void tst_RemoteCounters::readsAnotherMachineWithCatOverOneConnection() {
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!m_f->ssh.masterOpen());
+}
+
+void tst_RemoteCounters::aSampleUnderWayHoldsTheTickAndTheClose_data() {
+    QTest::addColumn<bool>("close");
+    QTest::newRow("a tick") << false;
+    QTest::newRow("a close") << true;
+}
+
+void tst_RemoteCounters::aSampleUnderWayHoldsTheTickAndTheClose() {
+    QFETCH(bool, close);
+    QPointer<PerfCounter> w = WindowRegistry::instance().open<PerfCounter>(QStringLiteral("PerfCounter"));
+    m_f->ui.answerCounters({QStringLiteral("\\\\web1\\Memory\\Available MBytes")});
+    QTest::mouseClick(test::child<QPushButton>(w, "cmdAddCounter"), Qt::LeftButton);
+    QCOMPARE(w->rows().rowCount(), 1);
+    const auto cats = [this] {
+        int n = 0;
+        for (const test::FakeSsh::Call& call : m_f->ssh.calls())
+            n += call.arguments.value(call.arguments.size() - 1).startsWith(QLatin1String("'cat'"));
+        return n;
+    };
+    const int before = cats();
+    bool served = false, wholeMeanwhile = false;
+    QTimer::singleShot(0, w, [&] {
+        served = true;
+        if (close)
+            w->close();
+        else
+            w->Timer1_Timer();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        wholeMeanwhile = w && w->isVisible();
+    });
+    w->Timer1_Timer();
+    QVERIFY(served);
+    QVERIFY(wholeMeanwhile);
+    QCOMPARE(cats(), before + 1); // one cat of /proc/meminfo: one sample
+    QCOMPARE(w->rows().cell(0, 1), QStringLiteral("2048.000"));
+    test::flushDeletes();
+    QCOMPARE(w.isNull(), close);
+    QCOMPARE(m_f->ssh.masterOpen(), !close);
 }
 
 QTEST_MAIN(tst_RemoteCounters)

@@ -9,11 +9,16 @@
 #include "widgets/WindowRegistry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace kv;
 
@@ -51,6 +56,10 @@ private Q_SLOTS:
     void outOfRangeFiguresAreMissing();
     void aCommandNameWithABlankStaysWhole();
     void startsADetachedProcessThere();
+
+    // While ssh connects the console goes on: another window's timer fires and it paints, the wait
+    // pointer shows, and Connect or Disconnect clicked meanwhile do nothing.
+    void aConnectWaitsWithoutFreezingTheConsole();
 };
 
 void tst_RemoteProcessManager::initTestCase() {
@@ -186,6 +195,79 @@ void tst_RemoteProcessManager::startsADetachedProcessThere() {
     QTest::keyClicks(dialog->TextBox1, QStringLiteral("nosuchtool"));
     QTest::mouseClick(dialog->ZemCommand1, Qt::LeftButton);
     QCOMPARE(w->panelText(3), QStringLiteral("Failed to start Process"));
+}
+
+namespace {
+
+class PaintCounter final : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+} // namespace
+
+void tst_RemoteProcessManager::aConnectWaitsWithoutFreezingTheConsole() {
+    // an ssh before the fake one holds every connect until the test lets it go
+    QTemporaryDir slow;
+    const QString next = QStandardPaths::findExecutable(QStringLiteral("ssh"));
+    QFile script(slow.filePath(QStringLiteral("ssh")));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\ncase \" $* \" in *\" -N \"*)\n"
+                 "  echo >> '" +
+                 QFile::encodeName(slow.filePath("connects")) +
+                 "'\n"
+                 "  while [ ! -f '" +
+                 QFile::encodeName(slow.filePath("go")) +
+                 "' ]; do sleep 0.02; done;;\n"
+                 "esac\nexec '" +
+                 QFile::encodeName(next) + "' \"$@\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(slow.path()) + ':' + path);
+    auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+    const auto connects = [&] {
+        QFile file(slow.filePath(QStringLiteral("connects")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : 0;
+    };
+
+    PaintCounter other;
+    other.resize(100, 100);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    auto* w = WindowRegistry::instance().open<ProcessManagerNow>(QStringLiteral("ProcessManagerNow"));
+    w->ComboDomaine->setEditText(QStringLiteral("LAB"));
+    w->ComboServer->setEditText(QStringLiteral("web1"));
+    QTimer tick;
+    int ticks = 0;
+    const int paintsBefore = other.paints;
+    bool checked = false, waitPointer = false;
+    QString shownMeanwhile;
+    connect(&tick, &QTimer::timeout, &other, [&] {
+        ++ticks;
+        other.update();
+        if (checked || ticks < 3 || other.paints == paintsBefore)
+            return;
+        checked = true;
+        waitPointer =
+            QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        shownMeanwhile = w->panelText(1);
+        QTest::mouseClick(w->butConnect, Qt::LeftButton);
+        QTest::mouseClick(w->Disconnect, Qt::LeftButton);
+        QFile(slow.filePath(QStringLiteral("go"))).open(QIODevice::WriteOnly);
+    });
+    tick.start(10);
+    QTest::mouseClick(w->butConnect, Qt::LeftButton);
+    QVERIFY(checked); // the timer fired and the other window painted during the connect
+    QVERIFY(waitPointer);
+    QCOMPARE(shownMeanwhile, QStringLiteral("Connecting..."));
+    QCOMPARE(connects(), 1);
+    QVERIFY(w->isConnected);
+    QCOMPARE(column(w, 0), (QStringList{"systemd", "nginx"}));
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 QTEST_MAIN(tst_RemoteProcessManager)

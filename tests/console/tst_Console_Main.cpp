@@ -46,6 +46,14 @@ QString writeFile(Known folder, const QString& name, const QByteArray& data) {
     return path;
 }
 
+// A log long enough that an import or export of it still runs when the first events are served.
+QByteArray bigServiceLog() {
+    QByteArray lines;
+    for (int i = 0; i < 100000; ++i)
+        lines += serviceLine(1 + i % 9) + "\n";
+    return lines;
+}
+
 QStringList comboItems(const QComboBox* c) {
     QStringList items;
     for (int i = 0; i < c->count(); ++i)
@@ -124,6 +132,10 @@ private Q_SLOTS:
     void escapeCancelsTheCsvDialog();
     void waitBoxCycle();
     void inputWaitsDuringAnImport();
+
+    // Close is the cancel: the import or export stops, the data stay as they were, the window goes.
+    void closeStopsAnImport();
+    void closeStopsAnExport();
 };
 
 void tst_Console_Main::init() {
@@ -545,16 +557,64 @@ void tst_Console_Main::inputWaitsDuringAnImport() {
     QTimer::singleShot(0, this, [&] {
         during = m_w->busy();
         QVERIFY(!m_w->xpSideMenuGlobal->isEnabled());
+        QVERIFY(m_w->CmdClose->isEnabled());
         QTest::mouseClick(m_w->xpSideMenuGlobal->itemButton(1, 1), Qt::LeftButton);
         m_w->xpSideMenuGlobal_ItemClick(1, 1);
-        m_w->close(); // waits for the import
     });
     click(3, 2);
     QVERIFY(during);
     QCOMPARE(m_w->StrTableName, QString("Export")); // the alert view never ran
     QCOMPARE(panel(3), QString("Records found: 3000"));
-    QVERIFY(m_w);
-    QTRY_VERIFY(!m_w); // closed once the view had returned
+    QCOMPARE(m_w->xpProgressBar->value(), m_w->xpProgressBar->minimum()); // empty once the work ended
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void tst_Console_Main::closeStopsAnImport() {
+    open();
+    m_ui->answerFile(writeFile(Known::Log, "a-Service.log", serviceLine(1) + "\n" + serviceLine(2)));
+    click(3, 2);
+    const QList<QStringList> before = test::tableTexts(exportDb(Kind::Service), "Export");
+    QCOMPARE(before.size(), 2);
+    m_ui->answerFile(writeFile(Known::Log, "big-Service.log", bigServiceLog()));
+    const qsizetype shown = m_ui->shown().size();
+    bool during = false;
+    QTimer::singleShot(0, this, [&] {
+        during = m_w->busy();
+        QTest::mouseClick(m_w->CmdClose, Qt::LeftButton);
+    });
+    click(3, 2);
+    QVERIFY(during);
+    QTRY_VERIFY(!m_w);
+    QCOMPARE(test::tableTexts(exportDb(Kind::Service), "Export"), before);
+    QCOMPARE(m_ui->shown().size(), shown + 1); // the file choice only: a stop is told nowhere
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void tst_Console_Main::closeStopsAnExport() {
+    open();
+    m_ui->answerFile(writeFile(Known::Log, "big-Service.log", bigServiceLog()));
+    click(3, 2);
+    QCOMPARE(panel(3), QString("Records found: 100000"));
+    const QDir folder(AppFolder::path(Known::DatabasesExport));
+    const QString txt = folder.filePath(QDate::currentDate().toString("MMddyyyy") + "-Export.txt");
+    QFile earlier(txt);
+    QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+    earlier.close();
+    const QStringList files = folder.entryList(QDir::Files);
+    const qsizetype shown = m_ui->shown().size();
+    bool during = false;
+    QTimer::singleShot(0, this, [&] {
+        during = m_w->busy();
+        QTest::mouseClick(m_w->CmdClose, Qt::LeftButton);
+    });
+    click(4, 3);
+    QVERIFY(during);
+    QTRY_VERIFY(!m_w);
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), QByteArray("earlier"));
+    QCOMPARE(folder.entryList(QDir::Files), files); // no partial file beside it
+    QCOMPARE(m_ui->shown().size(), shown);
+    QVERIFY(m_opener->opened.isEmpty());
 }
 
 QTEST_MAIN(tst_Console_Main)

@@ -211,8 +211,19 @@ void tst_ListExporter::servesEventsOnLongLists() {
     int served = 0;
     QBuffer b;
     b.open(QIODevice::WriteOnly);
-    QVERIFY(ListExporter::writeText(&b, list, 250, QLatin1Char('*'), true, [&] { ++served; }));
+    QVERIFY(ListExporter::writeText(&b, list, 250, QLatin1Char('*'), true, [&] {
+        ++served;
+        return true;
+    }));
     QCOMPARE(served, 6); // three while measuring, three while writing
+    // a false answer stops each export where it stands
+    const ListExporter::Serve stop = [] { return false; };
+    QBuffer stopped;
+    stopped.open(QIODevice::WriteOnly);
+    QVERIFY(!ListExporter::writeCsv(&stopped, list, {}, stop));
+    QVERIFY(stopped.data().count('\n') <= ListExporter::ServeRows + 1);
+    QVERIFY(!ListExporter::writeHtml(&stopped, list, "t", "regular.css", stop));
+    QVERIFY(!ListExporter::writeText(&stopped, list, 250, QLatin1Char('*'), true, stop));
 }
 
 void tst_ListExporter::failingDevice() {

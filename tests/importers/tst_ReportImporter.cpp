@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <QTimer>
 #include <QtTest>
+#include <atomic>
 #include <optional>
 
 using namespace kv;
@@ -83,7 +84,10 @@ private Q_SLOTS:
     void commitsWhileAnotherConnectionReads();
     void failureLeavesEverythingUnchanged_data();
     void failureLeavesEverythingUnchanged();
-    void servesEventsAndReportsProgress();
+    void reportsProgress();
+    // A raised stop flag ends the import at the next report or line batch and rolls it back.
+    void stopFlagRollsBack_data();
+    void stopFlagRollsBack();
 
     // One import at a time into one database file; imports into other files go on meanwhile.
     void secondImportIntoTheSameDatabaseIsRefused();
@@ -285,7 +289,7 @@ void tst_ReportImporter::failureLeavesEverythingUnchanged() {
     }
 }
 
-void tst_ReportImporter::servesEventsAndReportsProgress() {
+void tst_ReportImporter::reportsProgress() {
     test::TempAppFolder home;
     QByteArray lines;
     for (int i = 0; i < 2000; ++i)
@@ -293,28 +297,68 @@ void tst_ReportImporter::servesEventsAndReportsProgress() {
     bool timerFired = false;
     QTimer::singleShot(0, this, [&] { timerFired = true; });
     QList<ImportProgress> reports;
-    bool firedBeforeTheEnd = false;
     ReportImporter importer(Kind::Service, ParserFlavour::Log);
     int observed = 0;
     importer.setRowObserver([&](const ReportParser& row) {
         observed += row.Column(9) == QByteArrayView("j") ? 1 : 0; // the resource column
     });
-    importer.setProgress([&](const ImportProgress& p) {
-        reports << p;
-        if (p.linesRead < 2000 && timerFired)
-            firedBeforeTheEnd = true;
-    });
+    importer.setProgress([&](const ImportProgress& p) { reports << p; });
     test::ScriptedDevice device(lines, 2048, -1, 4);
     const ImportResult r = importer.importDevice(&device, QStringLiteral("slow"));
     QVERIFY2(r.ok, qPrintable(r.error));
-    QVERIFY(firedBeforeTheEnd);
-    QVERIFY(reports.size() >= 2);
+    QVERIFY(!timerFired); // no events served: a window imports on a worker thread
+    QVERIFY(reports.size() >= 3);
+    QCOMPARE(reports.first().linesRead, qint64(0)); // the table emptied, before the first line
     QCOMPARE(reports.last().linesRead, qint64(2000));
     QCOMPARE(reports.last().rowsStored, qint64(2000));
     QCOMPARE(observed, 2000);
     QCOMPARE(reports.last().bytesRead, qint64(lines.size()));
     for (qsizetype i = 1; i < reports.size(); ++i)
         QVERIFY(reports.at(i).linesRead >= reports.at(i - 1).linesRead);
+}
+
+void tst_ReportImporter::stopFlagRollsBack_data() {
+    QTest::addColumn<int>("stopAtReport");
+    QTest::newRow("raised before the import") << -1;
+    QTest::newRow("at the first report") << 0;
+    QTest::newRow("half-way") << 1;
+}
+
+void tst_ReportImporter::stopFlagRollsBack() {
+    QFETCH(int, stopAtReport);
+    test::TempAppFolder home;
+    QVERIFY(storeOldRows(Kind::Service));
+    const Rows before = rowsOf(Kind::Service);
+    QByteArray lines;
+    for (int i = 0; i < 2000; ++i)
+        lines += letters(13) + "\n";
+    std::atomic_bool stop = stopAtReport < 0;
+    int reports = 0;
+    qint64 linesAtStop = -1;
+    ReportImporter importer(Kind::Service, ParserFlavour::Log);
+    importer.setStopFlag(&stop);
+    importer.setProgress([&](const ImportProgress& p) {
+        if (reports++ == stopAtReport) {
+            stop = true;
+            linesAtStop = p.linesRead;
+        }
+    });
+    test::ScriptedDevice device(lines, 2048, -1, 4);
+    const ImportResult r = importer.importDevice(&device, QStringLiteral("slow"));
+    QVERIFY(!r.ok);
+    QCOMPARE(r.failure, ImportFailure::Stopped);
+    QCOMPARE(r.rowsStored, qint64(0));
+    QVERIFY(r.error.contains("slow"));
+    QVERIFY(r.linesRead < 2000);
+    QVERIFY(r.linesRead <= qMax<qint64>(linesAtStop, 0) + 64); // within one batch of lines
+    QCOMPARE(reports, stopAtReport + 1);                       // no report after the stop
+    QCOMPARE(rowsOf(Kind::Service), before);
+    QVERIFY(!importRunningInto(dbPath(Kind::Service)));
+    // the database takes the next import
+    test::ScriptedDevice again(lines);
+    stop = false;
+    QVERIFY(importer.importDevice(&again, QStringLiteral("again")).ok);
+    QCOMPARE(rowsOf(Kind::Service).size(), 2000);
 }
 
 void tst_ReportImporter::secondImportIntoTheSameDatabaseIsRefused() {

@@ -18,13 +18,16 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 
 using namespace kv;
 
@@ -98,6 +101,23 @@ bool figuresWhole(const GraphWindow* w) {
     return true;
 }
 
+// Runs `seen` on each close event of the object it filters, before the object sees it.
+class CloseWatch final : public QObject {
+public:
+    explicit CloseWatch(std::function<void()> seen)
+        : m_seen(std::move(seen)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close)
+            m_seen();
+        return false;
+    }
+
+private:
+    std::function<void()> m_seen;
+};
+
 } // namespace
 
 class tst_GraphWindow final : public QObject {
@@ -149,8 +169,8 @@ private Q_SLOTS:
     // Printed only when the chart library says so; the title in the pinned locale.
     void printing();
 
-    // While a load runs, Source, Print, Snap and Close are ignored; a close asked for meanwhile
-    // happens at its end.
+    // While a load runs, Source, Print and Snap are ignored; Close stops it, the store stays as it
+    // was, and the window closes.
     void inputDuringALoad();
 
     // Resizing redraws once, after the last resize event.
@@ -551,29 +571,45 @@ void tst_GraphWindow::printing() {
 }
 
 void tst_GraphWindow::inputDuringALoad() {
-    GraphWindow* w = open("ServiceGraph");
+    GraphWindow* w = loaded("ServiceGraph", "a.log", lines("srv", "svc", {"Running"}));
     QVERIFY(w);
     QPointer<GraphWindow> alive(w);
+    const QList<QStringList> before = test::tableTexts(graphDb("ServiceGraph"), "Export");
+    QCOMPARE(before.size(), 1);
     QByteArray bytes;
     for (int i = 0; i < 200000; ++i)
         bytes += line("10:00:00", "srv", "svc", "Running");
     m_ui->answerFile(writeLog("big.log", bytes));
+    const qsizetype shown = m_ui->shown().size();
+    // the store as the window's own close finds it, before that close empties it
+    std::optional<QList<QStringList>> atClose;
+    CloseWatch watch([&] {
+        if (!w->isLoading())
+            atClose = test::tableTexts(graphDb("ServiceGraph"), "Export");
+    });
+    w->installEventFilter(&watch);
     bool sawLoading = false;
+    bool barShown = false;
     QTimer::singleShot(0, this, [&] {
         sawLoading = w->isLoading();
+        barShown = w->ProgressBar->isVisibleTo(w);
         QTest::mouseClick(w->SelectFile1, Qt::LeftButton);
         QTest::mouseClick(w->cmdSaveBmp, Qt::LeftButton);
         QTest::mouseClick(w->closeButton, Qt::LeftButton);
-        w->close();
         QVERIFY(alive);
     });
     QTest::mouseClick(w->SelectFile1, Qt::LeftButton);
     QVERIFY(sawLoading);
-    QCOMPARE(m_ui->shown().size(), 1); // the one file dialog; no box from Snap
-    QVERIFY(alive);
-    QCOMPARE(w->rowCount(), 200000);
+    QVERIFY(barShown);
+    QCOMPARE(m_ui->shown().size(), shown + 1); // the one file dialog; no box from Snap
+    QVERIFY(atClose);
+    QCOMPARE(*atClose, before); // rolled back
+    if (alive) {
+        QCOMPARE(w->rowCount(), 1); // the earlier chart: no new one was drawn
+        w->removeEventFilter(&watch);
+    }
     QTRY_VERIFY(!alive);
-    QCOMPARE(test::tableTexts(graphDb("ServiceGraph"), "Export").size(), 0);
+    QCOMPARE(test::tableTexts(graphDb("ServiceGraph"), "Export").size(), 0); // emptied by the close
 }
 
 void tst_GraphWindow::resizeRedrawsOnce() {

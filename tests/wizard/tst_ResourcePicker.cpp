@@ -104,9 +104,9 @@ private Q_SLOTS:
     void handOffTypedTexts();
     void noRefillWithoutAnEntry_data();
     void noRefillWithoutAnEntry();
-    void closeDuringAYield_data();
-    void closeDuringAYield();
-    void noNewListingDuringAYield();
+    void closeDuringAConnect_data();
+    void closeDuringAConnect();
+    void noNewListingDuringAConnect();
     void closesTheReportsHub_data();
     void closesTheReportsHub();
 };
@@ -590,7 +590,7 @@ void tst_ResourcePicker::noRefillWithoutAnEntry() {
     QCOMPARE(combo(p, "ComboServer")->currentText(), QString());
 }
 
-void tst_ResourcePicker::closeDuringAYield_data() {
+void tst_ResourcePicker::closeDuringAConnect_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("mdi");
@@ -604,9 +604,9 @@ void tst_ResourcePicker::closeDuringAYield_data() {
                                                        << "CmdOK" << true;
 }
 
-// A click during a listing's yield is handled; the listing then stops without touching the window,
-// which goes only after the listing has returned.
-void tst_ResourcePicker::closeDuringAYield() {
+// A click while the connect waits on the machine (a timer of the wait stands in) is handled; the
+// window stays whole until the listing has returned, then goes.
+void tst_ResourcePicker::closeDuringAConnect() {
     QFETCH(QString, name);
     QFETCH(QString, button);
     QFETCH(bool, mdi);
@@ -624,18 +624,19 @@ void tst_ResourcePicker::closeDuringAYield() {
     resource->setEditText("typed");
     QPointer<StatusPanels> bar = child<StatusPanels>(p, "BarStatus");
     bool aliveInside = false;
-    QTimer::singleShot(0, p, [&] {
+    m_net->setOnRequest([&](const QString&) {
+        if (aliveInside)
+            return;
         resource->setEditText("picked"); // the entry emptied it
         QTest::mouseClick(child<QPushButton>(p, button), Qt::LeftButton);
         QCoreApplication::processEvents(); // a deferred delete posted here must not run yet
-        aliveInside = bool(p);
+        aliveInside = p && p->isVisible();
     });
     enter(resource);
     QVERIFY(aliveInside);
     QVERIFY(p); // the listing has returned; the deletion is still only posted
     QCOMPARE(bar->text(3), QString());
-    // the share listing has added its names before it yields; the service listing adds none
-    QCOMPARE(resource->count(), name == "WMISelectShare" ? 2 : 0);
+    QCOMPARE(resource->count(), 2); // the listing was not cut short
     QVERIFY(!WindowRegistry::instance().find(name));
     test::flushDeletes();
     QVERIFY(!p);
@@ -648,11 +649,11 @@ void tst_ResourcePicker::closeDuringAYield() {
                  QStringLiteral("picked"));
 }
 
-void tst_ResourcePicker::noNewListingDuringAYield() {
+void tst_ResourcePicker::noNewListingDuringAConnect() {
     ResourcePicker* p = open("WMISelectService");
     fill(p, "DOM", "srv1");
     QComboBox* resource = combo(p, "ComboService");
-    QTimer::singleShot(0, p, [&] { enter(resource); });
+    m_net->setOnRequest([&](const QString&) { enter(resource); });
     enter(resource);
     QCOMPARE(m_net->connects().size(), 1);
     QCOMPARE(items(resource), (QStringList{"Spooler", "W32Time"}));
