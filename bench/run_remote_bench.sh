@@ -3,8 +3,8 @@
 # `ssh HOST systemctl list-units ...`, in turn for ROUNDS rounds; prints each and the ratio of each
 # round's pair (min, median, max) with the bar: at most 0.5. With KIND processes: LISTINGS (100)
 # process listings with their details and every process's owner (remote_bench HOST N processes), and
-# as the peer as many fresh `ssh HOST` running the same tools (ps, the cat of the processes' stat and
-# status files, the find of their executables and open files, ps of the owners) as one command.
+# as the peer as many fresh `ssh HOST` running the same tools (ps with the owners, the cat of the
+# processes' stat and status files, the find of their executables and open files) as one command.
 # Without an sshd on HOST that takes the user's key and whose host key is known, it says so and skips.
 # With --private instead of HOST it starts an sshd of its own on 127.0.0.1 (its own host key, a key
 # made for the run, a stand-in systemctl printing two units there) and a client configuration of its
@@ -89,9 +89,8 @@ fi
 
 now() { date +%s.%N; }
 # the peer's one remote command: the same tools as a listing with its details
-processes_command='ps -e -o pid=,ppid=,user=,comm=,args=; cat /proc/stat /proc/[0-9]*/stat /proc/[0-9]*/status;
-find /proc/[0-9]*/exe /proc/[0-9]*/fd -maxdepth 1 \( -name exe -printf "E %p %l\n" \) -o \( -path "/proc/*/fd/*" -printf "F %h\n" \);
-ps -e -o pid=,user='
+processes_command='ps -e -o pid=,ppid=,user:256=,comm=,args=; cat /proc/stat /proc/[0-9]*/stat /proc/[0-9]*/status;
+find /proc/[0-9]*/exe /proc/[0-9]*/fd -maxdepth 1 \( -name exe -printf "E %p %l\n" \) -o \( -path "/proc/*/fd/*" -printf "F %h\n" \)'
 ratios=()
 for ((r = 1; r <= rounds; r++)); do
   shared=$("$bench" "$host" "$listings" "$kind")

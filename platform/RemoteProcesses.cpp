@@ -29,8 +29,8 @@ RemoteProcesses::RemoteProcesses(ToolRun run, ToolRuns runs)
     : m_run(std::move(run))
     , m_runs(std::move(runs)) {}
 
-// ps for the processes, one cat of their stat and status files, one find of their executables and
-// open files, and ps of their owners, the four as one remote command where the runner takes several:
+// ps for the processes and their owners, one cat of their stat and status files and one find of
+// their executables and open files, the three as one remote command where the runner takes several:
 // a listing is one session channel whatever the count. The cat and the find name every process
 // there is by a pattern of the remote shell, so they need not wait for ps's output; what they find of
 // a process ps did not list is left aside. Null where a file cannot be read (another user's process).
@@ -45,13 +45,13 @@ bool RemoteProcesses::listProcesses(ObjectSet* set, QString* error) {
         QStringLiteral("("),          QStringLiteral("-path"),   QStringLiteral("/proc/*/fd/*"),
         QStringLiteral("-printf"),    QStringLiteral("F %h\\n"), QStringLiteral(")")};
     const QList<ToolCall> calls{
+        // the owner as GetOwner tells it: a column as wide as a user name may be, so that a long name
+        // stays whole where ps would give its number
         {QStringLiteral("ps"),
-         {QStringLiteral("-e"), QStringLiteral("-o"), QStringLiteral("pid=,ppid=,user=,comm=,args=")}},
+         {QStringLiteral("-e"), QStringLiteral("-o"), QStringLiteral("pid=,ppid=,user:256=,comm=,args=")}},
         {sh, {c, QStringLiteral("exec cat /proc/stat /proc/[0-9]*/stat /proc/[0-9]*/status")}},
-        {sh,
-         QStringList{c, QStringLiteral("exec find /proc/[0-9]*/exe /proc/[0-9]*/fd \"$@\""), sh} + findTests},
-        // the owner as GetOwner tells it: the user column last, so a long name is not cut to a number
-        {QStringLiteral("ps"), {QStringLiteral("-e"), QStringLiteral("-o"), QStringLiteral("pid=,user=")}}};
+        {sh, QStringList{c, QStringLiteral("exec find /proc/[0-9]*/exe /proc/[0-9]*/fd \"$@\""), sh} +
+                 findTests}};
     QList<ToolResult> done;
     if (m_runs)
         done = m_runs(calls, ToolRunner::kListingTimeoutMs);
@@ -75,29 +75,7 @@ bool RemoteProcesses::listProcesses(ObjectSet* set, QString* error) {
         return true;
     const ToolResult found = result(2);
     addDetails(set, result(1).output, found.outcome == ToolResult::Finished ? found.output : QByteArray());
-    addOwners(set, result(3));
     return true;
-}
-
-void RemoteProcesses::addOwners(ObjectSet* set, const ToolResult& owners) {
-    if (!owners.succeeded()) {
-        // not known: GetOwner asks there for each
-        for (auto& item : set->items)
-            item->properties.remove(QStringLiteral("User"));
-        return;
-    }
-    QHash<QString, QString> byId;
-    for (const QString& line : lines(owners.output)) {
-        const QStringList f = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (f.size() == 2)
-            byId.insert(f.at(0), f.at(1));
-    }
-    // a process that ended before its owner was read has none, as GetOwner would find
-    for (auto& item : set->items) {
-        const auto owner = byId.constFind(item->property(QStringLiteral("Handle")).toString());
-        item->properties.insert(QStringLiteral("User"),
-                                owner != byId.constEnd() ? QVariant(*owner) : QVariant());
-    }
 }
 
 void RemoteProcesses::addDetails(ObjectSet* set, const QByteArray& proc, const QByteArray& found) {

@@ -1,8 +1,7 @@
 #pragma once
 
 // The processes of another machine through its own tools, run by the connection's runner:
-//   listing     ps -e -o pid=,ppid=,user=,comm=,args=, their /proc files read with cat and find,
-//               their owners from ps -e -o pid=,user=
+//   listing     ps -e -o pid=,ppid=,user:256=,comm=,args=, their /proc files read with cat and find
 //   ending one  kill (TERM, then KILL)
 //   starting    setsid -f, the command line split into an argument list
 // A process whose files cannot be read there (another user's) keeps Null in those properties.
@@ -26,9 +25,6 @@ public:
 
     // The stat, status and executable details of the listed processes, from one cat and one find.
     static void addDetails(ObjectSet* set, const QByteArray& proc, const QByteArray& found);
-    // Each listed process's User: its owner from `owners` (the ps of the owners), Null when it had
-    // ended by then; none at all when that ps failed.
-    static void addOwners(ObjectSet* set, const ToolResult& owners);
 
 private:
     bool alive(qint64 id);
@@ -43,7 +39,8 @@ private:
     ToolRuns m_runs;
 };
 
-// The ps listing as Win32_Process objects (Name, ProcessId, ParentProcessId, User, CommandLine).
+// The ps listing as Win32_Process objects (Name, ProcessId, ParentProcessId, User, CommandLine); User
+// is the owner GetOwner gives for a listed process.
 ObjectSet parseProcesses(const QByteArray& psOutput);
 
 } // namespace kv::platform

@@ -70,9 +70,7 @@ void tst_RemoteProcessManager::initTestCase() {
 void tst_RemoteProcessManager::init() {
     m_f = std::make_unique<test::SshManagerFixture>();
     m_f->ssh.answer("ps", "    1     0 root     systemd         /sbin/init\n"
-                          "  700     1 33       nginx           nginx: master process\n");
-    // the owners with the name last: whole, where the listing's column had only room for the number
-    m_f->ssh.answer("ps_pid=,user=", "    1 root\n  700 www-data-web\n");
+                          "  700     1 www-data-web nginx        nginx: master process\n");
     // process 1 is another user's: its executable and open files cannot be read
     m_f->ssh.answer("cat", "cpu  1 2 3\nbtime 1798675200\n"
                            "1 (systemd) S 0 1 1 0 -1 4194560 0 0 0 0 150 250 0 0 20 0 1 0 10 1000 10 0 0\n"
@@ -103,14 +101,14 @@ void tst_RemoteProcessManager::listsAndEndsAProcessThere() {
     QCOMPARE(column(w, 0), (QStringList{"systemd", "nginx"}));
     QCOMPARE(column(w, 1), (QStringList{"1", "700"}));
     QCOMPARE(column(w, 2), (QStringList{"web1\\root", "web1\\www-data-web"}));
-    // the listing, the details, the owners and the host's name in one remote command
+    // the listing with the owners, the details and the host's name in one remote command
     QStringList commands;
     for (const test::FakeSsh::Call& call : m_f->ssh.calls())
         if (!call.arguments.contains(QStringLiteral("-N")) && !call.arguments.contains(QStringLiteral("-O")))
             commands << call.arguments.join(QLatin1Char(' '));
     QCOMPARE(commands.size(), 1);
-    for (const char* part : {"pid=,ppid=,user=,comm=,args=", "exec cat /proc/stat",
-                             "exec find /proc/[0-9]*/exe", "pid=,user=", "/proc/sys/kernel/hostname"})
+    for (const char* part : {"pid=,ppid=,user:256=,comm=,args=", "exec cat /proc/stat",
+                             "exec find /proc/[0-9]*/exe", "/proc/sys/kernel/hostname"})
         QVERIFY2(commands.first().contains(QLatin1String(part)), part);
     const QStringList nginx =
         w->objectRows().rowCount() > 1
@@ -144,7 +142,7 @@ void tst_RemoteProcessManager::detailsPastTheOutputLimitLeaveTheListing() {
     ProcessManagerNow* w = connected();
     QCOMPARE(column(w, 0), (QStringList{"systemd", "nginx"}));
     QCOMPARE(column(w, 2), (QStringList{"web1\\root", "web1\\www-data-web"}));
-    QVERIFY(m_f->ssh.runs().contains(QStringList({"ps", "-e", "-o", "pid=,ppid=,user=,comm=,args="})));
+    QVERIFY(m_f->ssh.runs().contains(QStringList({"ps", "-e", "-o", "pid=,ppid=,user:256=,comm=,args="})));
 }
 
 void tst_RemoteProcessManager::outOfRangeFiguresAreMissing() {
