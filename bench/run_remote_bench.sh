@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
 # 100 service listings of HOST over one shared connection (remote_bench), and their peer: 100 fresh
 # `ssh HOST systemctl list-units ...`, in turn for ROUNDS rounds; prints each and the ratio of each
-# round's pair (min, median, max) with the bar: at most 0.5. Without an sshd on HOST that takes the
-# user's key and whose host key is known, it says so and skips.
+# round's pair (min, median, max) with the bar: at most 0.5. With KIND processes: LISTINGS (100)
+# process listings with their details and every process's owner (remote_bench HOST N processes), and
+# as the peer as many fresh `ssh HOST` running the same tools (ps with the owners, the cat of the
+# processes' stat and status files, the find of their executables and open files) as one command.
+# Without an sshd on HOST that takes the user's key and whose host key is known, it says so and skips.
 # With --private instead of HOST it starts an sshd of its own on 127.0.0.1 (its own host key, a key
 # made for the run, a stand-in systemctl printing two units there) and a client configuration of its
 # own, so neither the machine's sshd nor the user's ~/.ssh is used; it needs /usr/sbin/sshd.
-# Usage: run_remote_bench.sh HOST|--private [BUILD_DIR] [ROUNDS]   (BUILD_DIR: build/; ROUNDS: 3)
+# Usage: run_remote_bench.sh HOST|--private [BUILD_DIR] [ROUNDS] [services|processes] [LISTINGS]
+#   (BUILD_DIR: build/; ROUNDS: 3; services; LISTINGS: 100)
 set -euo pipefail
-host=${1:?usage: run_remote_bench.sh HOST|--private [BUILD_DIR] [ROUNDS]}
+host=${1:?usage: run_remote_bench.sh HOST|--private [BUILD_DIR] [ROUNDS] [services|processes] [LISTINGS]}
 build=${2:-"$(cd "$(dirname "$0")/.." && pwd)/build"}
 rounds=${3:-3}
+kind=${4:-services}
+listings=${5:-100}
+case "$kind" in services|processes) ;; *) echo "KIND is services or processes" >&2; exit 2;; esac
 bench="$build/bench/remote_bench"
 [ -x "$bench" ] || { echo "no $bench: build with -DCMAKE_BUILD_TYPE=Release first" >&2; exit 2; }
 command -v ssh >/dev/null || { echo "skipped: no ssh client here"; exit 0; }
@@ -81,17 +88,24 @@ if ! ssh "${opts[@]}" -- "$host" true 2>/dev/null; then
 fi
 
 now() { date +%s.%N; }
+# the peer's one remote command: the same tools as a listing with its details
+processes_command='ps -e -o pid=,ppid=,user:256=,comm=,args=; cat /proc/stat /proc/[0-9]*/stat /proc/[0-9]*/status;
+find /proc/[0-9]*/exe /proc/[0-9]*/fd -maxdepth 1 \( -name exe -printf "E %p %l\n" \) -o \( -path "/proc/*/fd/*" -printf "F %h\n" \)'
 ratios=()
 for ((r = 1; r <= rounds; r++)); do
-  shared=$("$bench" "$host" 100)
-  shared_s=$(sed -n 's/.* listings of [0-9]* services \([0-9.]*\) s$/\1/p' <<<"$shared")
+  shared=$("$bench" "$host" "$listings" "$kind")
+  shared_s=$(sed -n 's/.* listings of [0-9]* [a-z ]* \([0-9.]*\) s$/\1/p' <<<"$shared")
   start=$(now)
-  for _ in $(seq 100); do
-    ssh "${opts[@]}" -- "$host" systemctl list-units --type=service --all --plain --no-legend --no-pager >/dev/null
+  for _ in $(seq "$listings"); do
+    if [ "$kind" = services ]; then
+      ssh "${opts[@]}" -- "$host" systemctl list-units --type=service --all --plain --no-legend --no-pager >/dev/null
+    else
+      ssh "${opts[@]}" -- "$host" "$processes_command" >/dev/null 2>&1 || true
+    fi
   done
   end=$(now)
   peer_s=$(echo "$end - $start" | bc -l)
-  printf 'round %d: %s; fresh connections: 100 listings %.3f s\n' "$r" "$shared" "$peer_s"
+  printf 'round %d: %s; fresh connections: %d listings %.3f s\n' "$r" "$shared" "$listings" "$peer_s"
   ratios+=("$(echo "$shared_s / $peer_s" | bc -l)")
 done
 printf '%s\n' "${ratios[@]}" | sort -g | awk -v n="$rounds" '{ v[NR] = $1 } END {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
+#include <exception>
 #include <thread>
 #include <vector>
 
@@ -31,7 +32,7 @@ void writeStyleSheet(const QString& path, QStringList& errors) {
 
 } // namespace
 
-QStringList PrepareApplicationFolder() {
+QStringList PrepareApplicationFolder(const std::function<void()>& meanwhile) {
     QStringList errors;
     for (Known folder : AppFolder::folders()) {
         const QString path = AppFolder::path(folder);
@@ -60,8 +61,18 @@ QStringList PrepareApplicationFolder() {
             if (!Db::ensure(databases.at(i), &error))
                 failures[i] = error;
         });
+    std::exception_ptr failed;
+    if (meanwhile) {
+        try {
+            meanwhile();
+        } catch (...) {
+            failed = std::current_exception(); // the workers are joined first
+        }
+    }
     for (std::thread& worker : workers)
         worker.join();
+    if (failed)
+        std::rethrow_exception(failed);
     for (const QString& failure : failures)
         if (!failure.isEmpty())
             errors << failure; // in the order of the databases, as made one after the other

@@ -72,8 +72,8 @@ public:
         *exists = processes::exists(handle.toLongLong());
         return true;
     }
-    int processOwner(qint64 id, QString* user, QString* domain) override {
-        return processes::getOwner(id, user, domain);
+    int processOwner(const ManagedObject& process, QString* user, QString* domain) override {
+        return processes::getOwner(process.property(QStringLiteral("ProcessId")).toLongLong(), user, domain);
     }
     int createProcess(const QString& commandLine, qint64* id) override {
         return processes::create(commandLine, id);

@@ -85,10 +85,9 @@ bool ManagedServices::ExecMethodOut(const ManagedObject& object, const QString& 
                                     QString* error) {
     out->clear();
     if (requests::same(object.className, requests::kProcessClass)) {
-        const qint64 id = object.property(QStringLiteral("ProcessId")).toLongLong();
         if (sameWord(method, "GetOwner")) {
             QString user, domain;
-            *result = m_machine->processOwner(id, &user, &domain);
+            *result = m_machine->processOwner(object, &user, &domain);
             out->insert(QStringLiteral("User"), user);
             out->insert(QStringLiteral("Domain"), domain);
             return true;

@@ -31,8 +31,9 @@ public:
     // Whether the process of `handle` (its id in digits) is there; false with `error` set when the
     // machine cannot tell.
     virtual bool processExists(const QString& handle, bool* exists, QString* error) = 0;
-    // GetOwner's return value, with the owner's user and domain.
-    virtual int processOwner(qint64 id, QString* user, QString* domain) = 0;
+    // GetOwner's return value, with the owner's user and domain, for `process` as a listing or Get
+    // gave it.
+    virtual int processOwner(const ManagedObject& process, QString* user, QString* domain) = 0;
     // Create's and Terminate's return values.
     virtual int createProcess(const QString& commandLine, qint64* id) = 0;
     virtual int terminateProcess(qint64 id) = 0;

@@ -71,7 +71,21 @@ public:
     }
 
     bool listProcesses(ObjectSet* set, QString* error) override {
-        return processes().listProcesses(set, error);
+        if (!m_hostName.isEmpty())
+            return processes().listProcesses(set, error);
+        // the name GetOwner gives as the domain comes in the same remote command as the listing
+        const ToolRuns plain = batchOf(m_transport.get());
+        const ToolRuns withName = [this, plain](QList<ToolCall> calls, int timeoutMs) {
+            calls << hostNameCall();
+            QList<ToolResult> done = plain(calls, timeoutMs);
+            if (done.size() == calls.size()) {
+                const ToolResult name = done.takeLast();
+                if (name.outcome == ToolResult::Finished)
+                    m_hostName = hostNameOf(name);
+            }
+            return done;
+        };
+        return RemoteProcesses(runnerOf(m_transport.get()), withName).listProcesses(set, error);
     }
     bool processExists(const QString& handle, bool* exists, QString* error) override {
         const ToolResult alive =
@@ -83,11 +97,20 @@ public:
         *exists = alive.succeeded() || alive.errors.contains("ermitted");
         return true;
     }
-    int processOwner(qint64 id, QString* user, QString* domain) override {
-        const ToolResult owner = run(QStringLiteral("ps"), {QStringLiteral("-o"), QStringLiteral("user="),
-                                                            QStringLiteral("-p"), QString::number(id)});
-        const QString name = QString::fromUtf8(owner.output).trimmed();
-        const int result = owner.succeeded() && !name.isEmpty() ? 0 : 8;
+    int processOwner(const ManagedObject& process, QString* user, QString* domain) override {
+        QString name;
+        int result = 8;
+        if (process.properties.contains(QStringLiteral("User"))) {
+            // listed: its owner came with the listing
+            name = process.properties.value(QStringLiteral("User")).toString();
+            result = name.isEmpty() ? 8 : 0;
+        } else {
+            const QString id = QString::number(process.property(QStringLiteral("ProcessId")).toLongLong());
+            const ToolResult owner = run(QStringLiteral("ps"), {QStringLiteral("-o"), QStringLiteral("user="),
+                                                                QStringLiteral("-p"), id});
+            name = QString::fromUtf8(owner.output).trimmed();
+            result = owner.succeeded() && !name.isEmpty() ? 0 : 8;
+        }
         *user = result == 0 ? name : QString();
         *domain = result == 0 ? hostName() : QString();
         return result;
@@ -106,10 +129,16 @@ private:
     RemoteProcesses processes() const {
         return RemoteProcesses(runnerOf(m_transport.get()), batchOf(m_transport.get()));
     }
+    static ToolCall hostNameCall() {
+        return {QStringLiteral("cat"), {QStringLiteral("/proc/sys/kernel/hostname")}};
+    }
+    static QString hostNameOf(const ToolResult& done) {
+        return QString::fromUtf8(done.output).trimmed().section(QLatin1Char('.'), 0, 0);
+    }
     QString hostName() {
         if (m_hostName.isEmpty()) {
-            const ToolResult done = run(QStringLiteral("cat"), {QStringLiteral("/proc/sys/kernel/hostname")});
-            m_hostName = QString::fromUtf8(done.output).trimmed().section(QLatin1Char('.'), 0, 0);
+            const ToolCall call = hostNameCall();
+            m_hostName = hostNameOf(run(call.program, call.arguments));
         }
         return m_hostName;
     }

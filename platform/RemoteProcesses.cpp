@@ -29,13 +29,43 @@ RemoteProcesses::RemoteProcesses(ToolRun run, ToolRuns runs)
     : m_run(std::move(run))
     , m_runs(std::move(runs)) {}
 
-// ps for the processes; then one cat of their stat and status files and one find of their
-// executables and open files, the two as one remote command where the runner takes several, so a
-// listing is two session channels whatever the count. Null where a file cannot be read (another
-// user's process).
+// ps for the processes and their owners, one cat of their stat and status files and one find of
+// their executables and open files, the three as one remote command where the runner takes several:
+// a listing is one session channel whatever the count. The cat and the find name every process
+// there is by a pattern of the remote shell, so they need not wait for ps's output; what they find of
+// a process ps did not list is left aside. Null where a file cannot be read (another user's process).
 bool RemoteProcesses::listProcesses(ObjectSet* set, QString* error) {
-    const ToolResult ps = run(QStringLiteral("ps"), {QStringLiteral("-e"), QStringLiteral("-o"),
-                                                     QStringLiteral("pid=,ppid=,user=,comm=,args=")});
+    const QString sh = QStringLiteral("sh");
+    const QString c = QStringLiteral("-c");
+    // one line a readable entry: "E /proc/ID/exe TARGET" for an executable, "F /proc/ID/fd" an open file
+    const QStringList findTests{
+        QStringLiteral("-maxdepth"),  QStringLiteral("1"),       QStringLiteral("("),
+        QStringLiteral("-name"),      QStringLiteral("exe"),     QStringLiteral("-printf"),
+        QStringLiteral("E %p %l\\n"), QStringLiteral(")"),       QStringLiteral("-o"),
+        QStringLiteral("("),          QStringLiteral("-path"),   QStringLiteral("/proc/*/fd/*"),
+        QStringLiteral("-printf"),    QStringLiteral("F %h\\n"), QStringLiteral(")")};
+    const QList<ToolCall> calls{
+        // the owner as GetOwner tells it: a column as wide as a user name may be, so that a long name
+        // stays whole where ps would give its number
+        {QStringLiteral("ps"),
+         {QStringLiteral("-e"), QStringLiteral("-o"), QStringLiteral("pid=,ppid=,user:256=,comm=,args=")}},
+        {sh, {c, QStringLiteral("exec cat /proc/stat /proc/[0-9]*/stat /proc/[0-9]*/status")}},
+        {sh, QStringList{c, QStringLiteral("exec find /proc/[0-9]*/exe /proc/[0-9]*/fd \"$@\""), sh} +
+                 findTests}};
+    QList<ToolResult> done;
+    if (m_runs)
+        done = m_runs(calls, ToolRunner::kListingTimeoutMs);
+    // more than one command may print (the files of many thousands of processes): each tool alone,
+    // so that the listing stands whatever its details give
+    if (!done.isEmpty() && done.first().outcome == ToolResult::TooMuchOutput)
+        done.clear();
+    // without a runner of several, or after one that stopped early, each tool on its own when needed
+    const auto result = [&](qsizetype i) {
+        while (done.size() <= i)
+            done << run(calls.at(done.size()).program, calls.at(done.size()).arguments);
+        return done.at(i);
+    };
+    const ToolResult ps = result(0);
     if (ps.cutShort() || ps.outcome == ToolResult::FailedToStart) {
         *error = ps.error;
         return false;
@@ -43,30 +73,8 @@ bool RemoteProcesses::listProcesses(ObjectSet* set, QString* error) {
     *set = parseProcesses(ps.succeeded() ? ps.output : QByteArray());
     if (set->items.isEmpty())
         return true;
-    QStringList files{QStringLiteral("/proc/stat")};
-    QStringList dirs;
-    for (const auto& item : std::as_const(set->items)) {
-        const QString id = item->property(QStringLiteral("Handle")).toString();
-        files << QStringLiteral("/proc/%1/stat").arg(id) << QStringLiteral("/proc/%1/status").arg(id);
-        dirs << QStringLiteral("/proc/%1/exe").arg(id) << QStringLiteral("/proc/%1/fd").arg(id);
-    }
-    // one line a readable entry: "E /proc/ID/exe TARGET" for an executable, "F /proc/ID/fd" an open file
-    const QList<ToolCall> calls{
-        {QStringLiteral("cat"), files},
-        {QStringLiteral("find"),
-         dirs + QStringList{QStringLiteral("-maxdepth"), QStringLiteral("1"), QStringLiteral("("),
-                            QStringLiteral("-name"), QStringLiteral("exe"), QStringLiteral("-printf"),
-                            QStringLiteral("E %p %l\\n"), QStringLiteral(")"), QStringLiteral("-o"),
-                            QStringLiteral("("), QStringLiteral("-path"), QStringLiteral("/proc/*/fd/*"),
-                            QStringLiteral("-printf"), QStringLiteral("F %h\\n"), QStringLiteral(")")}}};
-    QList<ToolResult> details;
-    if (m_runs)
-        details = m_runs(calls, ToolRunner::kListingTimeoutMs);
-    for (qsizetype i = details.size(); i < calls.size(); ++i) // both, whatever the cat gave
-        details << run(calls.at(i).program, calls.at(i).arguments);
-    const ToolResult& proc = details.at(0);
-    const ToolResult& found = details.at(1);
-    addDetails(set, proc.output, found.outcome == ToolResult::Finished ? found.output : QByteArray());
+    const ToolResult found = result(2);
+    addDetails(set, result(1).output, found.outcome == ToolResult::Finished ? found.output : QByteArray());
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The processes of another machine through its own tools, run by the connection's runner:
-//   listing     ps -e -o pid=,ppid=,user=,comm=,args=, their /proc files read with cat and find
+//   listing     ps -e -o pid=,ppid=,user:256=,comm=,args=, their /proc files read with cat and find
 //   ending one  kill (TERM, then KILL)
 //   starting    setsid -f, the command line split into an argument list
 // A process whose files cannot be read there (another user's) keeps Null in those properties.
@@ -13,7 +13,7 @@ namespace kv::platform {
 
 class RemoteProcesses final {
 public:
-    // `runs`, when given, takes the cat and the find of a listing at once (one remote command).
+    // `runs`, when given, takes the tools of a listing at once (one remote command).
     explicit RemoteProcesses(ToolRun run, ToolRuns runs = {});
 
     bool listProcesses(ObjectSet* set, QString* error);
@@ -39,7 +39,8 @@ private:
     ToolRuns m_runs;
 };
 
-// The ps listing as Win32_Process objects (Name, ProcessId, ParentProcessId, User, CommandLine).
+// The ps listing as Win32_Process objects (Name, ProcessId, ParentProcessId, User, CommandLine); User
+// is the owner GetOwner gives for a listed process.
 ObjectSet parseProcesses(const QByteArray& psOutput);
 
 } // namespace kv::platform

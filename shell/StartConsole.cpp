@@ -6,17 +6,45 @@
 #include "shell/ConsoleWindows.h"
 #include "shell/MDIConsole.h"
 
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+
 namespace kv {
+
+namespace {
+
+// The faces the first windows draw with (the side menu's, the splash's title, the bold headings),
+// loaded ahead so that no window waits for its first text.
+void loadFirstFonts() {
+    const QFont text = QApplication::font();
+    QFont heading = text;
+    heading.setBold(true);
+    QFont title = heading;
+    title.setPointSize(text.pointSize() + 6);
+    QFont menu(QStringLiteral("Arial"));
+    menu.setPointSize(9);
+    QFont caption = menu;
+    caption.setBold(true);
+    for (const QFont& font : {text, heading, title, menu, caption})
+        (void)QFontMetrics(font).boundingRect(QStringLiteral("Kestrova"));
+}
+
+} // namespace
 
 MDIConsole* StartConsole(const QString& home) {
     AppFolder::setRoot(AppFolder::resolve(home));
+    // The main window is made, not yet shown, while the databases are prepared.
+    MDIConsole* console = nullptr;
     // A folder or database that cannot be made is reported; the console starts all the same.
-    const QStringList errors = PrepareApplicationFolder();
+    const QStringList errors = PrepareApplicationFolder([&console] {
+        RegisterConsoleWindows();
+        console = new MDIConsole;
+        loadFirstFonts();
+    });
     if (!errors.isEmpty())
         ui::MsgBox(nullptr, errors.join(QLatin1Char('\n')), QMessageBox::Ok, QMessageBox::Warning);
 
-    RegisterConsoleWindows();
-    auto* console = new MDIConsole;
     console->show();
     console->MDIForm_Load();
     return console;

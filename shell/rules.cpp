@@ -51,7 +51,6 @@ rules::rules(QWidget* parent)
         heading = label(nullptr, headingName, headingText);
         body = label(nullptr, bodyName, bodyText);
         body->setWordWrap(true);
-        body->setTextInteractionFlags(Qt::TextSelectableByMouse);
         sections->addWidget(bullet, row, 0, Qt::AlignTop);
         sections->addWidget(heading, row++, 1);
         sections->addWidget(body, row++, 1);

@@ -49,6 +49,8 @@ private Q_SLOTS:
     void cleanup();
     void listsAndEndsAProcessThere();
     void aPsThatNeverStopsIsEnded();
+    // A cat of the processes' files that prints past the limit ends; the listing stands without them.
+    void detailsPastTheOutputLimitLeaveTheListing();
 
     // Figures past the 64-bit range show as missing ones do, never as wrapped numbers.
     void outOfRangeFiguresAreMissing();
@@ -68,7 +70,7 @@ void tst_RemoteProcessManager::initTestCase() {
 void tst_RemoteProcessManager::init() {
     m_f = std::make_unique<test::SshManagerFixture>();
     m_f->ssh.answer("ps", "    1     0 root     systemd         /sbin/init\n"
-                          "  700     1 www      nginx           nginx: master process\n");
+                          "  700     1 www-data-web nginx        nginx: master process\n");
     // process 1 is another user's: its executable and open files cannot be read
     m_f->ssh.answer("cat", "cpu  1 2 3\nbtime 1798675200\n"
                            "1 (systemd) S 0 1 1 0 -1 4194560 0 0 0 0 150 250 0 0 20 0 1 0 10 1000 10 0 0\n"
@@ -91,10 +93,23 @@ void tst_RemoteProcessManager::cleanup() {
 }
 
 void tst_RemoteProcessManager::listsAndEndsAProcessThere() {
+    m_f->ssh.answerWith("cat",
+                        "[ \"$1\" = /proc/sys/kernel/hostname ] && { echo web1.lab.example; exit 0; }\n"
+                        "exec cat \"$KV_FAKE_SSH/answers/cat\"\n");
     ProcessManagerNow* w = connected();
     QVERIFY(w->isConnected);
     QCOMPARE(column(w, 0), (QStringList{"systemd", "nginx"}));
     QCOMPARE(column(w, 1), (QStringList{"1", "700"}));
+    QCOMPARE(column(w, 2), (QStringList{"web1\\root", "web1\\www-data-web"}));
+    // the listing with the owners, the details and the host's name in one remote command
+    QStringList commands;
+    for (const test::FakeSsh::Call& call : m_f->ssh.calls())
+        if (!call.arguments.contains(QStringLiteral("-N")) && !call.arguments.contains(QStringLiteral("-O")))
+            commands << call.arguments.join(QLatin1Char(' '));
+    QCOMPARE(commands.size(), 1);
+    for (const char* part : {"pid=,ppid=,user:256=,comm=,args=", "exec cat /proc/stat",
+                             "exec find /proc/[0-9]*/exe", "/proc/sys/kernel/hostname"})
+        QVERIFY2(commands.first().contains(QLatin1String(part)), part);
     const QStringList nginx =
         w->objectRows().rowCount() > 1
             ? QStringList{w->objectRows().cell(1, 3), w->objectRows().cell(1, 5), w->objectRows().cell(1, 7)}
@@ -118,6 +133,16 @@ void tst_RemoteProcessManager::aPsThatNeverStopsIsEnded() {
     ProcessManagerNow* w = connected();
     QCOMPARE(w->objectRows().rowCount(), 0);
     QCOMPARE(w->panelText(2), QStringLiteral("ps on web1 printed more than 16 MiB and was ended"));
+}
+
+void tst_RemoteProcessManager::detailsPastTheOutputLimitLeaveTheListing() {
+    m_f->ssh.answerWith("cat", "[ \"$1\" = /proc/sys/kernel/hostname ] && { echo web1; exit 0; }\nexec '" +
+                                   QFile::encodeName(QStandardPaths::findExecutable("yes")) +
+                                   "' 'Name:\tx'\n");
+    ProcessManagerNow* w = connected();
+    QCOMPARE(column(w, 0), (QStringList{"systemd", "nginx"}));
+    QCOMPARE(column(w, 2), (QStringList{"web1\\root", "web1\\www-data-web"}));
+    QVERIFY(m_f->ssh.runs().contains(QStringList({"ps", "-e", "-o", "pid=,ppid=,user:256=,comm=,args="})));
 }
 
 void tst_RemoteProcessManager::outOfRangeFiguresAreMissing() {

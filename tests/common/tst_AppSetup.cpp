@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <QtTest>
+#include <stdexcept>
 
 using namespace kv;
 
@@ -16,6 +18,8 @@ private Q_SLOTS:
     // A start in a spoilt folder names what it could not make and still makes the rest.
     void failuresNameThePathAndTheRestIsMade();
     void aSecondStartChangesNothing();
+    // The caller's work runs once on its own thread; a failure in it leaves the databases made.
+    void meanwhileRunsOnTheCallerAndItsFailureWaitsForTheDatabases();
 };
 
 void tst_AppSetup::failuresNameThePathAndTheRestIsMade() {
@@ -42,6 +46,29 @@ void tst_AppSetup::aSecondStartChangesNothing() {
     QVERIFY(PrepareApplicationFolder().isEmpty());
     QVERIFY(css.open(QIODevice::ReadOnly));
     QCOMPARE(css.readAll(), QByteArray("body { color: red; }"));
+}
+
+void tst_AppSetup::meanwhileRunsOnTheCallerAndItsFailureWaitsForTheDatabases() {
+    test::TempAppFolder home(false);
+    int runs = 0;
+    QThread* ranOn = nullptr;
+    QVERIFY(PrepareApplicationFolder([&] {
+                ++runs;
+                ranOn = QThread::currentThread();
+            }).isEmpty());
+    QCOMPARE(runs, 1);
+    QCOMPARE(ranOn, QThread::currentThread());
+
+    test::TempAppFolder fresh(false);
+    bool thrown = false;
+    try {
+        PrepareApplicationFolder([] { throw std::runtime_error("meanwhile"); });
+    } catch (const std::runtime_error&) {
+        thrown = true;
+    }
+    QVERIFY(thrown);
+    QVERIFY(QFile::exists(fresh.path("Databases/Schedule.mdb")));
+    QVERIFY(PrepareApplicationFolder().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_AppSetup)

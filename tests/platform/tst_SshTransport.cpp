@@ -1,4 +1,5 @@
 #include "platform/LocalManagement.h"
+#include "platform/LocalProcesses.h"
 #include "platform/PrinterUi.h"
 #include "platform/RemoteManagement.h"
 #include "platform/Signals.h"
@@ -127,31 +128,6 @@ void tst_SshTransport::listingsRunTheSameToolsThere_data() {
                                   tail,
                               QStringList{"systemctl", "--no-ask-password", "list-unit-files"} + tail}
         << QStringList{"cron", "ssh"} << QList<int>{2};
-    QTest::newRow("processes") << QString::fromLatin1(requests::kProcessClass)
-                               << QList<QStringList>{{"ps", "-e", "-o", "pid=,ppid=,user=,comm=,args="},
-                                                     {"cat", "/proc/stat", "/proc/1/stat", "/proc/1/status",
-                                                      "/proc/812/stat", "/proc/812/status"},
-                                                     {"find",
-                                                      "/proc/1/exe",
-                                                      "/proc/1/fd",
-                                                      "/proc/812/exe",
-                                                      "/proc/812/fd",
-                                                      "-maxdepth",
-                                                      "1",
-                                                      "(",
-                                                      "-name",
-                                                      "exe",
-                                                      "-printf",
-                                                      "E %p %l\\n",
-                                                      ")",
-                                                      "-o",
-                                                      "(",
-                                                      "-path",
-                                                      "/proc/*/fd/*",
-                                                      "-printf",
-                                                      "F %h\\n",
-                                                      ")"}}
-                               << QStringList{"systemd", "sleep"} << QList<int>{1, 2};
     QTest::newRow("printers") << QString::fromLatin1(requests::kPrinterClass)
                               << QList<QStringList>{{"lpstat", "-p"}, {"lpstat", "-v"}}
                               << QStringList{"Office_2F", "pdf"} << QList<int>{1, 1};
@@ -170,8 +146,6 @@ void tst_SshTransport::listingsRunTheSameToolsThere() {
                "cron.service loaded active running Regular jobs\n"
                "\u25CF ssh.service loaded failed failed OpenBSD Secure Shell server\n");
     ssh.answer("systemctl_list-unit-files", "cron.service enabled enabled\nssh.service disabled enabled\n");
-    ssh.answer("ps", "    1     0 root     systemd         /sbin/init splash\n"
-                     "  812     1 adm      sleep           sleep 30\n");
     ssh.answer("lpstat_-p", "printer Office_2F is idle.  enabled since Thu 31 Dec 2026\n"
                             "printer pdf disabled since Thu 31 Dec 2026 -\n");
     ssh.answer("net", "[public]\npath=/srv/public\ncomment=\n\n[scans]\npath=/srv/scans\ncomment=\n");
@@ -576,6 +550,24 @@ void tst_SshTransport::realServerListsAndCallsOverOneMaster() {
     // the real ps of this machine, there
     QVERIFY2(services->InstancesOf(QStringLiteral("Win32_Process"), &set, &error), qPrintable(error));
     QVERIFY(set.Count() > 1);
+    // this very process among them, with its details and its owner as this machine tells them
+    std::optional<ManagedObject> self;
+    for (const auto& item : std::as_const(set.items))
+        if (item &&
+            item->property(QStringLiteral("ProcessId")).toLongLong() == QCoreApplication::applicationPid())
+            self = item;
+    QVERIFY(self);
+    QCOMPARE(self->property(QStringLiteral("ExecutablePath")).toString(),
+             QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath());
+    QVERIFY(!self->property(QStringLiteral("CreationDate")).isNull());
+    QVERIFY(self->property(QStringLiteral("HandleCount")).toLongLong() > 0);
+    QString user, domain;
+    QCOMPARE(processes::getOwner(QCoreApplication::applicationPid(), &user, &domain), 0);
+    QVariantMap owner;
+    QVERIFY(services->ExecMethodOut(*self, QStringLiteral("GetOwner"), {}, &result, &owner, &error));
+    QCOMPARE(result, 0);
+    QCOMPARE(owner.value(QStringLiteral("User")).toString(), user);
+    QCOMPARE(owner.value(QStringLiteral("Domain")).toString(), domain);
     QCOMPARE(sshd.log().count("Accepted publickey for "), 1); // one logon: every run rode the master
 
     services.reset();

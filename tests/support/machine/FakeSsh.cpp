@@ -116,7 +116,7 @@ FakeSsh::FakeSsh() {
                              "setsid", "sleep", "find", "cupsenable", "cupsdisable"})
         QFile::link(dir.filePath(QStringLiteral("tool")),
                     dir.filePath(QStringLiteral("remote/") + QLatin1String(name)));
-    for (const char* real : {"env", "test"})
+    for (const char* real : {"env", "sh", "test"})
         QFile::link(QStandardPaths::findExecutable(QLatin1String(real)),
                     dir.filePath(QStringLiteral("remote/") + QLatin1String(real)));
     m_oldPath = qgetenv("PATH");

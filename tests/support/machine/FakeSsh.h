@@ -4,7 +4,8 @@
 // environment, keeps a "master connection" from `-N` to `-O exit`, asks the askpass program like
 // ssh does and, for a remote command, runs it through /bin/sh with only the fake remote tools on
 // PATH (systemctl, ps, lpstat, cupsenable, cupsdisable, net, loginctl, cat, find, kill, readlink,
-// setsid, sleep; env and test are the real ones). Each remote
+// setsid, sleep; env, sh and test are the real ones, so a pattern of the remote shell names this
+// machine's files). Each remote
 // tool records its arguments and answers from answer(): the key is the tool's name and its first
 // argument that is no option ("systemctl_list-units"), else its first argument ("lpstat_-p"), else
 // the name alone; without an answer of its key, the answer of its name.

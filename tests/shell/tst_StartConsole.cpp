@@ -1,0 +1,78 @@
+#include "common/AppFolder.h"
+#include "common/Schema.h"
+#include "common/Settings.h"
+#include "shell/MDIConsole.h"
+#include "shell/StartConsole.h"
+#include "tests/support/ui/UiSupport.h"
+#include "widgets/WindowRegistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QtTest>
+
+using namespace kv;
+
+namespace {
+
+// How many dialogs had been told when the main window was first shown.
+class FirstShow final : public QObject {
+public:
+    explicit FirstShow(const test::UiRecorder& ui)
+        : m_ui(ui) {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && told < 0 && watched->objectName() == QLatin1String("MDIConsole"))
+            told = int(m_ui.shown().size());
+        return QObject::eventFilter(watched, event);
+    }
+    int told = -1;
+
+private:
+    const test::UiRecorder& m_ui;
+};
+
+} // namespace
+
+class tst_StartConsole final : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup();
+    // A database that cannot be made is told, naming it, before the main window shows; the console
+    // starts all the same and the other databases are made.
+    void aDatabaseThatCannotBeMadeIsToldFirstAndTheConsoleStarts();
+};
+
+void tst_StartConsole::cleanup() {
+    test::closeAllWindows();
+}
+
+void tst_StartConsole::aDatabaseThatCannotBeMadeIsToldFirstAndTheConsoleStarts() {
+    test::TempAppFolder home(false);
+    const QString schedule = home.path(QStringLiteral("Databases/Schedule.mdb"));
+    QVERIFY(QDir().mkpath(schedule)); // a folder where the file belongs
+    test::UiRecorder ui;
+    Settings::setMakerSite(QString());
+    FirstShow first(ui);
+
+    QPointer<MDIConsole> console = StartConsole(home.root());
+    QVERIFY(console && console->isVisible());
+    QCOMPARE(ui.messages().size(), 1);
+    QCOMPARE(first.told, 1);
+    QCOMPARE(ui.shown().first().icon, QMessageBox::Warning);
+    QVERIFY2(ui.lastMessage().startsWith(
+                 QStringLiteral("Cannot prepare the database %1: ").arg(QDir::toNativeSeparators(schedule))),
+             qPrintable(ui.lastMessage()));
+    for (const schema::Database& database : schema::allDatabases())
+        if (AppFolder::path(database.file) != schedule)
+            QVERIFY2(QFile::exists(AppFolder::path(database.file)),
+                     qPrintable(AppFolder::path(database.file)));
+    QVERIFY(WindowRegistry::instance().find(QStringLiteral("rules")));
+    QVERIFY(!WindowRegistry::instance().find(QStringLiteral("Loading")));
+    console->close();
+    QVERIFY(!console || !console->isVisible());
+}
+
+QTEST_MAIN(tst_StartConsole)
+#include "tst_StartConsole.moc"
