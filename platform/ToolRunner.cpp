@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -44,6 +46,41 @@ ToolResult ended(QProcess& process, ToolResult result) {
     result.errors.clear();
     return result;
 }
+
+// While a tool is waited for, the operator's clicks and keys are dropped, not kept for later: a
+// click meanwhile does nothing, neither during the wait nor once it ends. A modal box opened
+// meanwhile (by another window's timer) still takes its input.
+class DropInput final : public QObject {
+public:
+    DropInput() {
+        // an application without windows has no input to drop
+        if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            app->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+            return !QGuiApplication::modalWindow();
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
+};
 
 } // namespace
 
@@ -126,8 +163,10 @@ ToolResult ToolRunner::run(const QString& program, const QStringList& arguments,
         }
     };
     if (stop == Stop::No) {
-        if (QCoreApplication::instance())
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        if (QCoreApplication::instance()) {
+            const DropInput dropped;
+            loop.exec();
+        }
         waitBlocking(); // returns at once when the loop saw the end
     }
     limit.stop();
@@ -168,7 +207,8 @@ void ToolRunner::pause(int ms) {
     if (QCoreApplication::instance()) {
         QEventLoop loop;
         QTimer::singleShot(qMax(0, ms), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        const DropInput dropped;
+        loop.exec();
     }
     // no application, or one that quits: its loops return at once
     const qint64 left = ms - clock.elapsed();

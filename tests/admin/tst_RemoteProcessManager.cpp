@@ -236,6 +236,10 @@ void tst_RemoteProcessManager::aConnectWaitsWithoutFreezingTheConsole() {
     other.resize(100, 100);
     other.show();
     QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QPushButton elsewhere(QStringLiteral("Elsewhere"));
+    int elsewhereClicks = 0;
+    connect(&elsewhere, &QPushButton::clicked, &elsewhere, [&] { ++elsewhereClicks; });
+    elsewhere.show();
     auto* w = WindowRegistry::instance().open<ProcessManagerNow>(QStringLiteral("ProcessManagerNow"));
     w->ComboDomaine->setEditText(QStringLiteral("LAB"));
     w->ComboServer->setEditText(QStringLiteral("web1"));
@@ -255,6 +259,7 @@ void tst_RemoteProcessManager::aConnectWaitsWithoutFreezingTheConsole() {
         shownMeanwhile = w->panelText(1);
         QTest::mouseClick(w->butConnect, Qt::LeftButton);
         QTest::mouseClick(w->Disconnect, Qt::LeftButton);
+        QTest::mouseClick(&elsewhere, Qt::LeftButton); // another window's click is dropped too
         QFile(slow.filePath(QStringLiteral("go"))).open(QIODevice::WriteOnly);
     });
     tick.start(10);
@@ -266,6 +271,10 @@ void tst_RemoteProcessManager::aConnectWaitsWithoutFreezingTheConsole() {
     QVERIFY(w->isConnected);
     QCOMPARE(column(w, 0), (QStringList{"systemd", "nginx"}));
     QVERIFY(!QApplication::overrideCursor());
+    QCoreApplication::processEvents();
+    QCOMPARE(elsewhereClicks, 0); // neither during the wait nor after it
+    QTest::mouseClick(&elsewhere, Qt::LeftButton);
+    QCOMPARE(elsewhereClicks, 1);
 }
 
 QTEST_MAIN(tst_RemoteProcessManager)
