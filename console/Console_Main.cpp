@@ -288,8 +288,19 @@ QString Console_Main::chooseFile(const ConsoleMenuEntry& entry) {
     return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
 }
 
-bool Console_Main::importFile(const ConsoleMenuEntry& entry, const QString& path) {
+bool Console_Main::importFile(const ConsoleMenuEntry& entry, const QString& path,
+                              std::optional<RecordSnapshot::Filled>* filled) {
     ReportImporter importer(*entry.kind, entry.flavour);
+    // the list after the import is taken from what it stored: no second pass over the rows
+    const schema::Table& table = schema::exportTable(*entry.kind);
+    RecordSnapshot::Filled noted;
+    noted.table = table.name;
+    noted.columns = table.columnNames();
+    noted.lengths = QList<int>(noted.columns.size(), 0);
+    importer.setRowObserver([&noted](const ReportParser& row) {
+        for (int c = 0; c < noted.lengths.size(); ++c)
+            noted.note(c, row.Column(c));
+    });
     const qint64 size = QFileInfo(path).size();
     // the bar counts kibibytes, so a file of several gigabytes stays within its range
     xpProgressBar->setRange(0, int(qMax<qint64>(1, (size + 1023) / 1024)));
@@ -319,6 +330,11 @@ bool Console_Main::importFile(const ConsoleMenuEntry& entry, const QString& path
     }
     if (entry.cleaningTexts && result.rowsRemoved > 0)
         SetPanelMessage(QStringLiteral("Done"));
+    if (result.rowidRange) {
+        noted.firstRowid = result.rowidRange->first;
+        noted.lastRowid = result.rowidRange->second;
+        *filled = std::move(noted);
+    }
     return true;
 }
 
@@ -370,8 +386,9 @@ void Console_Main::runView(const ConsoleMenuEntry& entry) {
     clearRows();
     SetPanelCount({});
     bool imported = true;
+    std::optional<RecordSnapshot::Filled> filled;
     if (fileView) {
-        imported = importFile(entry, chosen);
+        imported = importFile(entry, chosen, &filled);
         if (m_stop)
             return;
     }
@@ -415,7 +432,7 @@ void Console_Main::runView(const ConsoleMenuEntry& entry) {
         if (!fileView && entry.kind)
             query = RecordQuery::equal(table, columns, QStringLiteral("SystemControl"),
                                        systemControlWord(*entry.kind), &error);
-        if (!query || !loadRows(*query, &error)) {
+        if (!query || !loadRows(*query, &error, filled ? &*filled : nullptr)) {
             m_records->showColumns(columns);
             if (!m_stop)
                 operationFailed(error);
@@ -435,14 +452,16 @@ void Console_Main::runView(const ConsoleMenuEntry& entry) {
     fitColumns(true);
 }
 
-bool Console_Main::loadRows(const RecordQuery& query, QString* error) {
+bool Console_Main::loadRows(const RecordQuery& query, QString* error, const RecordSnapshot::Filled* filled) {
     RecordSnapshot::Rows rows;
     bool ok = false;
     QString cause;
     const QString path = m_path;
     runOffThread([&] {
         DbConnection own(QStringLiteral("Console_Main-rows"));
-        ok = own.open(path, &cause) && RecordSnapshot::read(own.name(), query, &rows, &cause, &m_stop);
+        ok = own.open(path, &cause) &&
+             (filled ? RecordSnapshot::readFilled(own.name(), query, *filled, &rows, &cause, &m_stop)
+                     : RecordSnapshot::read(own.name(), query, &rows, &cause, &m_stop));
     });
     if (!ok) {
         if (error)

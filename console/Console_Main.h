@@ -8,6 +8,7 @@
 #include "common/Db.h"
 #include "console/ConsoleMenu.h"
 #include "console/ListExporter.h"
+#include "console/RecordSnapshot.h"
 #include "widgets/BusyGuard.h"
 #include "widgets/XpPanels.h"
 
@@ -84,15 +85,17 @@ private:
     void markReportingItems();
     void runView(const ConsoleMenuEntry& entry);
     QString chooseFile(const ConsoleMenuEntry& entry);
-    bool importFile(const ConsoleMenuEntry& entry, const QString& path);
+    // On success, `filled` gets what the import stored when its rowids run without a gap.
+    bool importFile(const ConsoleMenuEntry& entry, const QString& path,
+                    std::optional<RecordSnapshot::Filled>* filled);
     void operationFailed(const QString& cause);
     // The work's state: begun once per operation, ended by endWork() before its scope goes.
     void beginWork(std::optional<BusyGuard::Scope>& scope);
     void endWork();
     void clearRows();
     // The count and rowids of `query` read on a worker thread, on a connection of its own to the
-    // view's database; then shown.
-    bool loadRows(const RecordQuery& query, QString* error);
+    // view's database; then shown. With `filled`, taken from the import where the table allows.
+    bool loadRows(const RecordQuery& query, QString* error, const RecordSnapshot::Filled* filled = nullptr);
     void fitColumns(bool afterView);
     void writeSortOrders();
     ExportOutcome exportList(ListExporter::Format format, const ListExporter::CsvOptions& csv,

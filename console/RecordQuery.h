@@ -27,6 +27,8 @@ public:
     const QString& table() const { return m_table; }
     const QStringList& columns() const { return m_columns; }
     const QStringList& binds() const { return m_binds; }
+    // Every row, in rowid order: the list as an import leaves it.
+    bool wholeTable() const { return m_where.isEmpty() && m_order.isEmpty(); }
 
     // SELECT COUNT(*), MAX(LENGTH("c1")), ... : the count and the longest text of every column.
     QString countStatement() const;

@@ -53,7 +53,121 @@ private:
     bool m_ok = false;
 };
 
+// A declared type that gives a column TEXT affinity: a bound text is then stored as it is.
+bool textAffinity(const QString& declared) {
+    const QString type = declared.toUpper();
+    return !type.contains(QLatin1String("INT")) &&
+           (type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("CLOB")) ||
+            type.contains(QLatin1String("TEXT")));
+}
+
+qsizetype indexOfName(const QStringList& names, const QString& name) {
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (names.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+// True when `table` stores an import's texts as they were bound and still holds the rowids it
+// stored: UTF-8, exactly the import's columns, all of TEXT affinity and none generated, no trigger,
+// and the first and last rowid the import's. Run in the caller's read transaction.
+bool tableAsFilled(sqlite3* h, const QString& table, const RecordSnapshot::Filled& filled) {
+    {
+        Statement encoding(h, QStringLiteral("PRAGMA encoding"));
+        if (!encoding.ok() || sqlite3_step(encoding.get()) != SQLITE_ROW ||
+            qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(encoding.get(), 0)), "UTF-8") != 0)
+            return false;
+    }
+    {
+        Statement info(h, QStringLiteral("SELECT name, type, hidden FROM pragma_table_xinfo(?)"));
+        if (!info.bindTexts({table}))
+            return false;
+        qsizetype columns = 0;
+        while (sqlite3_step(info.get()) == SQLITE_ROW) {
+            const auto text = [&](int c) {
+                return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info.get(), c)),
+                                         sqlite3_column_bytes(info.get(), c));
+            };
+            if (sqlite3_column_int(info.get(), 2) != 0 || !textAffinity(text(1)) ||
+                indexOfName(filled.columns, text(0)) < 0)
+                return false;
+            ++columns;
+        }
+        if (columns != filled.columns.size())
+            return false;
+    }
+    {
+        Statement triggers(
+            h, QStringLiteral(
+                   "SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ? COLLATE NOCASE"));
+        if (!triggers.bindTexts({table}) || sqlite3_step(triggers.get()) != SQLITE_DONE)
+            return false;
+    }
+    Statement range(h, QStringLiteral("SELECT MIN(rowid), MAX(rowid) FROM ") + RecordQuery::quoted(table));
+    return range.ok() && sqlite3_step(range.get()) == SQLITE_ROW &&
+           sqlite3_column_type(range.get(), 0) != SQLITE_NULL &&
+           sqlite3_column_int64(range.get(), 0) == filled.firstRowid &&
+           sqlite3_column_int64(range.get(), 1) == filled.lastRowid;
+}
+
 } // namespace
+
+int RecordSnapshot::textLength(QByteArrayView utf8) {
+    int length = 0;
+    qsizetype i = 0;
+    while (i < utf8.size() && utf8.at(i) != '\0') {
+        const auto lead = static_cast<unsigned char>(utf8.at(i++));
+        if (lead >= 0xC0)
+            while (i < utf8.size() && (static_cast<unsigned char>(utf8.at(i)) & 0xC0) == 0x80)
+                ++i;
+        ++length;
+    }
+    return length;
+}
+
+void RecordSnapshot::Filled::note(int column, QByteArrayView utf8) {
+    int& length = lengths[column];
+    // a text has no more characters than bytes
+    if (length >= MaxCharForFields || utf8.size() <= length)
+        return;
+    length = qMax(length, qMin(textLength(utf8), int(MaxCharForFields)));
+}
+
+bool RecordSnapshot::readFilled(const QString& connection, const RecordQuery& query, const Filled& filled,
+                                Rows* rows, QString* error, const std::atomic_bool* stop) {
+    if (!query.wholeTable() || query.table().compare(filled.table, Qt::CaseInsensitive) != 0 ||
+        filled.lengths.size() != filled.columns.size() || filled.firstRowid < 1 ||
+        filled.lastRowid < filled.firstRowid)
+        return read(connection, query, rows, error, stop);
+    QList<int> widths(query.columns().size(), 0);
+    for (qsizetype i = 0; i < widths.size(); ++i) {
+        const qsizetype at = indexOfName(filled.columns, query.columns().at(i));
+        if (at < 0)
+            return read(connection, query, rows, error, stop);
+        widths[i] = filled.lengths.at(at);
+    }
+    const QSqlDatabase db = QSqlDatabase::database(connection, false);
+    sqlite3* h = Db::sqliteHandle(db);
+    if (!db.isOpen() || !h || sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return read(connection, query, rows, error, stop);
+    const bool sure = tableAsFilled(h, query.table(), filled);
+    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    if (!sure)
+        return read(connection, query, rows, error, stop);
+    const qint64 count = filled.lastRowid - filled.firstRowid + 1;
+    QList<qint64> rowids;
+    rowids.reserve(count);
+    for (qint64 i = 0; i < count; ++i)
+        rowids << filled.firstRowid + i;
+    if (stop && stop->load(std::memory_order_relaxed)) {
+        if (error)
+            *error = QStringLiteral("interrupted");
+        return false;
+    }
+    rows->rowids = std::move(rowids);
+    rows->widths = std::move(widths);
+    return true;
+}
 
 RecordSnapshot::RecordSnapshot(QObject* parent)
     : QAbstractTableModel(parent) {}

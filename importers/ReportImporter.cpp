@@ -160,6 +160,9 @@ struct ImportTarget {
     std::optional<Transaction> tx;
     QList<int> order;
     qint64 removed = 0;
+    qint64 firstRowid = 0;
+    qint64 lastRowid = 0;
+    bool rowidsGapless = true;
 };
 
 // Tells the progress (unless `now`, only once EventIntervalMs have passed); false once stopped.
@@ -197,7 +200,7 @@ ImportResult stopped(const ImportTarget& t, const ImportProgress& progress) {
 }
 
 // Stores the parser's row through the prepared insert; false when the database refuses it.
-bool storeRow(const ImportTarget& t, const ReportParser& parser) {
+bool storeRow(ImportTarget& t, const ReportParser& parser, bool first) {
     sqlite3_stmt* insert = t.tx->insert();
     int rc = SQLITE_OK;
     for (int i = 0; i < t.order.size() && rc == SQLITE_OK; ++i) {
@@ -211,6 +214,13 @@ bool storeRow(const ImportTarget& t, const ReportParser& parser) {
     if (rc != SQLITE_OK || sqlite3_step(insert) != SQLITE_DONE)
         return false;
     sqlite3_reset(insert);
+    // noted so the console can list the rows without reading their rowids back
+    const qint64 rowid = sqlite3_last_insert_rowid(t.h);
+    if (first)
+        t.firstRowid = rowid;
+    else if (rowid != t.lastRowid + 1)
+        t.rowidsGapless = false;
+    t.lastRowid = rowid;
     return true;
 }
 
@@ -227,7 +237,7 @@ std::optional<ImportResult> readRows(ImportTarget& t, LineReader& reader, Report
         else
             parser.TextUtf8(decodeLine(bytes).toUtf8());
         if (parser.HasRow()) {
-            if (!storeRow(t, parser))
+            if (!storeRow(t, parser, progress.rowsStored == 0))
                 return failed(ImportFailure::Database, progress,
                               QStringLiteral("Line %1 of %2 was refused by the database %3: %4")
                                   .arg(progress.linesRead)
@@ -265,6 +275,8 @@ ImportResult finish(ImportTarget& t, const LineReader& reader, const ImportProgr
     result.rowsStored = progress.rowsStored;
     result.linesRead = progress.linesRead;
     result.rowsRemoved = t.removed;
+    if (progress.rowsStored > 0 && t.rowidsGapless && t.lastRowid - t.firstRowid + 1 == progress.rowsStored)
+        result.rowidRange = std::make_pair(t.firstRowid, t.lastRowid);
     return result;
 }
 

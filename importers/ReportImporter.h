@@ -10,6 +10,8 @@
 #include <QString>
 #include <atomic>
 #include <functional>
+#include <optional>
+#include <utility>
 
 class QIODevice;
 
@@ -38,6 +40,9 @@ struct ImportResult {
     qint64 linesRead = 0;
     qint64 rowsRemoved = 0; // rows the emptying took out of `Export`; 0 when it failed (rolled back)
     QString error;          // names the cause and the file or database; empty on success
+    // The first and last rowid stored, when each row's rowid is the one before's plus one: the
+    // table then holds exactly the rowids first..last. Unset on failure, with no rows, or with a gap.
+    std::optional<std::pair<qint64, qint64>> rowidRange;
 };
 
 class ReportImporter final {

@@ -122,6 +122,8 @@ private Q_SLOTS:
     void cancelChangesNothing();
     void failedImportKeepsEarlierRows();
     void processLogCleaning();
+    // The list an import leaves, taken from what it stored, is the list the table's scans give.
+    void importedListEqualsAFreshView();
     void search();
     void searchWithoutChoiceTakesFirstEntries();
     void exports();
@@ -396,6 +398,61 @@ void tst_Console_Main::processLogCleaning() {
     QFile::remove(exportDb(Kind::Printer));
     click(3, 5);
     QVERIFY(panel(4).startsWith("Operation aborted: Database not found"));
+}
+
+void tst_Console_Main::importedListEqualsAFreshView() {
+    // non-ASCII texts, an empty field, and the longest value of a column in different rows
+    const QByteArray log =
+        "2026-12-01 10:00:01 Cust Mgr Low Dash Site CORP Z\xC3\xBCrich-\xE6\x97\xA5\xE6\x9C\xAC "
+        "Spooler Stopped SMTP alarm1\n" +
+        serviceLine(2, "SRV-LONG-12") + "\n" +
+        "2026-12-03 10:00:03 Cust  Low Dash Site CORP SRV3 Spooler Stopped SMTP\n";
+    open();
+    m_ui->answerFile(writeFile(Known::Log, "a-Service.log", log));
+    click(3, 2);
+    QCOMPARE(panel(3), QString("Records found: 3"));
+    const RecordSnapshot* imported = m_w->records();
+    const auto texts = [](const RecordSnapshot& s) {
+        QList<QStringList> rows;
+        for (int r = 0; r < s.rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < s.columnCount(); ++c)
+                row << s.text(r, c);
+            rows << row;
+        }
+        return rows;
+    };
+    const QList<QStringList> rows = texts(*imported);
+    QVERIFY(rows.first().join('|').contains(QString::fromUtf8("Z\xC3\xBCrich-\xE6\x97\xA5\xE6\x9C\xAC")));
+    QVERIFY(rows.last().contains(QString()));
+
+    DbConnection fresh("fresh");
+    QVERIFY(fresh.open(exportDb(Kind::Service), nullptr));
+    QString error;
+    const QStringList columns = RecordSnapshot::tableColumns(fresh.name(), "Export", "", &error);
+    RecordSnapshot view;
+    QVERIFY2(view.load(fresh.name(), RecordQuery::all("Export", columns), &error), qPrintable(error));
+    QCOMPARE(imported->count(), view.count());
+    QCOMPARE(imported->columns(), view.columns());
+    QCOMPARE(imported->valueWidths(), view.valueWidths());
+    QCOMPARE(imported->widths(), view.widths());
+    QCOMPARE(rows, texts(view));
+
+    // the same file again, with a trigger that makes the list scan the table: the same list and sizes
+    QList<int> sizes;
+    for (int c = 0; c < imported->columnCount(); ++c)
+        sizes << m_w->ListView1->horizontalHeader()->sectionSize(c);
+    {
+        QSqlQuery q(fresh.database());
+        QVERIFY(q.exec("CREATE TRIGGER scan AFTER UPDATE ON Export BEGIN SELECT 1; END"));
+    }
+    m_ui->answerFile(writeFile(Known::Log, "a-Service.log", log));
+    click(3, 2);
+    QCOMPARE(panel(3), QString("Records found: 3"));
+    QCOMPARE(texts(*m_w->records()), rows);
+    QCOMPARE(m_w->records()->valueWidths(), view.valueWidths());
+    for (int c = 0; c < imported->columnCount(); ++c)
+        QCOMPARE(m_w->ListView1->horizontalHeader()->sectionSize(c), sizes.at(c));
 }
 
 void tst_Console_Main::search() {

@@ -49,6 +49,12 @@ private Q_SLOTS:
     void unknownSortField();
     void openListBlocksNoWriter();
     void manyRowsAcrossPages();
+    // The count LENGTH() gives, for texts an import may bind.
+    void textLength_data();
+    void textLength();
+    // An import's account is taken only for the whole table as it stored it; else the scans run.
+    void readFilled_data();
+    void readFilled();
 };
 
 void tst_RecordSnapshot::init() {
@@ -181,6 +187,74 @@ void tst_RecordSnapshot::manyRowsAcrossPages() {
     // read from the end back, past the page cache
     for (int r = 1004; r >= 5; r -= 37)
         QCOMPARE(s.text(r, 0), QString::number(r - 5));
+}
+
+void tst_RecordSnapshot::textLength_data() {
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("ASCII") << QByteArray("Spooler");
+    QTest::newRow("two-byte") << QByteArray("Z\xC3\xBCrich");
+    QTest::newRow("three-byte") << QByteArray("\xE6\x97\xA5\xE6\x9C\xAC");
+    QTest::newRow("four-byte") << QByteArray("\xF0\x9F\x98\x80x");
+    QTest::newRow("NUL inside") << QByteArray("ab\0cd", 5);
+    QTest::newRow("stray continuation") << QByteArray("a\x80\x80");
+    QTest::newRow("lone lead") << QByteArray("\xC3");
+    QTest::newRow("lead and extra continuations") << QByteArray("a\xC3\xA9\xA9\xA9" "b");
+}
+
+void tst_RecordSnapshot::textLength() {
+    QFETCH(QByteArray, utf8);
+    QSqlQuery q(m_list->database());
+    QVERIFY(q.prepare("SELECT LENGTH(CAST(? AS TEXT))"));
+    q.addBindValue(utf8); // a blob: its bytes become the text as they are
+    QVERIFY(q.exec() && q.next());
+    QCOMPARE(RecordSnapshot::textLength(utf8), q.value(0).toInt());
+}
+
+void tst_RecordSnapshot::readFilled_data() {
+    QTest::addColumn<QStringList>("change");
+    QTest::addColumn<bool>("search");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("as imported") << QStringList() << false << true;
+    QTest::newRow("a search") << QStringList() << true << false;
+    QTest::newRow("a trigger") << QStringList{"CREATE TRIGGER t AFTER UPDATE ON People BEGIN SELECT 1; END"}
+                               << false << false;
+    QTest::newRow("last row gone") << QStringList{"DELETE FROM People WHERE rowid = 5"} << false << false;
+    QTest::newRow("a column with a default")
+        << QStringList{"ALTER TABLE People ADD COLUMN extra TEXT DEFAULT 'zz'"} << false << false;
+    QTest::newRow("a number column") << QStringList{"CREATE TABLE P2 (name TEXT, city INTEGER, note TEXT)",
+                                                    "INSERT INTO P2 SELECT * FROM People",
+                                                    "DROP TABLE People", "ALTER TABLE P2 RENAME TO People"}
+                                     << false << false;
+}
+
+void tst_RecordSnapshot::readFilled() {
+    QFETCH(QStringList, change);
+    QFETCH(bool, search);
+    QFETCH(bool, taken);
+    for (const QString& sql : change)
+        exec(sql);
+    RecordSnapshot::Filled filled;
+    filled.table = "people";
+    filled.columns = QStringList{"NAME", "city", "note"};
+    filled.lengths = {99, 98, 97}; // no value of the table is that long: tells whose widths came
+    filled.firstRowid = 1;
+    filled.lastRowid = 5;
+    QString error;
+    const QStringList columns = RecordSnapshot::tableColumns(m_list->name(), "People", "list.db", &error);
+    const RecordQuery query = search
+                                  ? *RecordQuery::search("People", columns, "name", "", "name", false, &error)
+                                  : RecordQuery::all("People", columns);
+    RecordSnapshot::Rows got, scanned;
+    QVERIFY2(RecordSnapshot::readFilled(m_list->name(), query, filled, &got, &error), qPrintable(error));
+    QVERIFY2(RecordSnapshot::read(m_list->name(), query, &scanned, &error), qPrintable(error));
+    if (taken) {
+        QCOMPARE(got.rowids, QList<qint64>({1, 2, 3, 4, 5}));
+        QCOMPARE(got.widths, QList<int>({99, 98, 97}));
+    } else {
+        QCOMPARE(got.rowids, scanned.rowids);
+        QCOMPARE(got.widths, scanned.widths);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_RecordSnapshot)

@@ -180,6 +180,21 @@ void tst_ReportImporter::alarmThenLogLeavesOnlyTheLogRows() {
     QVERIFY(second.ok);
     QCOMPARE(second.rowsRemoved, qint64(2)); // the emptying tells what it took out
     QCOMPARE(rowsOf(Kind::Service), Rows{split("A B C D E F G H I J K L M")});
+    // the rowids stored, as the table has them
+    QCOMPARE(first.rowidRange, std::make_optional(std::make_pair(qint64(1), qint64(2))));
+    QCOMPARE(second.rowidRange, std::make_optional(std::make_pair(qint64(1), qint64(1))));
+    {
+        // a trigger that adds a row after each: the stored rows' rowids have gaps
+        DbConnection c("gaps");
+        QVERIFY(c.open(AppFolder::path(reportDatabase(Kind::Service)), nullptr));
+        QSqlQuery q(c.database());
+        QVERIFY(q.exec("CREATE TRIGGER twice AFTER INSERT ON Export WHEN NEW.Date <> 'copy' "
+                       "BEGIN INSERT INTO Export (Date) VALUES ('copy'); END"));
+    }
+    const ImportResult gaps = ReportImporter(Kind::Service, ParserFlavour::Alarm).importFile(alarm);
+    QVERIFY2(gaps.ok, qPrintable(gaps.error));
+    QCOMPARE(gaps.rowsStored, qint64(2));
+    QVERIFY(!gaps.rowidRange);
 }
 
 void tst_ReportImporter::commitsWhileAnotherConnectionReads() {
