@@ -38,15 +38,6 @@ bool ToolRunner::collect(QProcess& process, ToolResult* result, const QString& p
 
 namespace {
 
-// A tool that printed too much: ended, and nothing of it kept.
-ToolResult ended(QProcess& process, ToolResult result) {
-    process.kill();
-    process.waitForFinished(1000);
-    result.output.clear();
-    result.errors.clear();
-    return result;
-}
-
 // While a tool is waited for, the operator's clicks and keys are dropped, not kept for later: a
 // click meanwhile does nothing, neither during the wait nor once it ends. A modal box opened
 // meanwhile (by another window's timer) still takes its input.
@@ -81,6 +72,40 @@ protected:
         }
     }
 };
+
+// Serves events until `loop` quits, the operator's input dropped. Where no loop can run (no
+// application, or one that has quit: no window is left to paint) it returns at once, and only then
+// does a caller wait on its own.
+void serve(QEventLoop& loop) {
+    if (!QCoreApplication::instance())
+        return;
+    const DropInput dropped;
+    loop.exec();
+}
+
+// A killed tool reaped, as its run waits: up to a second.
+void reap(QProcess& process) {
+    constexpr int kReapMs = 1000;
+    QElapsedTimer clock;
+    clock.start();
+    if (process.state() != QProcess::NotRunning && QCoreApplication::instance()) {
+        QEventLoop loop;
+        QTimer::singleShot(kReapMs, &loop, &QEventLoop::quit);
+        QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+        serve(loop);
+    }
+    if (process.state() != QProcess::NotRunning) // no loop could run
+        process.waitForFinished(qMax(0, kReapMs - int(clock.elapsed())));
+}
+
+// A tool that printed too much: ended, and nothing of it kept.
+ToolResult ended(QProcess& process, ToolResult result) {
+    process.kill();
+    reap(process);
+    result.output.clear();
+    result.errors.clear();
+    return result;
+}
 
 } // namespace
 
@@ -143,7 +168,7 @@ ToolResult ToolRunner::run(const QString& program, const QStringList& arguments,
     if (whileRunning)
         tick.start(100);
     process.start();
-    // Without an application, or once it quits, no loop runs: the same waits, blocking.
+    // Where no loop could run (serve()), the same waits on their own.
     const auto waitBlocking = [&] {
         while (stop == Stop::No) {
             const int left = timeoutMs - int(clock.elapsed());
@@ -163,10 +188,7 @@ ToolResult ToolRunner::run(const QString& program, const QStringList& arguments,
         }
     };
     if (stop == Stop::No) {
-        if (QCoreApplication::instance()) {
-            const DropInput dropped;
-            loop.exec();
-        }
+        serve(loop);
         waitBlocking(); // returns at once when the loop saw the end
     }
     limit.stop();
@@ -182,7 +204,7 @@ ToolResult ToolRunner::run(const QString& program, const QStringList& arguments,
         return result;
     case Stop::TimedOut:
         process.kill();
-        process.waitForFinished(1000);
+        reap(process);
         result.outcome = ToolResult::TimedOut;
         result.error = QLatin1String(errors::kTimedOut);
         return result;
@@ -207,10 +229,9 @@ void ToolRunner::pause(int ms) {
     if (QCoreApplication::instance()) {
         QEventLoop loop;
         QTimer::singleShot(qMax(0, ms), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-        const DropInput dropped;
-        loop.exec();
+        serve(loop);
     }
-    // no application, or one that quits: its loops return at once
+    // no loop could run
     const qint64 left = ms - clock.elapsed();
     if (left > 0)
         QThread::msleep(ulong(left));
