@@ -123,6 +123,32 @@ void serve(int ms) {
 
 // Closes a window as its operator does and serves events until it is deleted (it deletes itself on
 // close), so what its close leaves to a worker is done before the next case.
+// What a manager's Connect on web1 measured, from the click until `panel` says `text`.
+struct ConnectRun {
+    bool reached = false;
+    double seconds = 0;
+    double gap = 0;
+    double gapAt = 0;
+};
+
+template <class W> ConnectRun timeConnect(QPointer<W>& w, int panel, const QString& text) {
+    serve(300);
+    w->ComboDomaine->setEditText(QStringLiteral("LAB"));
+    w->ComboServer->setEditText(QStringLiteral("web1"));
+    GapRecorder gaps;
+    QElapsedTimer clock;
+    gaps.start();
+    clock.start();
+    QTest::mouseClick(w->butConnect, Qt::LeftButton);
+    ConnectRun run;
+    run.reached = waitFor([&] { return w && w->panelText(panel) == text; }, 120'000);
+    run.seconds = clock.nsecsElapsed() / 1e9;
+    serve(kSettleMs);
+    run.gap = gaps.stopMs();
+    run.gapAt = gaps.longestAtMs();
+    return run;
+}
+
 template <class W> void closeAndWait(QPointer<W>& w) {
     if (w)
         w->close();
@@ -328,26 +354,14 @@ struct Bench {
 
         QPointer<ProcessManagerNow> w =
             WindowRegistry::instance().open<ProcessManagerNow>(QStringLiteral("ProcessManagerNow"));
-        serve(300);
-        w->ComboDomaine->setEditText(QStringLiteral("LAB"));
-        w->ComboServer->setEditText(QStringLiteral("web1"));
-        GapRecorder gaps;
-        QElapsedTimer clock;
-        gaps.start();
-        clock.start();
-        QTest::mouseClick(w->butConnect, Qt::LeftButton);
-        const bool told =
-            waitFor([&] { return w && w->panelText(1) == QLatin1String("Unable to connect"); }, 120'000);
-        const double seconds = clock.nsecsElapsed() / 1e9;
-        serve(kSettleMs);
-        const double gap = gaps.stopMs();
+        const ConnectRun run = timeConnect(w, 1, QStringLiteral("Unable to connect"));
         const QString cause = w ? w->panelText(2) : QString();
         test::closeAllWindows();
         test::flushDeletes();
         qputenv("PATH", path);
         std::printf(
-            "case connect gap_ms %.1f gap_at_ms %.0f seconds %.3f unable_to_connect %d cause \"%s\"\n", gap,
-            gaps.longestAtMs(), seconds, told ? 1 : 0, qPrintable(cause));
+            "case connect gap_ms %.1f gap_at_ms %.0f seconds %.3f unable_to_connect %d cause \"%s\"\n", run.gap,
+            run.gapAt, run.seconds, run.reached ? 1 : 0, qPrintable(cause));
         std::fflush(stdout);
     }
 
@@ -362,24 +376,12 @@ struct Bench {
                    "cron.service enabled enabled\nnginx.service disabled enabled\n");
         QPointer<ServiceManagerNow> w =
             WindowRegistry::instance().open<ServiceManagerNow>(QStringLiteral("ServiceManagerNow"));
-        serve(300);
-        w->ComboDomaine->setEditText(QStringLiteral("LAB"));
-        w->ComboServer->setEditText(QStringLiteral("web1"));
-        GapRecorder gaps;
-        QElapsedTimer clock;
-        gaps.start();
-        clock.start();
-        QTest::mouseClick(w->butConnect, Qt::LeftButton);
-        const bool listed =
-            waitFor([&] { return w && w->panelText(3) == QLatin1String("Service listing done"); }, 120'000);
-        const double seconds = clock.nsecsElapsed() / 1e9;
-        serve(kSettleMs);
-        const double gap = gaps.stopMs();
+        const ConnectRun run = timeConnect(w, 3, QStringLiteral("Service listing done"));
         const int rows = w ? w->objectRows().rowCount() : -1;
         test::closeAllWindows();
         test::flushDeletes();
-        std::printf("case listing gap_ms %.1f gap_at_ms %.0f seconds %.3f listed %d rows %d\n", gap,
-                    gaps.longestAtMs(), seconds, listed ? 1 : 0, rows);
+        std::printf("case listing gap_ms %.1f gap_at_ms %.0f seconds %.3f listed %d rows %d\n", run.gap,
+                    run.gapAt, run.seconds, run.reached ? 1 : 0, rows);
         std::fflush(stdout);
     }
 
