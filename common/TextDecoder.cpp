@@ -63,6 +63,19 @@ bool isAscii(QByteArrayView bytes) {
     return any < 0x80;
 }
 
+int textLength(QByteArrayView utf8) {
+    int length = 0;
+    qsizetype i = 0;
+    while (i < utf8.size() && utf8.at(i) != '\0') {
+        const auto lead = static_cast<unsigned char>(utf8.at(i++));
+        if (lead >= 0xC0)
+            while (i < utf8.size() && (static_cast<unsigned char>(utf8.at(i)) & 0xC0) == 0x80)
+                ++i;
+        ++length;
+    }
+    return length;
+}
+
 QString decodeLine(QByteArrayView bytes) {
     if (isAscii(bytes))
         return QString::fromLatin1(bytes.data(), bytes.size());

@@ -14,6 +14,10 @@ namespace kv {
 // True when no byte is above 0x7F: the line reads the same in every encoding.
 bool isAscii(QByteArrayView bytes);
 
+// The characters SQLite's LENGTH() counts in a UTF-8 text: up to the first NUL, a stray continuation
+// byte counting as one.
+int textLength(QByteArrayView utf8);
+
 QString decodeLine(QByteArrayView bytes);
 
 // Reads a device line by line; CR LF, CR and LF each end a line, and the end itself is not part of

@@ -293,14 +293,6 @@ bool Console_Main::importFile(const ConsoleMenuEntry& entry, const QString& path
     ReportImporter importer(*entry.kind, entry.flavour);
     // the list after the import is taken from what it stored: no second pass over the rows
     const schema::Table& table = schema::exportTable(*entry.kind);
-    RecordSnapshot::Filled noted;
-    noted.table = table.name;
-    noted.columns = table.columnNames();
-    noted.lengths = QList<int>(noted.columns.size(), 0);
-    importer.setRowObserver([&noted](const ReportParser& row) {
-        for (int c = 0; c < noted.lengths.size(); ++c)
-            noted.note(c, row.Column(c));
-    });
     const qint64 size = QFileInfo(path).size();
     // the bar counts kibibytes, so a file of several gigabytes stays within its range
     xpProgressBar->setRange(0, int(qMax<qint64>(1, (size + 1023) / 1024)));
@@ -330,7 +322,12 @@ bool Console_Main::importFile(const ConsoleMenuEntry& entry, const QString& path
     }
     if (entry.cleaningTexts && result.rowsRemoved > 0)
         SetPanelMessage(QStringLiteral("Done"));
-    if (result.rowidRange) {
+    if (result.rowidRange && result.longest.size() == table.columnNames().size()) {
+        RecordSnapshot::Filled noted;
+        noted.table = table.name;
+        noted.columns = table.columnNames();
+        for (int longest : result.longest)
+            noted.lengths << qMin(longest, int(RecordSnapshot::MaxCharForFields));
         noted.firstRowid = result.rowidRange->first;
         noted.lastRowid = result.rowidRange->second;
         *filled = std::move(noted);

@@ -103,7 +103,9 @@ bool tableAsFilled(sqlite3* h, const QString& table, const RecordSnapshot::Fille
         if (!triggers.bindTexts({table}) || sqlite3_step(triggers.get()) != SQLITE_DONE)
             return false;
     }
-    Statement range(h, QStringLiteral("SELECT MIN(rowid), MAX(rowid) FROM ") + RecordQuery::quoted(table));
+    // one MIN() or MAX() a query is a lookup at the end of the tree; the two in one query scan it
+    const QString quoted = RecordQuery::quoted(table);
+    Statement range(h, QStringLiteral("SELECT (SELECT MIN(rowid) FROM %1), (SELECT MAX(rowid) FROM %1)").arg(quoted));
     return range.ok() && sqlite3_step(range.get()) == SQLITE_ROW &&
            sqlite3_column_type(range.get(), 0) != SQLITE_NULL &&
            sqlite3_column_int64(range.get(), 0) == filled.firstRowid &&
@@ -111,27 +113,6 @@ bool tableAsFilled(sqlite3* h, const QString& table, const RecordSnapshot::Fille
 }
 
 } // namespace
-
-int RecordSnapshot::textLength(QByteArrayView utf8) {
-    int length = 0;
-    qsizetype i = 0;
-    while (i < utf8.size() && utf8.at(i) != '\0') {
-        const auto lead = static_cast<unsigned char>(utf8.at(i++));
-        if (lead >= 0xC0)
-            while (i < utf8.size() && (static_cast<unsigned char>(utf8.at(i)) & 0xC0) == 0x80)
-                ++i;
-        ++length;
-    }
-    return length;
-}
-
-void RecordSnapshot::Filled::note(int column, QByteArrayView utf8) {
-    int& length = lengths[column];
-    // a text has no more characters than bytes
-    if (length >= MaxCharForFields || utf8.size() <= length)
-        return;
-    length = qMax(length, qMin(textLength(utf8), int(MaxCharForFields)));
-}
 
 bool RecordSnapshot::readFilled(const QString& connection, const RecordQuery& query, const Filled& filled,
                                 Rows* rows, QString* error, const std::atomic_bool* stop) {

@@ -50,16 +50,11 @@ public:
         QList<int> lengths;
         qint64 firstRowid = 1;
         qint64 lastRowid = 0;
-        // Takes one stored text of `column` into its length.
-        void note(int column, QByteArrayView utf8);
     };
     // What read() would give for a wholeTable() query of the table `filled` describes, taken from
     // `filled` once a few lookups show the table holds what the import stored; read() otherwise.
     static bool readFilled(const QString& connection, const RecordQuery& query, const Filled& filled,
                            Rows* rows, QString* error, const std::atomic_bool* stop = nullptr);
-    // The characters LENGTH() counts in a UTF-8 text: up to the first NUL, a stray continuation byte
-    // counting as one.
-    static int textLength(QByteArrayView utf8);
     // Shows the rows read; their pages are fetched on `connection`, of this model's thread.
     void show(const QString& connection, const RecordQuery& query, Rows rows);
     // read() and show() in one go; the columns become the query's. On failure the list has the

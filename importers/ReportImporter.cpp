@@ -163,6 +163,7 @@ struct ImportTarget {
     qint64 firstRowid = 0;
     qint64 lastRowid = 0;
     bool rowidsGapless = true;
+    QList<int> longest; // per column, as ImportResult::longest
 };
 
 // Tells the progress (unless `now`, only once EventIntervalMs have passed); false once stopped.
@@ -186,6 +187,7 @@ std::optional<ImportResult> openTarget(ImportTarget& t, Kind kind, const ImportP
         return failed(ImportFailure::Database, progress,
                       QStringLiteral("The database %1 is not an SQLite database").arg(native(t.path)));
     t.order = bindOrder(schema::fieldCount(kind));
+    t.longest = QList<int>(schema::fieldCount(kind), 0);
     Transaction& tx = t.tx.emplace(t.h);
     const QByteArray empty = QStringLiteral("DELETE FROM \"%1\"").arg(table.name).toUtf8();
     if (!tx.begin() || !tx.exec(empty.constData()) || !tx.prepare(table.insertStatement(t.order).toUtf8()))
@@ -206,6 +208,9 @@ bool storeRow(ImportTarget& t, const ReportParser& parser, bool first) {
     for (int i = 0; i < t.order.size() && rc == SQLITE_OK; ++i) {
         // An empty value is an empty text, never NULL.
         const QByteArrayView v = parser.Column(t.order.at(i));
+        // a text has no more characters than bytes: most values are counted by their size alone
+        if (int& longest = t.longest[t.order.at(i)]; v.size() > longest)
+            longest = std::max(longest, textLength(v));
         rc =
             v.size() > std::numeric_limits<int>::max()
                 ? SQLITE_TOOBIG
@@ -275,6 +280,7 @@ ImportResult finish(ImportTarget& t, const LineReader& reader, const ImportProgr
     result.rowsStored = progress.rowsStored;
     result.linesRead = progress.linesRead;
     result.rowsRemoved = t.removed;
+    result.longest = t.longest;
     if (progress.rowsStored > 0 && t.rowidsGapless && t.lastRowid - t.firstRowid + 1 == progress.rowsStored)
         result.rowidRange = std::make_pair(t.firstRowid, t.lastRowid);
     return result;

@@ -43,6 +43,9 @@ struct ImportResult {
     // The first and last rowid stored, when each row's rowid is the one before's plus one: the
     // table then holds exactly the rowids first..last. Unset on failure, with no rows, or with a gap.
     std::optional<std::pair<qint64, qint64>> rowidRange;
+    // Per column of `Export`, in the table's field order: the most characters (as LENGTH() counts
+    // them) of a value stored. Empty on failure.
+    QList<int> longest;
 };
 
 class ReportImporter final {

@@ -1,4 +1,5 @@
 #include "common/Db.h"
+#include "common/TextDecoder.h"
 #include "console/RecordSnapshot.h"
 #include "tests/support/TestSupport.h"
 
@@ -208,7 +209,7 @@ void tst_RecordSnapshot::textLength() {
     QVERIFY(q.prepare("SELECT LENGTH(CAST(? AS TEXT))"));
     q.addBindValue(utf8); // a blob: its bytes become the text as they are
     QVERIFY(q.exec() && q.next());
-    QCOMPARE(RecordSnapshot::textLength(utf8), q.value(0).toInt());
+    QCOMPARE(kv::textLength(utf8), q.value(0).toInt());
 }
 
 void tst_RecordSnapshot::readFilled_data() {

@@ -81,6 +81,7 @@ private Q_SLOTS:
     void importsTheFileRowsInOrder_data();
     void importsTheFileRowsInOrder();
     void alarmThenLogLeavesOnlyTheLogRows();
+    void tellsTheLongestValueOfEachColumn();
     void commitsWhileAnotherConnectionReads();
     void failureLeavesEverythingUnchanged_data();
     void failureLeavesEverythingUnchanged();
@@ -195,6 +196,27 @@ void tst_ReportImporter::alarmThenLogLeavesOnlyTheLogRows() {
     QVERIFY2(gaps.ok, qPrintable(gaps.error));
     QCOMPARE(gaps.rowsStored, qint64(2));
     QVERIFY(!gaps.rowidRange);
+}
+
+void tst_ReportImporter::tellsTheLongestValueOfEachColumn() {
+    test::TempAppFolder home;
+    // wider in bytes than in characters (UTF-8, and Windows-1252 stored as UTF-8), then a shorter
+    // value after a longer one, and an empty column
+    const QString log = writeFile("Service.log", "Z\xC3\xBC\xC3\xBC\xC3\xBCrich b c d e f g h i j k l m\n"
+                                                 "\xE9\xE9\xE9\xE9 bbbbbb c d e f g h i j k l m\n"
+                                                 "a bb c d e f g h i j k l m\n");
+    const ImportResult r = ReportImporter(Kind::Service, ParserFlavour::Log).importFile(log);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    const QStringList columns = schema::exportTable(Kind::Service).columnNames();
+    QCOMPARE(r.longest.size(), columns.size());
+    DbConnection c("longest");
+    QVERIFY(c.open(dbPath(Kind::Service), nullptr));
+    for (int i = 0; i < columns.size(); ++i) {
+        QSqlQuery q(c.database());
+        QVERIFY(q.exec(QStringLiteral("SELECT MAX(LENGTH(\"%1\")) FROM Export").arg(columns.at(i))) && q.next());
+        QCOMPARE(r.longest.at(i), q.value(0).toInt());
+    }
+    QCOMPARE(r.longest.first(), 8); // "Züüürich": 8 characters in 11 bytes
 }
 
 void tst_ReportImporter::commitsWhileAnotherConnectionReads() {
