@@ -204,13 +204,15 @@ ImportResult stopped(const ImportTarget& t, const ImportProgress& progress) {
 // Stores the parser's row through the prepared insert; false when the database refuses it.
 bool storeRow(ImportTarget& t, const ReportParser& parser, bool first) {
     sqlite3_stmt* insert = t.tx->insert();
+    int* longest = t.longest.data();
     int rc = SQLITE_OK;
     for (int i = 0; i < t.order.size() && rc == SQLITE_OK; ++i) {
+        const int column = t.order.at(i);
         // An empty value is an empty text, never NULL.
-        const QByteArrayView v = parser.Column(t.order.at(i));
+        const QByteArrayView v = parser.Column(column);
         // a text has no more characters than bytes: most values are counted by their size alone
-        if (int& longest = t.longest[t.order.at(i)]; v.size() > longest)
-            longest = std::max(longest, textLength(v));
+        if (v.size() > longest[column])
+            longest[column] = std::max(longest[column], textLength(v));
         rc =
             v.size() > std::numeric_limits<int>::max()
                 ? SQLITE_TOOBIG
