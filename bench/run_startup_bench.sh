@@ -33,8 +33,14 @@ for kind in existing fresh; do
   for ((r = 1; r <= rounds; r++)); do
     home="$work/home"
     [ "$kind" = fresh ] && home="$work/fresh$r"
-    c=$(run console --home "$home")
-    b=$(run bare)
+    # the two take turns at going first
+    if ((r % 2)); then
+      c=$(run console --home "$home")
+      b=$(run bare)
+    else
+      b=$(run bare)
+      c=$(run console --home "$home")
+    fi
     echo "$c $b $(echo "$c / $b" | bc -l)"
   done > "$work/$kind.txt"
   ms=$(sort -g "$work/$kind.txt" | awk '{ print $1 }' | sort -g | sed -n "$(((rounds + 1) / 2))p")
