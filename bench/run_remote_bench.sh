@@ -61,7 +61,17 @@ UsePAM no
 PidFile $work/sshd.pid
 SetEnv PATH=$work/remote:/usr/bin:/bin
 CONF
-  /usr/sbin/sshd -D -e -f "$work/sshd_config" 2>"$work/sshd.log" &
+  # The sessions start from a stock home (/etc/skel) where a mount namespace can give one, so the
+  # figures do not hang on what this account's own shell start-up runs in every session.
+  mkdir -p "$work/home"
+  [ -d /etc/skel ] && cp -a /etc/skel/. "$work/home/"
+  if [ "$(id -u)" = 0 ] && command -v unshare >/dev/null &&
+    unshare -m --propagation private true 2>/dev/null; then
+    unshare -m --propagation private sh -c 'mount --bind "$1" "$HOME" && exec /usr/sbin/sshd -D -e -f "$2"' \
+      sh "$work/home" "$work/sshd_config" 2>"$work/sshd.log" &
+  else
+    /usr/sbin/sshd -D -e -f "$work/sshd_config" 2>"$work/sshd.log" &
+  fi
   sshd_pid=$!
   printf '127.0.0.1 %s\n' "$(cut -d' ' -f1,2 "$work/host_key.pub")" | sed "s/^127.0.0.1/[127.0.0.1]:$port/" > "$work/known_hosts"
   cat > "$work/ssh_config" <<CONF
