@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
+#include <cstring>
+#include <utility>
 #include <sqlite3.h>
 
 namespace kv {
@@ -34,32 +36,83 @@ int stopRaised(void* flag) {
 }
 
 // ASCII letters folded, as the columns' NOCASE collation compares.
-QByteArray folded(const QByteArray& value) {
-    QByteArray f = value;
-    for (char& c : f)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return f;
+unsigned char folded(char c) {
+    return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+}
+
+// <0, 0 or >0 as `a` folded comes before, with or after `b` folded; a prefix comes first.
+int foldedCompare(QByteArrayView a, QByteArrayView b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i)
+        if (const int d = int(folded(a[i])) - int(folded(b[i])))
+            return d;
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
 } // namespace
 
+bool GraphStore::listedBefore(QByteArrayView a, QByteArrayView b) {
+    if (const int f = foldedCompare(a, b))
+        return f < 0;
+    // the same folded: the bytes, as unsigned, decide
+    const qsizetype n = std::min(a.size(), b.size());
+    const int d = n > 0 ? std::memcmp(a.data(), b.data(), size_t(n)) : 0;
+    return d != 0 ? d < 0 : a.size() < b.size();
+}
+
+bool GraphStore::sameFolded(QByteArrayView a, QByteArrayView b) {
+    return foldedCompare(a, b) == 0;
+}
+
 // One per folded value (the lowest of them), in folded then byte order.
 QStringList GraphStore::ordered(const QSet<QByteArray>& values) {
-    QList<std::pair<QByteArray, QByteArray>> sorted;
-    sorted.reserve(values.size());
-    for (const QByteArray& v : values)
-        sorted.append({folded(v), v});
-    std::sort(sorted.begin(), sorted.end());
+    QList<QByteArray> sorted(values.begin(), values.end());
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QByteArray& a, const QByteArray& b) { return listedBefore(a, b); });
     QStringList out;
     const QByteArray* previous = nullptr;
-    for (const auto& [f, v] : sorted) {
-        if (previous && *previous == f)
+    for (const QByteArray& v : sorted) {
+        if (previous && sameFolded(*previous, v))
             continue;
-        previous = &f;
+        previous = &v;
         out << QString::fromUtf8(v);
     }
     return out;
+}
+
+void FirstPairRows::add(QByteArrayView key, QByteArrayView host, QByteArrayView time, QByteArrayView value) {
+    // the lists leave empty values out: such a row is never drawn
+    if (key.isEmpty() || (m_withHosts && host.isEmpty()))
+        return;
+    bool lower = false;
+    if (!m_seen || GraphStore::listedBefore(key, m_key)) {
+        m_key = key.toByteArray();
+        lower = true;
+    }
+    if (m_withHosts && (!m_seen || GraphStore::listedBefore(host, m_host))) {
+        m_host = host.toByteArray();
+        lower = true;
+    }
+    m_seen = true;
+    if (lower)
+        m_rows.clear(); // none of the new pair's rows came before
+    if (key == m_key && (!m_withHosts || host == m_host))
+        m_rows.append(GraphRow{QString::fromUtf8(time), QString::fromUtf8(value)});
+}
+
+std::optional<QList<GraphRow>> FirstPairRows::take(const QString& key, const std::optional<QString>& host,
+                                                   const QSet<QByteArray>& keys, const QSet<QByteArray>& hosts) {
+    if (!m_seen || key.toUtf8() != m_key || host.has_value() != m_withHosts ||
+        (m_withHosts && host->toUtf8() != m_host))
+        return std::nullopt;
+    const auto alone = [](const QSet<QByteArray>& values, const QByteArray& v) {
+        return std::none_of(values.begin(), values.end(),
+                            [&v](const QByteArray& other) { return other != v && GraphStore::sameFolded(other, v); });
+    };
+    if (!alone(keys, m_key) || (m_withHosts && !alone(hosts, m_host)))
+        return std::nullopt;
+    m_seen = false;
+    return std::exchange(m_rows, {});
 }
 
 namespace {
@@ -76,13 +129,13 @@ GraphStore::GraphStore(Kind kind)
     : m_kind(kind) {}
 
 QString GraphStore::hostColumn() const {
-    return column(m_kind, 8);
+    return column(m_kind, HostIndex);
 }
 QString GraphStore::keyColumn() const {
-    return column(m_kind, 9);
+    return column(m_kind, KeyIndex);
 }
 QString GraphStore::valueColumn() const {
-    return column(m_kind, 10);
+    return column(m_kind, ValueIndex);
 }
 
 bool GraphStore::lists(const QSqlDatabase& db, QStringList* keys, QStringList* hosts,

@@ -41,6 +41,16 @@
 
 namespace kv {
 
+// The rows of a chart as its values and labels, with the counts of the statuses counted and the sum;
+// not ok at the first value that does not map.
+struct MappedRows {
+    bool ok = true;
+    graph::ChartValues values;
+    QStringList labels;
+    QList<int> counts;
+    WideSum sum = 0;
+};
+
 namespace {
 
 constexpr int kResizeDelayMs = 100;
@@ -54,16 +64,6 @@ int nativeCode(const QSqlError& error) {
     const int code = error.nativeErrorCode().toInt(&ok);
     return ok ? code : kSqliteCantOpen;
 }
-
-// The rows of a chart as its values and labels, with the counts of the statuses counted and the sum;
-// not ok at the first value that does not map.
-struct MappedRows {
-    bool ok = true;
-    graph::ChartValues values;
-    QStringList labels;
-    QList<int> counts;
-    WideSum sum = 0;
-};
 
 MappedRows mapRows(const GraphProfile& profile, const QList<GraphRow>& rows) {
     MappedRows out;
@@ -355,7 +355,9 @@ bool GraphWindow::LoadLogFile(const QString& path) {
     // The lists of the new rows, noted as they are stored: the table is not read again for them.
     QSet<QByteArray> keys, hosts;
     const bool withHosts = Combo_Server != nullptr;
-    // on the worker thread, into these two sets only
+    // and the rows of the first chart, which would otherwise take a pass over the whole table
+    FirstPairRows first(withHosts);
+    // on the worker thread, into these only
     importer.setRowObserver([&](const ReportParser& row) {
         auto note = [](QSet<QByteArray>& set, QByteArrayView v) {
             if (v.isEmpty())
@@ -364,9 +366,12 @@ bool GraphWindow::LoadLogFile(const QString& path) {
             if (!set.contains(probe))
                 set.insert(QByteArray(v.data(), v.size()));
         };
-        note(keys, row.Column(9));
+        const QByteArrayView key = row.Column(GraphStore::KeyIndex);
+        const QByteArrayView host = withHosts ? row.Column(GraphStore::HostIndex) : QByteArrayView();
+        note(keys, key);
         if (withHosts)
-            note(hosts, row.Column(8));
+            note(hosts, host);
+        first.add(key, host, row.Column(GraphStore::TimeIndex), row.Column(GraphStore::ValueIndex));
     });
     // told from the worker thread: the bar moves on this one
     const qint64 size = QFileInfo(path).size();
@@ -384,6 +389,8 @@ bool GraphWindow::LoadLogFile(const QString& path) {
     const BusyGuard::Scope work(m_busy, {}, BusyGuard::Pointer::Unchanged);
     const auto ended = qScopeGuard([this] { endWork(); });
     ImportResult result;
+    QStringList keyNames, hostNames;
+    std::optional<Selection> firstChart;
     runOffThread([&] {
         try {
             result = importer.importFile(path);
@@ -391,6 +398,24 @@ bool GraphWindow::LoadLogFile(const QString& path) {
             result.failure = ImportFailure::Database;
             result.error = QString::fromUtf8(e.what());
         }
+        if (!result.ok)
+            return;
+        keyNames = GraphStore::ordered(keys);
+        hostNames = GraphStore::ordered(hosts);
+        // the first chart as the lists will choose it, when the rows were stored one after the other
+        const auto firstShown = [](const QStringList& names) -> std::optional<QString> {
+            for (const QString& name : names)
+                if (!name.trimmed().isEmpty())
+                    return name;
+            return std::nullopt;
+        };
+        const std::optional<QString> key = firstShown(keyNames);
+        const std::optional<QString> host = withHosts ? firstShown(hostNames) : std::nullopt;
+        if (result.rowidRange && key && (!withHosts || host))
+            if (std::optional<QList<GraphRow>> rows = first.take(*key, host, keys, hosts)) {
+                auto mapped = std::make_shared<const MappedRows>(mapRows(m_profile, *rows));
+                firstChart = Selection{true, *key, host, std::move(*rows), std::move(mapped)};
+            }
     });
     ProgressBar->hide();
     ProgressBar->setValue(0);
@@ -411,8 +436,13 @@ bool GraphWindow::LoadLogFile(const QString& path) {
         m_loadedName = QFileInfo(path).fileName();
         Text1->setText(m_loadedName);
         if (Combo_Server)
-            fillList(Combo_Server, GraphStore::ordered(hosts), m_profile.kind == Kind::Service);
-        fillList(keyList, GraphStore::ordered(keys), true);
+            fillList(Combo_Server, hostNames, m_profile.kind == Kind::Service);
+        fillList(keyList, keyNames, true);
+        // drawn from the rows gathered when the lists chose what they were gathered for
+        QString key, host;
+        if (firstChart && chosen(keyList, &key) && key == firstChart->key &&
+            (!Combo_Server ? !firstChart->host : chosen(Combo_Server, &host) && firstChart->host == host))
+            m_selection = std::move(*firstChart);
         selectionChanged();
         ProgressLabel->setText(GraphProfiles::loaded());
     }
@@ -559,6 +589,8 @@ void GraphWindow::drawReport(bool offThread) {
     if (haveKey && haveHost) {
         if (m_selection.valid && m_selection.key == key && m_selection.host == hostWanted) {
             rows = m_selection.rows;
+            if (m_selection.mapped)
+                mapped = *m_selection.mapped;
         } else {
             QSqlError error;
             m_selection = {};
@@ -591,7 +623,8 @@ void GraphWindow::drawReport(bool offThread) {
                 read = m_store.rows(m_db.database(), key, hostWanted, &rows, &error);
             }
             if (read) {
-                m_selection = {true, key, hostWanted, rows};
+                m_selection = {true, key, hostWanted, rows,
+                               mapped ? std::make_shared<const MappedRows>(*mapped) : nullptr};
             } else {
                 failed = true;
                 errorNumber = nativeCode(error);

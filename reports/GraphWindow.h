@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <atomic>
+#include <memory>
 #include <optional>
 
 class QComboBox;
@@ -28,6 +29,7 @@ namespace kv {
 
 class BusyGuard;
 class GraphPicture;
+struct MappedRows;
 class StatusPanels;
 
 class GraphWindow final : public QWidget {
@@ -129,6 +131,7 @@ private:
         QString key;
         std::optional<QString> host;
         QList<GraphRow> rows;
+        std::shared_ptr<const MappedRows> mapped; // as the chart draws them, once mapped
     };
     Selection m_selection;
     QTimer* m_resizeTimer = nullptr;

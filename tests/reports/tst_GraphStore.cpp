@@ -53,6 +53,11 @@ private Q_SLOTS:
     // File order, not the order of the time texts; quotes are values like any other.
     void rowsOfOneKey();
     void emptyingAndBusy();
+
+    // The first chart's rows gathered from an import are the rows the query reads for the pair the
+    // lists show first, or nothing where a value differs from that pair's only in case.
+    void firstPairRows_data();
+    void firstPairRows();
 };
 
 void tst_GraphStore::columnsOfEveryKind() {
@@ -140,3 +145,77 @@ void tst_GraphStore::emptyingAndBusy() {
 
 QTEST_GUILESS_MAIN(tst_GraphStore)
 #include "tst_GraphStore.moc"
+
+void tst_GraphStore::firstPairRows_data() {
+    QTest::addColumn<bool>("withHosts");
+    QTest::addColumn<QList<QVariantList>>("rows");
+    QTest::addColumn<bool>("gathered");
+    QTest::newRow("the lowest key comes late")
+        << true
+        << QList<QVariantList>{{"srv", "b", "1", "Running"}, {"srv", "a", "2", "Stopped"},
+                               {"srv", "b", "3", "Running"}, {"srv", "a", "4", "Running"}}
+        << true;
+    QTest::newRow("the lowest host comes late")
+        << true
+        << QList<QVariantList>{{"srv2", "a", "1", "Running"}, {"srv2", "a", "2", "Stopped"},
+                               {"srv1", "b", "3", "Running"}, {"srv1", "a", "4", "Paused"},
+                               {"srv2", "a", "5", "Running"}, {"srv1", "a", "6", "Stopped"}}
+        << true;
+    QTest::newRow("letters folded before bytes")
+        << true
+        << QList<QVariantList>{{"srv", "B", "1", "Running"}, {"srv", "a", "2", "Stopped"},
+                               {"SRV0", "a", "3", "Paused"}, {"srv", "a", "4", "Running"}}
+        << true;
+    QTest::newRow("empty values are never drawn")
+        << true
+        << QList<QVariantList>{{"", "a", "1", "Running"}, {"srv", "", "2", "Stopped"},
+                               {"srv", "b", "3", "Running"}, {"srv", "a", "4", "Paused"}}
+        << true;
+    QTest::newRow("the first pair has no row")
+        << true << QList<QVariantList>{{"", "a", "1", "Running"}, {"srv", "b", "2", "Stopped"}} << false;
+    QTest::newRow("without hosts")
+        << false
+        << QList<QVariantList>{{"srv1", "b", "1", "Running"}, {"srv2", "a", "2", "Stopped"},
+                               {"srv1", "a", "3", "Paused"}}
+        << true;
+    QTest::newRow("the key in two cases")
+        << true
+        << QList<QVariantList>{{"srv", "spooler", "1", "Running"}, {"srv", "Spooler", "2", "Stopped"}}
+        << false;
+    QTest::newRow("the host in two cases")
+        << true
+        << QList<QVariantList>{{"SRV", "a", "1", "Running"}, {"srv", "a", "2", "Stopped"}}
+        << false;
+}
+
+void tst_GraphStore::firstPairRows() {
+    QFETCH(bool, withHosts);
+    QFETCH(QList<QVariantList>, rows);
+    QFETCH(bool, gathered);
+    test::TempAppFolder home;
+    QVERIFY(store(Kind::Service, rows));
+    FirstPairRows first(withHosts);
+    QSet<QByteArray> keys, hosts;
+    for (const QVariantList& r : rows) {
+        const QByteArray host = r.at(0).toByteArray(), key = r.at(1).toByteArray();
+        if (!key.isEmpty())
+            keys.insert(key);
+        if (!host.isEmpty())
+            hosts.insert(host);
+        first.add(key, withHosts ? QByteArrayView(host) : QByteArrayView(), r.at(2).toByteArray(),
+                  r.at(3).toByteArray());
+    }
+    const GraphStore g(Kind::Service);
+    DbConnection c(QStringLiteral("t"));
+    QVERIFY(c.open(graphDb(Kind::Service), nullptr));
+    QStringList keyList, hostList;
+    QVERIFY(g.lists(c.database(), &keyList, withHosts ? &hostList : nullptr, nullptr));
+    QCOMPARE(GraphStore::ordered(keys), keyList);
+    const std::optional<QString> host = withHosts ? std::optional<QString>(hostList.first()) : std::nullopt;
+    QList<GraphRow> expected;
+    QVERIFY(g.rows(c.database(), keyList.first(), host, &expected, nullptr));
+    const std::optional<QList<GraphRow>> got = first.take(keyList.first(), host, keys, hosts);
+    QCOMPARE(got.has_value(), gathered);
+    if (got)
+        QCOMPARE(times(*got), times(expected));
+}

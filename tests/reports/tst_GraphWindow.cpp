@@ -446,6 +446,7 @@ void tst_GraphWindow::fileOrderAndQuotedKeys() {
     GraphWindow* w = loaded("ProcessGraph", "01012027Process.log", bytes);
     QVERIFY(w);
     QCOMPARE(items(w->keyList), QStringList({"it\"s", "it's", "its"}));
+    QCOMPARE(w->lastChart().labels, QStringList({"00:01:00"})); // the first chart, from the load
     w->keyList->setCurrentIndex(1);
     QCOMPARE(w->lastChart().labels, QStringList({"23:59:00", "00:00:30"}));
     QCOMPARE(charted(w), QList<qint64>({100, 0}));
