@@ -35,8 +35,14 @@ cp "$(echo "$out" | field database)" "$work/DatabaseService.mdb"
 median_run() { sort -t' ' -k1,1g | sed -n "$(((rounds + 1) / 2))p" | cut -d' ' -f2-; }
 imps=() outs=() ratios=()
 for ((i = 1; i <= rounds; i++)); do
-  imps+=("$("$build/bench/import_bench" Service "$work/DatabaseService.mdb" "$file" | tr '\n' ';')")
-  outs+=("$("$build/bench/graph_bench" "$work/home" "$file" | tr '\n' ';')")
+  # the two take turns at going first
+  if ((i % 2)); then
+    imps+=("$("$build/bench/import_bench" Service "$work/DatabaseService.mdb" "$file" | tr '\n' ';')")
+    outs+=("$("$build/bench/graph_bench" "$work/home" "$file" | tr '\n' ';')")
+  else
+    outs+=("$("$build/bench/graph_bench" "$work/home" "$file" | tr '\n' ';')")
+    imps+=("$("$build/bench/import_bench" Service "$work/DatabaseService.mdb" "$file" | tr '\n' ';')")
+  fi
   ratios+=("$(awk -v l="$(echo "${outs[-1]}" | tr ';' '\n' | field load_seconds)" \
       -v s="$(echo "${imps[-1]}" | tr ';' '\n' | field seconds)" 'BEGIN { print l / s }')")
 done
