@@ -16,6 +16,7 @@ int main(int argc, char* argv[]) {
     if (options.exitCode >= 0)
         return options.exitCode;
 
+    kv::StartFontConfiguration(); // read while the application is made
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kestrova"));
     QApplication::setApplicationVersion(QLatin1String(kv::kConsoleVersion));

@@ -35,6 +35,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString home = argc >= 4 && std::strcmp(argv[2], "--home") == 0 ? QString::fromLocal8Bit(argv[3]) : QString();
+    if (console)
+        kv::StartFontConfiguration(); // as the executable does
     QApplication app(argc, argv);
     QWidget* window = nullptr;
     if (console) {

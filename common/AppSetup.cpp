@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <exception>
 #include <thread>
@@ -42,9 +43,10 @@ QStringList PrepareApplicationFolder(const std::function<void()>& meanwhile) {
     writeStyleSheet(AppFolder::path(Known::StyleSheet), errors);
     for (Known folder : {Known::DatabasesAlert, Known::DatabasesExport})
         writeStyleSheet(AppFolder::path(folder) + QStringLiteral("/regular.css"), errors);
-    // Each file is made apart (a connection of its own on a thread of its own): a fresh folder waits
-    // for one file's writes to reach the disk, not for fourteen in a row. Already prepared, a file is
-    // only read, and quickly.
+    // Each missing file is made apart (a connection of its own on a thread of its own): a fresh folder
+    // waits for one file's writes to reach the disk, not for fourteen in a row. The files already there
+    // are only read, and quickly, one after the other on one more thread: fourteen threads would cost
+    // the start more than they save.
     const QList<schema::Database> databases = schema::allDatabases();
     QStringList failures(databases.size());
     {
@@ -53,13 +55,24 @@ QStringList PrepareApplicationFolder(const std::function<void()>& meanwhile) {
         QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), probe);
         QSqlDatabase::removeDatabase(probe);
     }
+    const auto ensure = [&databases, &failures](qsizetype i) {
+        QString error;
+        if (!Db::ensure(databases.at(i), &error))
+            failures[i] = error;
+    };
+    QList<qsizetype> present;
     std::vector<std::thread> workers;
-    workers.reserve(databases.size());
-    for (qsizetype i = 0; i < databases.size(); ++i)
-        workers.emplace_back([&databases, &failures, i] {
-            QString error;
-            if (!Db::ensure(databases.at(i), &error))
-                failures[i] = error;
+    workers.reserve(databases.size() + 1);
+    for (qsizetype i = 0; i < databases.size(); ++i) {
+        if (QFileInfo::exists(AppFolder::path(databases.at(i).file)))
+            present << i;
+        else
+            workers.emplace_back(ensure, i);
+    }
+    if (!present.isEmpty())
+        workers.emplace_back([&ensure, present] {
+            for (qsizetype i : present)
+                ensure(i);
         });
     std::exception_ptr failed;
     if (meanwhile) {

@@ -9,10 +9,18 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <fontconfig/fontconfig.h>
+#include <future>
 
 namespace kv {
 
 namespace {
+
+// the font configuration being read; a future of std::async waits for its thread when it goes
+std::future<void>& fontConfiguration() {
+    static std::future<void> reading;
+    return reading;
+}
 
 // The faces the first windows draw with (the side menu's, the splash's title, the bold headings),
 // loaded ahead so that no window waits for its first text.
@@ -32,6 +40,11 @@ void loadFirstFonts() {
 
 } // namespace
 
+void StartFontConfiguration() {
+    if (!fontConfiguration().valid())
+        fontConfiguration() = std::async(std::launch::async, [] { FcInit(); });
+}
+
 MDIConsole* StartConsole(const QString& home) {
     AppFolder::setRoot(AppFolder::resolve(home));
     // The main window is made, not yet shown, while the databases are prepared.
@@ -39,6 +52,9 @@ MDIConsole* StartConsole(const QString& home) {
     // A folder or database that cannot be made is reported; the console starts all the same.
     const QStringList errors = PrepareApplicationFolder([&console] {
         RegisterConsoleWindows();
+        // Qt reads the configuration again if it is not there yet: wait for the reading begun
+        if (fontConfiguration().valid())
+            fontConfiguration().wait();
         console = new MDIConsole;
         loadFirstFonts();
     });

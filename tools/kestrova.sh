@@ -13,7 +13,7 @@ case "$mode" in
 esac
 
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-qpa-plugins
-          libgl-dev libsqlite3-dev sqlite3 openssh-client)
+          libgl-dev libsqlite3-dev libfontconfig-dev sqlite3 openssh-client)
 # only the tests need these: they start a private sshd and cupsd of their own, and check the launcher
 if [ "$mode" != run ]; then
   packages+=(desktop-file-utils openssh-server cups cups-client cups-bsd)

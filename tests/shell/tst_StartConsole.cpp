@@ -7,7 +7,10 @@
 #include "widgets/WindowRegistry.h"
 
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QPointer>
 #include <QtTest>
 
@@ -42,6 +45,8 @@ private Q_SLOTS:
     // A database that cannot be made is told, naming it, before the main window shows; the console
     // starts all the same and the other databases are made.
     void aDatabaseThatCannotBeMadeIsToldFirstAndTheConsoleStarts();
+    // A folder prepared before, less one database: that one is made again, the others only read.
+    void aMissingDatabaseIsMadeAgainAndTheOthersAreLeftAsTheyWere();
 };
 
 void tst_StartConsole::cleanup() {
@@ -72,6 +77,34 @@ void tst_StartConsole::aDatabaseThatCannotBeMadeIsToldFirstAndTheConsoleStarts()
     QVERIFY(!WindowRegistry::instance().find(QStringLiteral("Loading")));
     console->close();
     QVERIFY(!console || !console->isVisible());
+}
+
+void tst_StartConsole::aMissingDatabaseIsMadeAgainAndTheOthersAreLeftAsTheyWere() {
+    test::TempAppFolder home(false);
+    Settings::setMakerSite(QString());
+    StartFontConfiguration(); // as the executable starts, the configuration read meanwhile
+    QPointer<MDIConsole> console = StartConsole(home.root());
+    QVERIFY(console && console->isVisible());
+    console->close();
+    test::closeAllWindows();
+
+    const QList<schema::Database> databases = schema::allDatabases();
+    const QString gone = AppFolder::path(databases.at(1).file);
+    QVERIFY(QFile::remove(gone));
+    QMap<QString, QDateTime> written;
+    for (const schema::Database& database : databases)
+        if (const QString path = AppFolder::path(database.file); path != gone)
+            written[path] = QFileInfo(path).lastModified();
+    test::UiRecorder ui;
+    console = StartConsole(home.root());
+    QVERIFY(console && console->isVisible());
+    QVERIFY(ui.messages().isEmpty());
+    QVERIFY(QFile::exists(gone));
+    for (auto it = written.cbegin(); it != written.cend(); ++it) {
+        QCOMPARE(QFileInfo(it.key()).lastModified(), it.value());
+        QVERIFY2(!QFile::exists(it.key() + QStringLiteral("-wal")), qPrintable(it.key()));
+    }
+    console->close();
 }
 
 QTEST_MAIN(tst_StartConsole)
