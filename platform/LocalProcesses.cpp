@@ -98,9 +98,8 @@ bool waitForEnd(qint64 id, int ms) {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < ms) {
-        if (ended(id))
-            return true;
-        ToolRunner::pause(20);
+        if (ended(id) || !ToolRunner::pause(20))
+            break;
     }
     return ended(id);
 }

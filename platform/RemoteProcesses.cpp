@@ -186,7 +186,8 @@ bool RemoteProcesses::waitForEnd(qint64 id, int ms) {
     while (clock.elapsed() < ms) {
         if (!alive(id))
             return true;
-        ToolRunner::pause(100);
+        if (!ToolRunner::pause(100))
+            return false; // nothing can be waited for now: still running, as far as is known
     }
     return !alive(id);
 }

@@ -3,14 +3,14 @@
 #include "platform/ErrorWords.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QThread>
 #include <QTimer>
+
+#include <functional>
 
 namespace kv::platform {
 
@@ -73,29 +73,38 @@ protected:
     }
 };
 
-// Serves events until `loop` quits, the operator's input dropped. Where no loop can run (no
-// application, or one that has quit: no window is left to paint) it returns at once, and only then
-// does a caller wait on its own.
-void serve(QEventLoop& loop) {
-    if (!QCoreApplication::instance())
-        return;
+// Runs `begin` from `loop`, then serves events until the loop quits, the operator's input dropped.
+// False when no loop could run here, `begin` then never run: an application that is quitting ends a
+// loop as it starts, and nothing is waited for on this thread any other way.
+bool serve(QEventLoop& loop, const std::function<void()>& begin = {}) {
+    bool begun = false;
+    QTimer::singleShot(0, &loop, [&] {
+        begun = true;
+        if (begin)
+            begin();
+    });
     const DropInput dropped;
     loop.exec();
+    return begun;
 }
 
 // A killed tool reaped, as its run waits: up to a second.
 void reap(QProcess& process) {
     constexpr int kReapMs = 1000;
-    QElapsedTimer clock;
-    clock.start();
-    if (process.state() != QProcess::NotRunning && QCoreApplication::instance()) {
-        QEventLoop loop;
-        QTimer::singleShot(kReapMs, &loop, &QEventLoop::quit);
-        QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-        serve(loop);
-    }
-    if (process.state() != QProcess::NotRunning) // no loop could run
-        process.waitForFinished(qMax(0, kReapMs - int(clock.elapsed())));
+    if (process.state() == QProcess::NotRunning)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(kReapMs, &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    serve(loop);
+}
+
+// What a tool gives when no loop can serve its wait.
+ToolResult notServed(const QString& program) {
+    ToolResult result;
+    result.outcome = ToolResult::FailedToStart;
+    result.error = QStringLiteral("%1 was not run: the application is ending").arg(program);
+    return result;
 }
 
 // A tool that printed too much: ended, and nothing of it kept.
@@ -112,14 +121,14 @@ ToolResult ended(QProcess& process, ToolResult result) {
 ToolResult ToolRunner::run(const QString& program, const QStringList& arguments, int timeoutMs,
                            const QStringList& environment, const std::function<void()>& whileRunning) {
     ToolResult result;
+    if (!QCoreApplication::instance())
+        return notServed(program);
     const QString path = QStandardPaths::findExecutable(program);
     if (path.isEmpty()) {
         result.outcome = ToolResult::NotInstalled;
         result.error = QStringLiteral("%1 is not installed").arg(program);
         return result;
     }
-    QElapsedTimer clock;
-    clock.start();
     QProcess process;
     process.setProgram(path);
     process.setArguments(arguments);
@@ -164,38 +173,23 @@ ToolResult ToolRunner::run(const QString& program, const QStringList& arguments,
             whileRunning();
     });
 
-    limit.start(timeoutMs);
-    if (whileRunning)
-        tick.start(100);
-    process.start();
-    // Where no loop could run (serve()), the same waits on their own.
-    const auto waitBlocking = [&] {
-        while (stop == Stop::No) {
-            const int left = timeoutMs - int(clock.elapsed());
-            if (left <= 0) {
-                finish(Stop::TimedOut);
-                break;
-            }
-            if (process.state() == QProcess::Starting)
-                process.waitForStarted(qMin(left, 10));
-            else
-                process.waitForFinished(qMin(left, 10));
-            if (process.state() == QProcess::NotRunning && stop == Stop::No)
-                finish(process.error() == QProcess::FailedToStart ? Stop::FailedToStart : Stop::Ended);
-            if (whileRunning && process.state() == QProcess::Running)
-                whileRunning();
-            read();
-        }
-    };
-    if (stop == Stop::No) {
-        serve(loop);
-        waitBlocking(); // returns at once when the loop saw the end
-    }
+    // started from the loop, so that a tool no loop can wait for is never started
+    const bool served = serve(loop, [&] {
+        limit.start(timeoutMs);
+        if (whileRunning)
+            tick.start(100);
+        process.start();
+    });
     limit.stop();
     tick.stop();
+    if (!served)
+        return notServed(program);
 
     switch (stop) {
-    case Stop::No:
+    case Stop::No: // the application quit meanwhile, ending the loop: the tool goes with it
+        process.kill();
+        reap(process);
+        return notServed(program);
     case Stop::Ended:
         break;
     case Stop::FailedToStart:
@@ -223,18 +217,11 @@ ToolResult ToolRunner::run(const QString& program, const QStringList& arguments,
     return result;
 }
 
-void ToolRunner::pause(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    if (QCoreApplication::instance()) {
-        QEventLoop loop;
-        QTimer::singleShot(qMax(0, ms), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-        serve(loop);
-    }
-    // no loop could run
-    const qint64 left = ms - clock.elapsed();
-    if (left > 0)
-        QThread::msleep(ulong(left));
+bool ToolRunner::pause(int ms) {
+    if (!QCoreApplication::instance())
+        return false;
+    QEventLoop loop;
+    return serve(loop, [&] { QTimer::singleShot(qMax(0, ms), Qt::PreciseTimer, &loop, &QEventLoop::quit); });
 }
 
 } // namespace kv::platform

@@ -52,14 +52,16 @@ public:
     // `environment` ("NAME=value") is added to this program's own. `whileRunning` is called about
     // every 100 ms while the tool runs (the ssh transport hands a password over meanwhile). The
     // caller waits in a local event loop that excludes user input: paints and timers go on, so a
-    // handler that calls this must hold its window busy (widgets/BusyGuard.h).
+    // handler that calls this must hold its window busy (widgets/BusyGuard.h). Where no loop can run
+    // (no application, or one that is quitting) the tool is not run, or is ended, and the call fails
+    // at once (FailedToStart).
     static ToolResult run(const QString& program, const QStringList& arguments, int timeoutMs,
                           const QStringList& environment = {},
                           const std::function<void()>& whileRunning = {});
 
-    // Lets `ms` pass as run() waits: in a local loop serving everything but the operator's input
-    // (blocking when no application runs). For polls between runs.
-    static void pause(int ms);
+    // Lets `ms` pass as run() waits: in a local loop serving everything but the operator's input.
+    // For polls between runs; false at once where no loop can run, nothing then waited for.
+    static bool pause(int ms);
 
     // Starts the tool and returns at once, for a caller that does not wait. `finished` runs once,
     // from the event loop, with the outcome (NotInstalled and FailedToStart too), unless `context`

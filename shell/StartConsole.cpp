@@ -16,7 +16,7 @@ namespace kv {
 
 namespace {
 
-// the font configuration being read; a future of std::async waits for its thread when it goes
+// the font configuration being read; a future of std::async joins its thread when the program ends
 std::future<void>& fontConfiguration() {
     static std::future<void> reading;
     return reading;
@@ -52,9 +52,8 @@ MDIConsole* StartConsole(const QString& home) {
     // A folder or database that cannot be made is reported; the console starts all the same.
     const QStringList errors = PrepareApplicationFolder([&console] {
         RegisterConsoleWindows();
-        // Qt reads the configuration again if it is not there yet: wait for the reading begun
-        if (fontConfiguration().valid())
-            fontConfiguration().wait();
+        // Nothing waits for the reading begun: it is done by now, and were it not, Qt would read the
+        // configuration on its own (fontconfig keeps whichever is made first).
         console = new MDIConsole;
         loadFirstFonts();
     });

@@ -14,7 +14,6 @@ MDIConsole* StartConsole(const QString& home);
 
 // Starts reading the system's font configuration on a thread of its own, so that the first text of
 // the start need not wait for it: called before the application is made, it reads while that is made.
-// StartConsole() waits for it before the first window.
 void StartFontConfiguration();
 
 } // namespace kv
