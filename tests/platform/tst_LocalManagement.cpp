@@ -4,12 +4,15 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/machine/FakeManagement.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace kv;
 using namespace kv::platform;
@@ -24,6 +27,8 @@ private Q_SLOTS:
     void processesListAChild();
     void unknownRequestsFail();
     void toolRunner();
+    // An application that is quitting can serve no wait: the tool is not run and nothing waits.
+    void noWaitWhileTheApplicationQuits();
     void aToolThatNeverStopsIsEnded_data();
     void aToolThatNeverStopsIsEnded();
     void printersSharesAndServicesFromTheirTools();
@@ -150,6 +155,31 @@ void tst_LocalManagement::toolRunner() {
     ToolResult slow = ToolRunner::run(QStringLiteral("sleep"), {QStringLiteral("30")}, 200);
     QCOMPARE(slow.outcome, ToolResult::TimedOut);
     QCOMPARE(slow.error, QLatin1String(errors::kTimedOut));
+}
+
+void tst_LocalManagement::noWaitWhileTheApplicationQuits() {
+    QTemporaryDir dir;
+    const QString mark = dir.filePath(QStringLiteral("ran"));
+    ToolResult result;
+    bool paused = true;
+    qint64 ms = -1;
+    QTimer::singleShot(0, qApp, [&] {
+        QCoreApplication::exit(0);
+        QElapsedTimer clock;
+        clock.start();
+        result = ToolRunner::run(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("touch \"$0\"; sleep 5"), mark},
+                                 10'000);
+        paused = ToolRunner::pause(2000);
+        ms = clock.elapsed();
+    });
+    QCoreApplication::exec();
+    QCOMPARE(result.outcome, ToolResult::FailedToStart);
+    QCOMPARE(result.error, QStringLiteral("sh was not run: the application is ending"));
+    QVERIFY(!paused);
+    QVERIFY2(ms >= 0 && ms < 1000, qPrintable(QString::number(ms)));
+    QVERIFY(!QFile::exists(mark));
+    // once the application's loop has ended, a wait can be served again
+    QVERIFY(ToolRunner::run(QStringLiteral("true"), {}, 5000).succeeded());
 }
 
 void tst_LocalManagement::aToolThatNeverStopsIsEnded_data() {
