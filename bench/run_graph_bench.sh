@@ -7,9 +7,7 @@
 # The load and the import run in turn for ROUNDS rounds; the run of median seconds of each is shown,
 # and the ratio of each round's pair (min, median, max).
 # Usage: run_graph_bench.sh [BUILD_DIR] [ROUNDS]   (BUILD_DIR: build-rel/, a Release build; ROUNDS: 7)
-# The files go into a folder under BENCH_DIR: /dev/shm (memory) by default where it can be written,
-# so that both sides write to the same storage and the rounds compare work, not the disk's flushes;
-# BENCH_DIR=/tmp puts them on the disk.
+# The files go into a folder under BENCH_DIR, /dev/shm (memory) by default (workdir.sh).
 set -euo pipefail
 build=${1:-"$(cd "$(dirname "$0")/.." && pwd)/build-rel"}
 rounds=${2:-7}
@@ -17,13 +15,7 @@ for b in graph_bench import_bench chart_bench; do
   [ -x "$build/bench/$b" ] || { echo "no $build/bench/$b: build with -DCMAKE_BUILD_TYPE=Release first" >&2; exit 2; }
 done
 
-if [ -z "${BENCH_DIR:-}" ]; then
-  BENCH_DIR=${TMPDIR:-/tmp}
-  [ -d /dev/shm ] && [ -w /dev/shm ] && BENCH_DIR=/dev/shm
-fi
-work=$(mktemp -d -p "$BENCH_DIR")
-trap 'rm -rf "$work"' EXIT
-echo "files in $work ($(stat -f -c %T "$work"))"
+. "$(dirname "$0")/workdir.sh"
 field() { awk -v k="$1" '$1 == k { print $2 }'; }
 
 # The window's load on a freshly written log; its database is empty again when the window closes.

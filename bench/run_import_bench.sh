@@ -5,9 +5,7 @@
 # and prints the ratios of each round's pairs (min, median, max) and the peak memory.
 # Usage: run_import_bench.sh [BUILD_DIR] [KIND] [ROUNDS]   (BUILD_DIR: build/, as tools/kestrova.sh;
 # KIND: Service; ROUNDS: 7)
-# The files go into a folder under BENCH_DIR: /dev/shm (memory) by default where it can be written,
-# so that every side writes to the same storage and the rounds compare work, not the disk's flushes;
-# BENCH_DIR=/tmp puts them on the disk.
+# The files go into a folder under BENCH_DIR, /dev/shm (memory) by default (workdir.sh).
 set -euo pipefail
 build=${1:-"$(cd "$(dirname "$0")/.." && pwd)/build"}
 kind=${2:-Service}
@@ -19,13 +17,7 @@ for b in "$bench" "$floor"; do
 done
 command -v sqlite3 >/dev/null || { echo "sqlite3 is not installed" >&2; exit 2; }
 
-if [ -z "${BENCH_DIR:-}" ]; then
-  BENCH_DIR=${TMPDIR:-/tmp}
-  [ -d /dev/shm ] && [ -w /dev/shm ] && BENCH_DIR=/dev/shm
-fi
-work=$(mktemp -d -p "$BENCH_DIR")
-trap 'rm -rf "$work"' EXIT
-echo "files in $work ($(stat -f -c %T "$work"))"
+. "$(dirname "$0")/workdir.sh"
 ours="$work/Report$kind.mdb"
 file="$work/bench$kind.log"
 field() { awk -v k="$1" '$1 == k { print $2 }'; }

@@ -4,9 +4,7 @@
 # end), and prints each round and, per case, the min, median and max of its figures with their goals.
 # Usage: run_responsiveness_bench.sh [BUILD_DIR] [ROUNDS] [CASE...]   (BUILD_DIR: build-rel/, a Release
 # build; ROUNDS: 5)
-# The files go into a folder under BENCH_DIR: /dev/shm (memory) by default where it can be written,
-# so that the console and import_bench write to the same storage and the rounds compare work, not the
-# disk's flushes; BENCH_DIR=/tmp puts them on the disk.
+# The files go into a folder under BENCH_DIR, /dev/shm (memory) by default (workdir.sh).
 set -euo pipefail
 build=${1:-"$(cd "$(dirname "$0")/.." && pwd)/build-rel"}
 rounds=${2:-5}
@@ -16,13 +14,7 @@ for b in "$bench" "$build/bench/import_bench"; do
   [ -x "$b" ] || { echo "no $b: build with -DCMAKE_BUILD_TYPE=Release -DKV_BUILD_BENCH=ON first" >&2; exit 2; }
 done
 
-if [ -z "${BENCH_DIR:-}" ]; then
-  BENCH_DIR=${TMPDIR:-/tmp}
-  [ -d /dev/shm ] && [ -w /dev/shm ] && BENCH_DIR=/dev/shm
-fi
-work=$(mktemp -d -p "$BENCH_DIR")
-trap 'rm -rf "$work"' EXIT
-echo "files in $work ($(stat -f -c %T "$work"))"
+. "$(dirname "$0")/workdir.sh"
 for ((r = 1; r <= rounds; r++)); do
   echo "round $r, $(uptime | sed 's/.*load/load/')"
   "$bench" "$work" "$@" 2>/dev/null | tee -a "$work/rounds.txt"
