@@ -7,7 +7,6 @@
 #include "console/RecordQuery.h"
 
 #include <QAbstractTableModel>
-#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QStringList>

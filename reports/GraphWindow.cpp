@@ -579,7 +579,7 @@ void GraphWindow::endWork() {
 void GraphWindow::drawReport(bool offThread) {
     m_rows = 0;
     QList<GraphRow> rows;
-    std::optional<MappedRows> mapped; // mapped where the rows were read
+    std::shared_ptr<const MappedRows> mapped; // mapped where the rows were read
     QString key, host;
     bool failed = false;
     int errorNumber = 0;
@@ -589,8 +589,7 @@ void GraphWindow::drawReport(bool offThread) {
     if (haveKey && haveHost) {
         if (m_selection.valid && m_selection.key == key && m_selection.host == hostWanted) {
             rows = m_selection.rows;
-            if (m_selection.mapped)
-                mapped = *m_selection.mapped;
+            mapped = m_selection.mapped;
         } else {
             QSqlError error;
             m_selection = {};
@@ -614,7 +613,7 @@ void GraphWindow::drawReport(bool offThread) {
                     }
                     read = m_store.rows(own.database(), key, hostWanted, &rows, &error, &m_stop);
                     if (read)
-                        mapped = mapRows(m_profile, rows);
+                        mapped = std::make_shared<const MappedRows>(mapRows(m_profile, rows));
                 });
                 if (m_stop)
                     return; // a Close: the window goes
@@ -623,8 +622,7 @@ void GraphWindow::drawReport(bool offThread) {
                 read = m_store.rows(m_db.database(), key, hostWanted, &rows, &error);
             }
             if (read) {
-                m_selection = {true, key, hostWanted, rows,
-                               mapped ? std::make_shared<const MappedRows>(*mapped) : nullptr};
+                m_selection = {true, key, hostWanted, rows, mapped};
             } else {
                 failed = true;
                 errorNumber = nativeCode(error);
@@ -633,7 +631,7 @@ void GraphWindow::drawReport(bool offThread) {
     }
 
     if (!failed && !mapped)
-        mapped = mapRows(m_profile, rows);
+        mapped = std::make_shared<const MappedRows>(mapRows(m_profile, rows));
     if (!failed && !mapped->ok) {
         failed = true;
         errorNumber = kTypeMismatch;
