@@ -163,7 +163,7 @@ void tst_LocalManagement::noWaitWhileTheApplicationQuits() {
     ToolResult result;
     bool paused = true;
     qint64 ms = -1;
-    QTimer::singleShot(0, qApp, [&] {
+    QTimer::singleShot(0, QCoreApplication::instance(), [&] {
         QCoreApplication::exit(0);
         QElapsedTimer clock;
         clock.start();
