@@ -85,7 +85,6 @@ MDIConsole::MDIConsole(QWidget* parent)
     layout->addWidget(mdiArea, 1);
     setCentralWidget(central);
 
-    buildMenuBar();
     buildStatusBar();
     connect(xpSideMenu1, &SideMenu::itemClick, this, &MDIConsole::DispatchSideMenu);
     QSize size(1100, 760);
@@ -93,6 +92,8 @@ MDIConsole::MDIConsole(QWidget* parent)
         size = size.boundedTo(s->availableGeometry().size());
     resize(size);
     buildKeys();
+    // last: it may wait for the session bus (StartConsole)
+    buildMenuBar();
 
     WindowRegistry& registry = WindowRegistry::instance();
     registry.setMdiArea(mdiArea);
@@ -253,7 +254,10 @@ void MDIConsole::MDIForm_Load() {
     });
     runStep([this] { OnlineStartPage(); });
     runStep([this] { BuildSideMenu(); });
-    runStep([&registry] { registry.open(kRules); });
+    runStep([this, &registry] {
+        show(); // no-op when already shown
+        registry.open(kRules);
+    });
     runStep([&registry] { WindowRegistry::closeWindow(registry.find(kLoading)); });
 }
 

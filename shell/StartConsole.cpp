@@ -7,6 +7,7 @@
 #include "shell/MDIConsole.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QFont>
 #include <QFontMetrics>
 #include <fontconfig/fontconfig.h>
@@ -46,6 +47,11 @@ void StartFontConfiguration() {
 }
 
 MDIConsole* StartConsole(const QString& home) {
+    // The menu bar asks the session bus whether the desktop shows menus of its own; connecting (with no
+    // session running, a bus is started first) is the longest step of the start, so it is begun here and
+    // the menu bar is made last. Once made, the connection is the process's, whichever thread asked.
+    static const std::future<void> sessionBus =
+        std::async(std::launch::async, [] { (void)QDBusConnection::sessionBus().isConnected(); });
     AppFolder::setRoot(AppFolder::resolve(home));
     // The main window is made, not yet shown, while the databases are prepared.
     MDIConsole* console = nullptr;
@@ -54,13 +60,13 @@ MDIConsole* StartConsole(const QString& home) {
         RegisterConsoleWindows();
         // Nothing waits for the reading begun: it is done by now, and were it not, Qt would read the
         // configuration on its own (fontconfig keeps whichever is made first).
-        console = new MDIConsole;
         loadFirstFonts();
+        console = new MDIConsole;
     });
     if (!errors.isEmpty())
         ui::MsgBox(nullptr, errors.join(QLatin1Char('\n')), QMessageBox::Ok, QMessageBox::Warning);
 
-    console->show();
+    // shown by its start-up, once the splash is up and the side menu built: painted once, complete
     console->MDIForm_Load();
     return console;
 }

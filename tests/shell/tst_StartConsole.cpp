@@ -4,6 +4,7 @@
 #include "shell/MDIConsole.h"
 #include "shell/StartConsole.h"
 #include "tests/support/ui/UiSupport.h"
+#include "widgets/SideMenu.h"
 #include "widgets/WindowRegistry.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ using namespace kv;
 
 namespace {
 
-// How many dialogs had been told when the main window was first shown.
+// What was there when the main window was first shown: the dialogs told, the splash, the side menu.
 class FirstShow final : public QObject {
 public:
     explicit FirstShow(const test::UiRecorder& ui)
@@ -26,11 +27,17 @@ public:
         qApp->installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && told < 0 && watched->objectName() == QLatin1String("MDIConsole"))
+        if (event->type() == QEvent::Show && told < 0 && watched->objectName() == QLatin1String("MDIConsole")) {
             told = int(m_ui.shown().size());
+            const QWidget* splash = WindowRegistry::instance().find(QStringLiteral("Loading"));
+            splashUp = splash && splash->isVisible();
+            menuGroups = static_cast<MDIConsole*>(watched)->xpSideMenu1->groupCount();
+        }
         return QObject::eventFilter(watched, event);
     }
     int told = -1;
+    bool splashUp = false;
+    int menuGroups = -1;
 
 private:
     const test::UiRecorder& m_ui;
@@ -65,6 +72,9 @@ void tst_StartConsole::aDatabaseThatCannotBeMadeIsToldFirstAndTheConsoleStarts()
     QVERIFY(console && console->isVisible());
     QCOMPARE(ui.messages().size(), 1);
     QCOMPARE(first.told, 1);
+    // the main window comes up once, complete: after the splash and the side menu, not before them
+    QVERIFY(first.splashUp);
+    QCOMPARE(first.menuGroups, 4);
     QCOMPARE(ui.shown().first().icon, QMessageBox::Warning);
     QVERIFY2(ui.lastMessage().startsWith(
                  QStringLiteral("Cannot prepare the database %1: ").arg(QDir::toNativeSeparators(schedule))),
