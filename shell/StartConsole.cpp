@@ -7,9 +7,11 @@
 #include "shell/MDIConsole.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDBusConnection>
 #include <QFont>
 #include <QFontMetrics>
+#include <QImageReader>
 #include <fontconfig/fontconfig.h>
 #include <future>
 
@@ -52,6 +54,12 @@ MDIConsole* StartConsole(const QString& home) {
     // the menu bar is made last. Once made, the connection is the process's, whichever thread asked.
     static const std::future<void> sessionBus =
         std::async(std::launch::async, [] { (void)QDBusConnection::sessionBus().isConnected(); });
+    // Likewise the image-format plugins: the menu bar reads its first icon from a file, and for that Qt
+    // opens every plugin installed to ask whether it reads the format. Asked here, they are open by then.
+    static const std::future<void> imageFormats = std::async(std::launch::async, [] {
+        QBuffer nothing;
+        (void)QImageReader(&nothing, "png").canRead();
+    });
     AppFolder::setRoot(AppFolder::resolve(home));
     // The main window is made, not yet shown, while the databases are prepared.
     MDIConsole* console = nullptr;
