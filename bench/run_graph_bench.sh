@@ -6,7 +6,7 @@
 # redraw under 0.5 s and at most twice the peer.
 # The load and the import run in turn for ROUNDS rounds; the run of median seconds of each is shown,
 # and the ratio of each round's pair (min, median, max).
-# Usage: run_graph_bench.sh [BUILD_DIR] [ROUNDS]   (BUILD_DIR: build-rel/, a Release build; ROUNDS: 7)
+# Usage: [TRIES=N] run_graph_bench.sh [BUILD_DIR] [ROUNDS]   (BUILD_DIR: build-rel/, a Release build; ROUNDS: 7)
 # The files go into a folder under BENCH_DIR, /dev/shm (memory) by default (workdir.sh).
 set -euo pipefail
 build=${1:-"$(cd "$(dirname "$0")/.." && pwd)/build-rel"}
@@ -23,22 +23,35 @@ out=$("$build/bench/graph_bench" "$work/home")
 file=$(echo "$out" | field file)
 cp "$(echo "$out" | field database)" "$work/DatabaseService.mdb"
 
-# ROUNDS runs of each, in turn, on the warm file; the run of median load seconds of each is shown.
+# ROUNDS rounds on the warm file; the run of median load seconds of each is shown. A round is the
+# faster of TRIES runs of each (3 by default), the two taking turns at going first: the machine's
+# other work only ever slows a run down, and the faster of three is the nearer to what a run costs.
+tries=${TRIES:-3}
 median_run() { sort -t' ' -k1,1g | sed -n "$(((rounds + 1) / 2))p" | cut -d' ' -f2-; }
+seconds_of() { echo "$1" | tr ';' '\n' | awk '$1 == "seconds" || $1 == "load_seconds" { print $2 }'; }
+faster() { # the faster of two runs' outputs; the first when there is no second
+  if [ -z "$2" ] || awk -v a="$(seconds_of "$1")" -v b="$(seconds_of "$2")" 'BEGIN { exit !(a <= b) }'; then
+    echo "$1"
+  else
+    echo "$2"
+  fi
+}
 imps=() outs=() ratios=()
 for ((i = 1; i <= rounds; i++)); do
-  # the two take turns at going first
-  if ((i % 2)); then
-    imps+=("$("$build/bench/import_bench" Service "$work/DatabaseService.mdb" "$file" | tr '\n' ';')")
-    outs+=("$("$build/bench/graph_bench" "$work/home" "$file" | tr '\n' ';')")
-  else
-    outs+=("$("$build/bench/graph_bench" "$work/home" "$file" | tr '\n' ';')")
-    imps+=("$("$build/bench/import_bench" Service "$work/DatabaseService.mdb" "$file" | tr '\n' ';')")
-  fi
-  ratios+=("$(awk -v l="$(echo "${outs[-1]}" | tr ';' '\n' | field load_seconds)" \
-      -v s="$(echo "${imps[-1]}" | tr ';' '\n' | field seconds)" 'BEGIN { print l / s }')")
+  imp="" out=""
+  for ((t = 1; t <= tries; t++)); do
+    if (((i + t) % 2)); then
+      imp=$(faster "$("$build/bench/import_bench" Service "$work/DatabaseService.mdb" "$file" | tr '\n' ';')" "$imp")
+      out=$(faster "$("$build/bench/graph_bench" "$work/home" "$file" | tr '\n' ';')" "$out")
+    else
+      out=$(faster "$("$build/bench/graph_bench" "$work/home" "$file" | tr '\n' ';')" "$out")
+      imp=$(faster "$("$build/bench/import_bench" Service "$work/DatabaseService.mdb" "$file" | tr '\n' ';')" "$imp")
+    fi
+  done
+  imps+=("$imp") outs+=("$out")
+  ratios+=("$(awk -v l="$(seconds_of "$out")" -v s="$(seconds_of "$imp")" 'BEGIN { print l / s }')")
 done
-pick() { for r in "$@"; do echo "$(echo "$r" | tr ';' '\n' | awk '$1 == "seconds" || $1 == "load_seconds" { print $2 }') $r"; done | median_run | tr ';' '\n'; }
+pick() { for r in "$@"; do echo "$(seconds_of "$r") $r"; done | median_run | tr ';' '\n'; }
 imp=$(pick "${imps[@]}")
 out=$(pick "${outs[@]}")
 kind=$(echo "$out" | field chart_kind)
@@ -57,7 +70,7 @@ printf '%-32s %10s ms (%s points, chart kind %s)\n' "graph_bench choosing the pa
     "$rows" "$kind"
 printf '%-32s %10s ms\n' "graph_bench redraw" "$redraw"
 printf '%-32s %10s ms\n' "chart_bench bare-QPainter peer" "$peer"
-printf '%s\n' "${ratios[@]}" | sort -g | awk -v n="$rounds" '{ v[NR] = $1 } END {
-  printf "load / import, %d rounds: min %.2f, median %.2f, max %.2f (bar 1.10 in every round)\n", n, v[1], v[int((n + 1) / 2)], v[n] }'
+printf '%s\n' "${ratios[@]}" | sort -g | awk -v n="$rounds" -v t="$tries" '{ v[NR] = $1 } END {
+  printf "load / import, %d rounds (each the faster of %d runs a side): min %.2f, median %.2f, max %.2f (bar 1.10 in every round)\n", n, t, v[1], v[int((n + 1) / 2)], v[n] }'
 awk -v r="$redraw" -v p="$peer" 'BEGIN {
   printf "redraw %.1f ms (bar 500), redraw / peer %.2f (bar 2.00; the peer draws the one series, every value)\n", r, r / p }'
