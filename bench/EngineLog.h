@@ -11,6 +11,28 @@
 
 namespace kv::bench {
 
+// Lines gathered and written to `file` a mebibyte at a time.
+class ChunkedWriter final {
+public:
+    explicit ChunkedWriter(QFile& file)
+        : m_file(file) {}
+    bool add(const QByteArray& line) {
+        m_chunk += line;
+        return m_chunk.size() <= (1 << 20) || writeChunk();
+    }
+    // the rest written and flushed; false when any write fell short
+    bool finish() { return writeChunk() && m_file.flush(); }
+
+private:
+    bool writeChunk() {
+        const bool written = m_file.write(m_chunk) == m_chunk.size();
+        m_chunk.clear();
+        return written;
+    }
+    QFile& m_file;
+    QByteArray m_chunk;
+};
+
 // Writes `lines` engine lines of `kind` into `path`; false when it cannot be written.
 inline bool writeEngineLog(const QString& path, Kind kind, int lines) {
     QFile f(path);
@@ -20,7 +42,7 @@ inline bool writeEngineLog(const QString& path, Kind kind, int lines) {
     static const char* resources[] = {"Spooler",      "W32Time",  "Dnscache",
                                       "LanmanServer", "EventLog", "Schedule"};
     QByteArray line;
-    QByteArray chunk;
+    ChunkedWriter out(f);
     for (int i = 0; i < lines; ++i) {
         const int s = i % 60, m = (i / 60) % 60, h = (i / 3600) % 24;
         line = QByteArray("2026-12-") + QByteArray::number(1 + (i / 86400) % 28).rightJustified(2, '0') +
@@ -35,14 +57,10 @@ inline bool writeEngineLog(const QString& path, Kind kind, int lines) {
         else if (kind != Kind::Action)
             line += ' ' + QByteArray(states[i % 5]);
         line += " mail " + QByteArray::number(i % 2) + '\n';
-        chunk += line;
-        if (chunk.size() > (1 << 20)) {
-            if (f.write(chunk) != chunk.size())
-                return false;
-            chunk.clear();
-        }
+        if (!out.add(line))
+            return false;
     }
-    return f.write(chunk) == chunk.size() && f.flush();
+    return out.finish();
 }
 
 } // namespace kv::bench

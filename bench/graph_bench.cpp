@@ -5,6 +5,7 @@
 // five redraws of it (a resize, another chart kind) and the peak resident memory. Without FILE it first
 // writes a log of 500,000 lines, 43,200 of them for the service Spooler on SRV01, into HOME/log.
 
+#include "bench/EngineLog.h"
 #include "bench/PeakMemory.h"
 #include "common/AppFolder.h"
 #include "common/AppSetup.h"
@@ -39,7 +40,7 @@ bool generate(const QString& path) {
     // every line_step-th line is the target's, the others spread over eight servers
     const int step = GeneratedLines / TargetRows;
     int target = 0;
-    QByteArray chunk;
+    kv::bench::ChunkedWriter out(f);
     for (int i = 0; i < GeneratedLines; ++i) {
         const int s = i % 60, m = (i / 60) % 60, h = (i / 3600) % 24;
         QByteArray line = "12" + QByteArray::number(1 + (i / 86400) % 28).rightJustified(2, '0') + "2026 " +
@@ -54,14 +55,10 @@ bool generate(const QString& path) {
             line += "SRV0" + QByteArray::number(2 + i % 8) + ' ' + others[i % 6];
         }
         line += ' ' + QByteArray(states[i % 7]) + " mail 0\n";
-        chunk += line;
-        if (chunk.size() > (1 << 20)) {
-            if (f.write(chunk) != chunk.size())
-                return false;
-            chunk.clear();
-        }
+        if (!out.add(line))
+            return false;
     }
-    return f.write(chunk) == chunk.size() && f.flush();
+    return out.finish();
 }
 
 } // namespace

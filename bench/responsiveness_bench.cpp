@@ -389,14 +389,7 @@ struct Bench {
     // from the counter's adding on (the viewer's own 1 s timer samples meanwhile).
     void counters() {
         test::FakeSsh ssh;
-        ssh.answerWith(QStringLiteral("cat"),
-                       "sleep 3\n"
-                       "case \"$2\" in\n"
-                       "  /proc/meminfo) printf 'MemTotal: 8000000 kB\\nMemAvailable: 2097152 kB\\n';;\n"
-                       "  /proc/stat) n=$(ls \"$KV_FAKE_SSH/runs\" | wc -l)\n"
-                       "    printf 'cpu  %d 0 0 %d 0 0 0 0 0 0\\n' $((n * 50)) $((n * 50));;\n"
-                       "  *) exit 1;;\n"
-                       "esac\n");
+        ssh.answerWith(QStringLiteral("cat"), QByteArray("sleep 3\n") + test::kCounterSourcesScript);
         QPointer<PerfCounter> w = WindowRegistry::instance().open<PerfCounter>(QStringLiteral("PerfCounter"));
         serve(300);
         ui.answerCounters({QStringLiteral("\\\\web1\\Processor(_Total)\\% Processor Time")});

@@ -39,26 +39,26 @@ shell_import() {
   echo "$end - $start" | bc -l
 }
 
+# one import by each, "ours floor"; the two take turns at going first from round to round, so that
+# neither always runs on what the other left behind
+both() {
+  local a f
+  if ((r % 2)); then
+    a=$(seconds "$bench" "$kind" "$ours" "$file")
+    f=$(seconds "$floor" "$work/floor.db" "$file")
+  else
+    f=$(seconds "$floor" "$work/floor.db" "$file")
+    a=$(seconds "$bench" "$kind" "$ours" "$file")
+  fi
+  echo "$a $f"
+}
 for ((r = 1; r <= rounds; r++)); do
   fresh "$ours"
   fresh "$work/floor.db"
   fresh "$work/shell.db"
-  # the two take turns at going first, so that neither always runs on what the other left behind
-  if ((r % 2)); then
-    a=$(seconds "$bench" "$kind" "$ours" "$file")
-    f=$(seconds "$floor" "$work/floor.db" "$file")
-  else
-    f=$(seconds "$floor" "$work/floor.db" "$file")
-    a=$(seconds "$bench" "$kind" "$ours" "$file")
-  fi
+  read -r a f <<<"$(both)"
   s=$(shell_import)
-  if ((r % 2)); then
-    ra=$(seconds "$bench" "$kind" "$ours" "$file")
-    rf=$(seconds "$floor" "$work/floor.db" "$file")
-  else
-    rf=$(seconds "$floor" "$work/floor.db" "$file")
-    ra=$(seconds "$bench" "$kind" "$ours" "$file")
-  fi
+  read -r ra rf <<<"$(both)"
   echo "$a $f $s $ra $rf" | tee -a "$work/rounds.txt" |
     awk -v r="$r" '{ printf "round %d: import_bench %.3f s, floor %.3f s, shell %.3f s; refilled: import_bench %.3f s, floor %.3f s\n", r, $1, $2, $3, $4, $5 }'
 done

@@ -44,13 +44,7 @@ void tst_RemoteCounters::initTestCase() {
 void tst_RemoteCounters::init() {
     m_f = std::make_unique<test::SshManagerFixture>();
     // each read of /proc/stat shows 50 more busy and 100 more total jiffies
-    m_f->ssh.answerWith("cat",
-                        "case \"$2\" in\n"
-                        "  /proc/meminfo) printf 'MemTotal: 8000000 kB\\nMemAvailable: 2097152 kB\\n';;\n"
-                        "  /proc/stat) n=$(ls \"$KV_FAKE_SSH/runs\" | wc -l)\n"
-                        "    printf 'cpu  %d 0 0 %d 0 0 0 0 0 0\\n' $((n * 50)) $((n * 50));;\n"
-                        "  *) exit 1;;\n"
-                        "esac\n");
+    m_f->ssh.answerWith("cat", test::kCounterSourcesScript);
 }
 
 void tst_RemoteCounters::cleanup() {

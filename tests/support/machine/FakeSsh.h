@@ -28,6 +28,16 @@ public:
     static void initMain() { answerAskpassFirst(); }
 };
 
+// A remote `cat` script for answerWith("cat", ...): /proc/meminfo with 2 GiB free of 8 GB, and a
+// /proc/stat whose every read shows 50 more busy and 100 more total jiffies.
+inline constexpr char kCounterSourcesScript[] =
+    "case \"$2\" in\n"
+    "  /proc/meminfo) printf 'MemTotal: 8000000 kB\\nMemAvailable: 2097152 kB\\n';;\n"
+    "  /proc/stat) n=$(ls \"$KV_FAKE_SSH/runs\" | wc -l)\n"
+    "    printf 'cpu  %d 0 0 %d 0 0 0 0 0 0\\n' $((n * 50)) $((n * 50));;\n"
+    "  *) exit 1;;\n"
+    "esac\n";
+
 class FakeSsh final {
 public:
     FakeSsh();
